@@ -1,0 +1,99 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+// Saves may log from a worker thread, so the sinks are guarded.
+std::mutex& LogMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::vector<LogCapture*>& Captures() {
+    static std::vector<LogCapture*> captures;
+    return captures;
+}
+std::function<std::string(const SceneObject*)>& ContextNamer() {
+    static std::function<std::string(const SceneObject*)> namer;
+    return namer;
+}
+bool& Quiet() {
+    static bool quiet = false;
+    return quiet;
+}
+
+}  // namespace
+
+const char* ToString(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+void Log::Info(std::string_view message, const SceneObject* context) {
+    Write(LogLevel::Info, message, context);
+}
+void Log::Warning(std::string_view message, const SceneObject* context) {
+    Write(LogLevel::Warning, message, context);
+}
+void Log::Error(std::string_view message, const SceneObject* context) {
+    Write(LogLevel::Error, message, context);
+}
+
+void Log::Write(LogLevel level, std::string_view message, const SceneObject* context) {
+    std::lock_guard lock(LogMutex());
+    for (LogCapture* capture : Captures())
+        capture->entries_.push_back({level, std::string(message), context});
+    if (Quiet()) return;
+    std::string where;
+    if (context && ContextNamer()) where = " (" + ContextNamer()(context) + ")";
+    std::fprintf(stderr, "[%s] %.*s%s\n", ToString(level), int(message.size()), message.data(),
+                 where.c_str());
+}
+
+void Log::SetContextNamer(std::function<std::string(const SceneObject*)> namer) {
+    std::lock_guard lock(LogMutex());
+    ContextNamer() = std::move(namer);
+}
+
+void Log::SetQuiet(bool quiet) {
+    std::lock_guard lock(LogMutex());
+    Quiet() = quiet;
+}
+
+LogCapture::LogCapture() {
+    std::lock_guard lock(LogMutex());
+    Captures().push_back(this);
+}
+
+LogCapture::~LogCapture() {
+    std::lock_guard lock(LogMutex());
+    auto& all = Captures();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+std::vector<std::string> LogCapture::Messages() const {
+    std::vector<std::string> out;
+    for (const LogEntry& e : entries_) out.push_back(e.message);
+    return out;
+}
+
+std::vector<std::string> LogCapture::Messages(LogLevel level) const {
+    std::vector<std::string> out;
+    for (const LogEntry& e : entries_)
+        if (e.level == level) out.push_back(e.message);
+    return out;
+}
+
+bool LogCapture::Contains(std::string_view message) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const LogEntry& e) { return e.message == message; });
+}
+
+}  // namespace engine

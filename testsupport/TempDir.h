@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+namespace testsupport {
+
+// A fresh folder under the system temp folder, removed with everything in it
+// when the object goes away. Every test that touches files uses one.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const {
+        return path_ / name;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace testsupport
