@@ -21,11 +21,11 @@ MIN_AREA = 150
 # Points known to lie inside a figure; each must not share the corner's region.
 PROBES = {
     "page_cat": [(1024, 560), (1024, 1080)],
-    "page_puppy": [(1000, 560), (1000, 1100)],
-    "page_house": [(1024, 900), (1024, 420)],
-    "page_car": [(1024, 900), (900, 640)],
-    "page_rocket": [(1024, 700), (1024, 350)],
-    "page_fish": [(1000, 760), (700, 760)],
+    "page_puppy": [(850, 420), (1000, 1100)],
+    "page_house": [(1024, 900), (900, 635)],
+    "page_car": [(1024, 1000), (950, 760)],
+    "page_rocket": [(1024, 700), (1024, 250)],
+    "page_fish": [(1000, 760), (600, 760)],
     "page_flowers": [(1024, 1200), (1024, 420)],
     "page_butterfly": [(1024, 760), (700, 560)],
     "page_castle": [(1024, 1000), (1024, 500)],
