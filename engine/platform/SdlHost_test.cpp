@@ -197,6 +197,12 @@ TEST_F(SdlHostTest, ReadingPastTheWindowLeavesZerosThere) {
     ASSERT_TRUE(host->ReadPixels({kWidth - 1, kHeight - 1, 2, 2}, rgba));
     const std::vector<uint8_t> expected = {10, 20, 30, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(rgba, expected);
+
+    ASSERT_TRUE(host->ReadPixels({-1, -1, 2, 2}, rgba));
+    const std::vector<uint8_t> beforeTheOrigin = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                  0, 0, 0, 0, 10, 20, 30, 255};
+    EXPECT_EQ(rgba, beforeTheOrigin);
+
     EXPECT_FALSE(host->ReadPixels({0, 0, 0, 4}, rgba));
 }
 
@@ -316,6 +322,14 @@ TEST_F(SdlHostTest, TranslatesWindowAndTextEvents) {
     EXPECT_EQ(events[4].type, InputEventType::TextInput);
     EXPECT_EQ(events[4].text, "\xC3\xA9t\xC3\xA9");
     EXPECT_EQ(events[5].type, InputEventType::Quit);
+}
+
+TEST_F(SdlHostTest, TextInputIsOffUntilAsked) {
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    host->StartTextInput();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    host->StopTextInput();
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 TEST_F(SdlHostTest, ClockRunsForward) {
