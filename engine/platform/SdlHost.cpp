@@ -1,0 +1,365 @@
+#include "engine/platform/SdlHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/core/Log.h"
+
+namespace engine::platform {
+
+namespace {
+
+// Vertex2D is handed to SDL_RenderGeometryRaw as is, without a copy.
+static_assert(sizeof(RgbaColor) == sizeof(SDL_Color));
+static_assert(offsetof(RgbaColor, r) == offsetof(SDL_Color, r));
+static_assert(offsetof(RgbaColor, a) == offsetof(SDL_Color, a));
+static_assert(offsetof(Vertex2D, y) == offsetof(Vertex2D, x) + sizeof(float));
+static_assert(offsetof(Vertex2D, v) == offsetof(Vertex2D, u) + sizeof(float));
+
+constexpr int kMaxReadSide = 16384;
+
+const char* const kNoDisplay =
+    "Cannot open a window: no display found (use --headless to run without one)";
+
+std::string LowerKeyName(SDL_Keycode key) {
+    std::string name = SDL_GetKeyName(key);
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return name;
+}
+
+// Starts SDL video with the headless drivers, offscreen first. The hint is set
+// with override priority so that it wins over SDL_VIDEODRIVER in the environment.
+bool StartHeadlessVideo() {
+    for (const char* driver : {"offscreen", "dummy"}) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    }
+    return false;
+}
+
+InputEvent MakeEvent(InputEventType type, float x = 0, float y = 0) {
+    InputEvent e;
+    e.type = type;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlHost> SdlHost::Create(const HostOptions& options, std::string& error) {
+    std::unique_ptr<SdlHost> host(new SdlHost());
+    if (!host->Open(options, error)) return nullptr;
+    return host;
+}
+
+bool SdlHost::Open(const HostOptions& options, std::string& error) {
+    if (options.width <= 0 || options.height <= 0) {
+        error = "Cannot open a window: the size " + std::to_string(options.width) + "x" +
+                std::to_string(options.height) + " is not valid";
+        return false;
+    }
+    if (options.headless) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        // Draw into the driver's plain framebuffer instead of a GPU-backed one.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+        videoStarted_ = StartHeadlessVideo();
+    } else {
+        // A headless host earlier in this process must not decide for this one.
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    if (!videoStarted_) {
+        error = options.headless ? std::string("Cannot start headless video: ") + SDL_GetError()
+                                 : kNoDisplay;
+        return false;
+    }
+    SDL_StopTextInput();  // on only while a text field asks for it
+    startCounter_ = SDL_GetPerformanceCounter();
+
+    const Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED,
+                               SDL_WINDOWPOS_UNDEFINED, options.width, options.height, windowFlags);
+    if (!window_) {
+        error = std::string("Cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+
+    if (!options.headless) {
+        Uint32 flags = SDL_RENDERER_ACCELERATED;
+        if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+        renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    }
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error = std::string("Cannot create a renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    UpdateRenderScale();
+    return true;
+}
+
+SdlHost::~SdlHost() {
+    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture.handle);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string SdlHost::VideoDriver() const {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
+}
+
+Size SdlHost::WindowSize() const {
+    Size size;
+    SDL_GetWindowSize(window_, &size.width, &size.height);
+    return size;
+}
+
+double SdlHost::NowSeconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlHost::UpdateRenderScale() {
+    int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    scaleX_ = windowW > 0 && outputW > 0 ? static_cast<float>(outputW) / windowW : 1.0f;
+    scaleY_ = windowH > 0 && outputH > 0 ? static_cast<float>(outputH) / windowH : 1.0f;
+    SDL_RenderSetScale(renderer_, scaleX_, scaleY_);
+}
+
+// ---- events ----
+
+void SdlHost::PollEvents(std::vector<InputEvent>& out) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Translate(event, out);
+}
+
+void SdlHost::SetBackground(bool background, std::vector<InputEvent>& out) {
+    // Focus loss and minimising usually arrive together; report the change once.
+    if (inBackground_ == background) return;
+    inBackground_ = background;
+    out.push_back(MakeEvent(background ? InputEventType::Background : InputEventType::Foreground));
+}
+
+void SdlHost::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
+    switch (event.type) {
+        case SDL_QUIT:
+            // Closing the last window sends a close and a quit: one Quit is enough.
+            if (out.empty() || out.back().type != InputEventType::Quit)
+                out.push_back(MakeEvent(InputEventType::Quit));
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            SetBackground(true, out);
+            break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetBackground(false, out);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    if (out.empty() || out.back().type != InputEventType::Quit)
+                        out.push_back(MakeEvent(InputEventType::Quit));
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    SetBackground(true, out);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    SetBackground(false, out);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    InputEvent e = MakeEvent(InputEventType::Resize);
+                    e.width = event.window.data1;
+                    e.height = event.window.data2;
+                    out.push_back(e);
+                    break;
+                }
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;  // the engine maps fingers
+            InputEvent e =
+                MakeEvent(event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::MouseDown
+                                                            : InputEventType::MouseUp,
+                          static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            e.button = event.button.button;
+            out.push_back(e);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            out.push_back(MakeEvent(InputEventType::MouseMove, static_cast<float>(event.motion.x),
+                                    static_cast<float>(event.motion.y)));
+            break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            InputEvent e =
+                MakeEvent(InputEventType::MouseWheel, static_cast<float>(event.wheel.mouseX),
+                          static_cast<float>(event.wheel.mouseY));
+            e.wheel = event.wheel.preciseY;
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) e.wheel = -e.wheel;
+            out.push_back(e);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // mouse posing as touch
+            const Size size = WindowSize();
+            const InputEventType type = event.type == SDL_FINGERDOWN ? InputEventType::FingerDown
+                                        : event.type == SDL_FINGERUP ? InputEventType::FingerUp
+                                                                     : InputEventType::FingerMove;
+            InputEvent e = MakeEvent(type, event.tfinger.x * static_cast<float>(size.width),
+                                     event.tfinger.y * static_cast<float>(size.height));
+            e.fingerId = event.tfinger.fingerId;
+            out.push_back(e);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            std::string key = LowerKeyName(event.key.keysym.sym);
+            if (key.empty()) break;  // a key SDL has no name for
+            InputEvent e = MakeEvent(event.type == SDL_KEYDOWN ? InputEventType::KeyDown
+                                                               : InputEventType::KeyUp);
+            e.key = std::move(key);
+            out.push_back(e);
+            break;
+        }
+        case SDL_TEXTINPUT: {
+            InputEvent e = MakeEvent(InputEventType::TextInput);
+            e.text = event.text.text;
+            out.push_back(e);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// ---- textures ----
+
+TextureId SdlHost::CreateTexture(int width, int height, TextureFilter filter) {
+    SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!handle) {
+        Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(
+        handle, filter == TextureFilter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const TextureId id = ++lastTextureId_;  // never reused, so a stale id finds nothing
+    textures_[id] = Texture{handle, width, height};
+    return id;
+}
+
+void SdlHost::UploadTexture(TextureId texture, const uint8_t* rgba) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end() || !rgba) return;
+    SDL_UpdateTexture(it->second.handle, nullptr, rgba, it->second.width * 4);
+}
+
+void SdlHost::DestroyTexture(TextureId texture) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return;
+    SDL_DestroyTexture(it->second.handle);
+    textures_.erase(it);
+}
+
+// ---- drawing ----
+
+void SdlHost::BeginFrame(RgbaColor clear) {
+    UpdateRenderScale();
+    SetClip(std::nullopt);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlHost::DrawTriangles(TextureId texture, const Vertex2D* vertices, int vertexCount,
+                            const int* indices, int indexCount) {
+    if (clipEmpty_ || !vertices || vertexCount <= 0 || !indices || indexCount <= 0) return;
+    SDL_Texture* handle = nullptr;
+    if (texture != 0) {
+        auto it = textures_.find(texture);
+        if (it == textures_.end()) return;  // destroyed or never made: draw nothing
+        handle = it->second.handle;
+    }
+    // SDL checks that every index is inside the vertex array.
+    const int stride = static_cast<int>(sizeof(Vertex2D));
+    if (SDL_RenderGeometryRaw(renderer_, handle, &vertices[0].x, stride,
+                              reinterpret_cast<const SDL_Color*>(&vertices[0].color), stride,
+                              handle ? &vertices[0].u : nullptr, stride, vertexCount, indices,
+                              indexCount, static_cast<int>(sizeof(int))) != 0)
+        Log::Warning(std::string("Cannot draw triangles: ") + SDL_GetError());
+}
+
+void SdlHost::SetClip(std::optional<IntRect> rect) {
+    clipEmpty_ = rect && (rect->width <= 0 || rect->height <= 0);
+    if (!rect || clipEmpty_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect clip{rect->x, rect->y, rect->width, rect->height};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+bool SdlHost::ReadPixels(const IntRect& rect, std::vector<uint8_t>& rgbaTopDown) {
+    if (rect.width <= 0 || rect.height <= 0 || rect.width > kMaxReadSide ||
+        rect.height > kMaxReadSide)
+        return false;
+    // SDL reads device pixels and leaves what lies outside the window untouched.
+    const SDL_Rect device{static_cast<int>(std::floor(rect.x * scaleX_)),
+                          static_cast<int>(std::floor(rect.y * scaleY_)),
+                          std::max(1, static_cast<int>(std::lround(rect.width * scaleX_))),
+                          std::max(1, static_cast<int>(std::lround(rect.height * scaleY_)))};
+    std::vector<uint8_t> deviceRows(static_cast<size_t>(device.w) * device.h * 4, 0);
+    if (SDL_RenderReadPixels(renderer_, &device, SDL_PIXELFORMAT_RGBA32, deviceRows.data(),
+                             device.w * 4) != 0)
+        return false;
+    if (device.w == rect.width && device.h == rect.height) {
+        rgbaTopDown = std::move(deviceRows);
+        return true;
+    }
+    // HiDPI: one sample per window pixel, taken at its centre.
+    rgbaTopDown.assign(static_cast<size_t>(rect.width) * rect.height * 4, 0);
+    for (int y = 0; y < rect.height; ++y) {
+        const int sy = std::min(device.h - 1, static_cast<int>((y + 0.5f) * scaleY_));
+        for (int x = 0; x < rect.width; ++x) {
+            const int sx = std::min(device.w - 1, static_cast<int>((x + 0.5f) * scaleX_));
+            std::copy_n(&deviceRows[(static_cast<size_t>(sy) * device.w + sx) * 4], 4,
+                        &rgbaTopDown[(static_cast<size_t>(y) * rect.width + x) * 4]);
+        }
+    }
+    return true;
+}
+
+void SdlHost::EndFrame() {
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlHost::StartTextInput() {
+    SDL_StartTextInput();
+}
+
+void SdlHost::StopTextInput() {
+    SDL_StopTextInput();
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,373 @@
+#include "engine/platform/SdlHost.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace engine::platform {
+namespace {
+
+constexpr int kWidth = 64;
+constexpr int kHeight = 48;
+constexpr RgbaColor kClear{10, 20, 30, 255};
+constexpr RgbaColor kRed{255, 0, 0, 255};
+constexpr RgbaColor kGreen{0, 255, 0, 255};
+constexpr RgbaColor kBlue{0, 0, 255, 255};
+constexpr RgbaColor kWhite{255, 255, 255, 255};
+constexpr RgbaColor kYellow{255, 255, 0, 255};
+constexpr RgbaColor kNothing{0, 0, 0, 0};
+
+class SdlHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        HostOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.headless = true;
+        std::string error;
+        host = SdlHost::Create(options, error);
+        ASSERT_NE(host, nullptr) << error;
+        std::vector<InputEvent> startup;
+        host->PollEvents(startup);  // window shown, exposed...
+    }
+
+    // A rectangle as two triangles, texture coordinates over the whole texture.
+    void DrawRect(TextureId texture, float x0, float y0, float x1, float y1,
+                  RgbaColor color = kWhite) {
+        const Vertex2D v[4] = {{x0, y0, 0, 0, color},
+                               {x1, y0, 1, 0, color},
+                               {x1, y1, 1, 1, color},
+                               {x0, y1, 0, 1, color}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        host->DrawTriangles(texture, v, 4, indices, 6);
+    }
+
+    TextureId SolidTexture(RgbaColor color) {
+        const TextureId id = host->CreateTexture(1, 1, TextureFilter::Nearest);
+        const uint8_t rgba[4] = {color.r, color.g, color.b, color.a};
+        host->UploadTexture(id, rgba);
+        return id;
+    }
+
+    RgbaColor Pixel(int x, int y) {
+        std::vector<uint8_t> rgba;
+        EXPECT_TRUE(host->ReadPixels({x, y, 1, 1}, rgba));
+        if (rgba.size() != 4) return kNothing;
+        return {rgba[0], rgba[1], rgba[2], rgba[3]};
+    }
+
+    std::vector<InputEvent> Poll() {
+        std::vector<InputEvent> events;
+        host->PollEvents(events);
+        return events;
+    }
+
+    std::unique_ptr<SdlHost> host;
+};
+
+TEST_F(SdlHostTest, RunsHeadlessAtTheRequestedSize) {
+    const std::string driver = host->VideoDriver();
+    EXPECT_TRUE(driver == "offscreen" || driver == "dummy") << driver;
+    EXPECT_EQ(host->WindowSize(), (Size{kWidth, kHeight}));
+}
+
+TEST_F(SdlHostTest, DrawsATextureWithNearestFilterTexelForTexel) {
+    // 2x2 texture, rows from the top: red green / blue white.
+    const TextureId id = host->CreateTexture(2, 2, TextureFilter::Nearest);
+    ASSERT_NE(id, 0u);
+    const uint8_t rgba[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    host->UploadTexture(id, rgba);
+
+    host->BeginFrame(kClear);
+    DrawRect(id, 8, 8, 24, 24);  // each texel covers 8x8 window pixels
+    struct Case {
+        const char* name;
+        int x, y;
+        RgbaColor expected;
+    };
+    const Case cases[] = {
+        {"top left texel", 12, 12, kRed},
+        {"top right texel", 20, 12, kGreen},
+        {"bottom left texel", 12, 20, kBlue},
+        {"bottom right texel", 20, 20, kWhite},
+        {"first pixel inside", 8, 8, kRed},
+        {"last pixel inside", 23, 23, kWhite},
+        {"left of the quad", 7, 12, kClear},
+        {"below the quad", 12, 24, kClear},
+        {"window corner", kWidth - 1, kHeight - 1, kClear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Pixel(c.x, c.y), c.expected);
+    }
+    host->EndFrame();
+}
+
+TEST_F(SdlHostTest, ReadsRowsFromTheTop) {
+    host->BeginFrame(kClear);
+    DrawRect(0, 0, 0, 2, 1, kRed);  // the top row of a 2x2 read
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(host->ReadPixels({0, 0, 2, 2}, rgba));
+    const std::vector<uint8_t> expected = {255, 0,  0,  255, 255, 0,  0,  255,
+                                           10,  20, 30, 255, 10,  20, 30, 255};
+    EXPECT_EQ(rgba, expected);
+}
+
+TEST_F(SdlHostTest, DrawsUntexturedTrianglesInVertexColour) {
+    host->BeginFrame(kClear);
+    const Vertex2D v[3] = {{40, 8, 0, 0, kYellow}, {60, 8, 0, 0, kYellow}, {40, 28, 0, 0, kYellow}};
+    const int indices[3] = {0, 1, 2};
+    host->DrawTriangles(0, v, 3, indices, 3);
+    EXPECT_EQ(Pixel(44, 12), kYellow);
+    EXPECT_EQ(Pixel(58, 26), kClear);  // beyond the long edge
+}
+
+TEST_F(SdlHostTest, IgnoresIndicesOutsideTheVertexArray) {
+    host->BeginFrame(kClear);
+    const Vertex2D v[3] = {{0, 0, 0, 0, kRed}, {64, 0, 0, 0, kRed}, {0, 48, 0, 0, kRed}};
+    const int indices[3] = {0, 1, 3};
+    host->DrawTriangles(0, v, 3, indices, 3);
+    EXPECT_EQ(Pixel(2, 2), kClear);
+}
+
+TEST_F(SdlHostTest, ClipLimitsDrawingAndAnEmptyClipHidesEverything) {
+    host->BeginFrame(kClear);
+    host->SetClip(IntRect{0, 0, 16, kHeight});
+    DrawRect(0, 0, 0, kWidth, kHeight, kRed);
+    EXPECT_EQ(Pixel(15, 20), kRed);
+    EXPECT_EQ(Pixel(16, 20), kClear);
+
+    host->SetClip(IntRect{30, 0, 0, kHeight});
+    DrawRect(0, 0, 0, kWidth, kHeight, kBlue);
+    EXPECT_EQ(Pixel(15, 20), kRed);
+    EXPECT_EQ(Pixel(30, 20), kClear);
+
+    host->SetClip(std::nullopt);
+    DrawRect(0, 40, 0, kWidth, kHeight, kGreen);
+    EXPECT_EQ(Pixel(60, 20), kGreen);
+}
+
+TEST_F(SdlHostTest, ANewFrameDropsTheClip) {
+    host->BeginFrame(kClear);
+    host->SetClip(IntRect{0, 0, 1, 1});
+    host->EndFrame();
+    host->BeginFrame(kClear);
+    DrawRect(0, 0, 0, kWidth, kHeight, kRed);
+    EXPECT_EQ(Pixel(40, 40), kRed);
+}
+
+TEST_F(SdlHostTest, TexturesAreIndependentAndDestroyedIdsDrawNothing) {
+    const TextureId red = SolidTexture(kRed);
+    const TextureId blue = SolidTexture(kBlue);
+    ASSERT_NE(red, 0u);
+    ASSERT_NE(blue, 0u);
+    EXPECT_NE(red, blue);
+
+    host->BeginFrame(kClear);
+    DrawRect(red, 0, 0, 10, 10);
+    DrawRect(blue, 20, 0, 30, 10);
+    EXPECT_EQ(Pixel(5, 5), kRed);
+    EXPECT_EQ(Pixel(25, 5), kBlue);
+
+    host->DestroyTexture(red);
+    const TextureId green = SolidTexture(kGreen);
+    EXPECT_NE(green, red);  // a stale id must not reach the new texture
+    host->BeginFrame(kClear);
+    DrawRect(red, 0, 0, 10, 10);
+    DrawRect(blue, 20, 0, 30, 10);
+    DrawRect(green, 40, 0, 50, 10);
+    EXPECT_EQ(Pixel(5, 5), kClear);
+    EXPECT_EQ(Pixel(25, 5), kBlue);
+    EXPECT_EQ(Pixel(45, 5), kGreen);
+}
+
+TEST_F(SdlHostTest, VertexColourModulatesTheTexture) {
+    const TextureId white = SolidTexture(kWhite);
+    host->BeginFrame(kClear);
+    DrawRect(white, 0, 0, 10, 10, kGreen);
+    EXPECT_EQ(Pixel(5, 5), kGreen);
+}
+
+TEST_F(SdlHostTest, ReadingPastTheWindowLeavesZerosThere) {
+    host->BeginFrame(kClear);
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(host->ReadPixels({kWidth - 1, kHeight - 1, 2, 2}, rgba));
+    const std::vector<uint8_t> expected = {10, 20, 30, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(rgba, expected);
+
+    ASSERT_TRUE(host->ReadPixels({-1, -1, 2, 2}, rgba));
+    const std::vector<uint8_t> beforeTheOrigin = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                  0, 0, 0, 0, 10, 20, 30, 255};
+    EXPECT_EQ(rgba, beforeTheOrigin);
+
+    EXPECT_FALSE(host->ReadPixels({0, 0, 0, 4}, rgba));
+}
+
+TEST_F(SdlHostTest, TranslatesPointerEventsIntoWindowPixels) {
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.25f;
+    SDL_PushEvent(&e);
+
+    e = {};
+    e.type = SDL_MOUSEBUTTONDOWN;  // synthesised from the finger: ignored
+    e.button.which = SDL_TOUCH_MOUSEID;
+    e.button.button = SDL_BUTTON_LEFT;
+    SDL_PushEvent(&e);
+
+    e = {};
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.which = 0;
+    e.button.button = SDL_BUTTON_RIGHT;
+    e.button.x = 3;
+    e.button.y = 4;
+    SDL_PushEvent(&e);
+
+    e = {};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.which = 0;
+    e.wheel.preciseY = 2;
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    e.wheel.mouseX = 5;
+    e.wheel.mouseY = 6;
+    SDL_PushEvent(&e);
+
+    const std::vector<InputEvent> events = Poll();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].type, InputEventType::FingerDown);
+    EXPECT_EQ(events[0].fingerId, 7);
+    EXPECT_FLOAT_EQ(events[0].x, 32);
+    EXPECT_FLOAT_EQ(events[0].y, 12);
+    EXPECT_EQ(events[1].type, InputEventType::MouseUp);
+    EXPECT_EQ(events[1].button, 3);
+    EXPECT_FLOAT_EQ(events[1].x, 3);
+    EXPECT_FLOAT_EQ(events[1].y, 4);
+    EXPECT_EQ(events[2].type, InputEventType::MouseWheel);
+    EXPECT_FLOAT_EQ(events[2].wheel, -2);
+    EXPECT_FLOAT_EQ(events[2].x, 5);
+    EXPECT_FLOAT_EQ(events[2].y, 6);
+}
+
+TEST_F(SdlHostTest, NamesKeysInLowerCase) {
+    const struct {
+        SDL_Keycode code;
+        const char* name;
+    } keys[] = {{SDLK_u, "u"},           {SDLK_ESCAPE, "escape"},       {SDLK_LEFT, "left"},
+                {SDLK_RETURN, "return"}, {SDLK_BACKSPACE, "backspace"}, {SDLK_SPACE, "space"},
+                {SDLK_F1, "f1"},         {SDLK_LSHIFT, "left shift"}};
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.name);
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key.code;
+        SDL_PushEvent(&e);
+        e.type = SDL_KEYUP;
+        SDL_PushEvent(&e);
+        const std::vector<InputEvent> events = Poll();
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[0].type, InputEventType::KeyDown);
+        EXPECT_EQ(events[0].key, key.name);
+        EXPECT_EQ(events[1].type, InputEventType::KeyUp);
+        EXPECT_EQ(events[1].key, key.name);
+    }
+}
+
+TEST_F(SdlHostTest, TranslatesWindowAndTextEvents) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    e.window.event = SDL_WINDOWEVENT_MINIMIZED;  // same change: reported once
+    SDL_PushEvent(&e);
+    e.window.event = SDL_WINDOWEVENT_RESTORED;
+    SDL_PushEvent(&e);
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&e);
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;  // window id 0: SDL itself ignores it
+    e.window.data1 = 800;
+    e.window.data2 = 600;
+    SDL_PushEvent(&e);
+
+    e = {};
+    e.type = SDL_APP_DIDENTERBACKGROUND;
+    SDL_PushEvent(&e);
+
+    e = {};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, "\xC3\xA9t\xC3\xA9", sizeof(e.text.text));  // "été"
+    SDL_PushEvent(&e);
+
+    e = {};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+
+    const std::vector<InputEvent> events = Poll();
+    ASSERT_EQ(events.size(), 6u);
+    EXPECT_EQ(events[0].type, InputEventType::Background);
+    EXPECT_EQ(events[1].type, InputEventType::Foreground);
+    EXPECT_EQ(events[2].type, InputEventType::Resize);
+    EXPECT_EQ(events[2].width, 800);
+    EXPECT_EQ(events[2].height, 600);
+    EXPECT_EQ(events[3].type, InputEventType::Background);
+    EXPECT_EQ(events[4].type, InputEventType::TextInput);
+    EXPECT_EQ(events[4].text, "\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(events[5].type, InputEventType::Quit);
+}
+
+TEST_F(SdlHostTest, TextInputIsOffUntilAsked) {
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    host->StartTextInput();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    host->StopTextInput();
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST_F(SdlHostTest, ClockRunsForward) {
+    const double first = host->NowSeconds();
+    EXPECT_GE(first, 0.0);
+    EXPECT_GE(host->NowSeconds(), first);
+}
+
+// Saves an environment variable and puts it back afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(SdlHostWithoutDisplay, FailsWithAClearMessage) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    ScopedEnv display("DISPLAY", nullptr);
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    std::string error;
+    EXPECT_EQ(SdlHost::Create(HostOptions{}, error), nullptr);
+    EXPECT_EQ(error, "Cannot open a window: no display found (use --headless to run without one)");
+}
+
+}  // namespace
+}  // namespace engine::platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/host/Host.h"
+
+namespace engine::runner {
+
+inline constexpr const char* kProgramName = "tintwell-paint";
+inline constexpr const char* kProgramVersion = "0.1.0";
+
+struct RunOptions {
+    bool headless = false;
+    int width = 1280, height = 800;
+    std::optional<int> frames;  // quit after this many frames
+    std::string dataDir;        // empty: the user's data folder
+    std::string scriptFile;
+    std::string screenshotFile;  // PNG of the last frame
+    int scene = 0;
+};
+
+enum class CommandLineAction { Run, ShowHelp, ShowVersion, Fail };
+
+struct CommandLine {
+    CommandLineAction action = CommandLineAction::Run;
+    RunOptions options;
+    // Fail: the one-line message for stderr; ShowHelp/ShowVersion: the text for stdout.
+    std::string message;
+
+    // 0 for run, help and version; 2 for a bad command line.
+    int ExitCode() const { return action == CommandLineAction::Fail ? 2 : 0; }
+};
+
+// Parses the arguments after the program name. Options take their value as
+// the next argument or after '=' (--size=640x480); a later repeat wins.
+// --help and --version answer at once, whatever follows them.
+// Messages look like `tintwell-paint: unknown option "--foo" (see --help)`.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+std::string UsageText();
+
+HostOptions HostOptionsFor(const RunOptions& options);
+
+}  // namespace engine::runner

@@ -1,0 +1,328 @@
+#include "engine/runner/ScriptParser.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine::runner {
+
+namespace {
+
+constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
+
+struct Syntax {
+    std::string_view name;
+    ScriptCommandType type;
+    std::string_view arguments;  // also the names used in messages
+};
+
+constexpr Syntax kSyntax[] = {
+    {"wait", ScriptCommandType::Wait, "FRAMES"},
+    {"tap", ScriptCommandType::Tap, "X Y"},
+    {"drag", ScriptCommandType::Drag, "X1 Y1 X2 Y2 FRAMES"},
+    {"down", ScriptCommandType::FingerDown, "ID X Y"},
+    {"move", ScriptCommandType::FingerMove, "ID X Y"},
+    {"up", ScriptCommandType::FingerUp, "ID X Y"},
+    {"pinch", ScriptCommandType::Pinch, "CX CY R1 R2 FRAMES"},
+    {"key", ScriptCommandType::Key, "NAME"},
+    {"text", ScriptCommandType::Text, "\"...\""},
+    {"screenshot", ScriptCommandType::Screenshot, "FILE"},
+    {"quit", ScriptCommandType::Quit, ""},
+};
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::vector<std::string_view> SplitWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsSpace(text[i])) ++i;
+        const size_t start = i;
+        while (i < text.size() && !IsSpace(text[i])) ++i;
+        if (i > start) words.push_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
+std::string_view WithoutComment(std::string_view text) {
+    const size_t hash = text.find('#');
+    return hash == std::string_view::npos ? text : text.substr(0, hash);
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+bool IsValidUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int extra = 0;
+        uint32_t cp = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if ((lead & 0xE0) == 0xC0) {
+            extra = 1, cp = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2, cp = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3, cp = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= text.size()) return false;
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        static constexpr uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+// Reads the arguments of one command; the first problem found is kept.
+class ArgumentReader {
+public:
+    ArgumentReader(const Syntax& syntax, std::vector<std::string_view> words)
+        : syntax_(syntax), words_(std::move(words)), names_(SplitWords(syntax.arguments)) {}
+
+    bool CountMatches() const { return words_.size() == names_.size(); }
+    std::string_view Word(size_t index) const { return words_[index]; }
+
+    float Coordinate(size_t index) {
+        float value = 0;
+        const std::string_view word = words_[index];
+        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+            Fail(std::string(names_[index]) + " must be a number, not " + Quoted(word));
+        return value;
+    }
+
+    float Radius(size_t index) {
+        const float value = Coordinate(index);
+        if (value < 0)
+            Fail(std::string(names_[index]) + " must be at least 0, not " +
+                 std::string(words_[index]));
+        return value;
+    }
+
+    int64_t Whole(size_t index, int64_t minimum, int64_t maximum) {
+        int64_t value = 0;
+        const std::string_view word = words_[index];
+        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+        const std::string name(names_[index]);
+        const bool outOfRange = ec == std::errc::result_out_of_range;
+        const bool negative = word.starts_with('-');
+        if (!outOfRange && (ec != std::errc() || end != word.data() + word.size()))
+            Fail(name + " must be a whole number, not " + Quoted(word));
+        else if ((outOfRange && negative) || (!outOfRange && value < minimum))
+            Fail(name + " must be at least " + std::to_string(minimum) + ", not " +
+                 std::string(word));
+        else if (outOfRange || value > maximum)
+            Fail(name + " is too large: " + Quoted(word));
+        return value;
+    }
+
+    int Frames(size_t index, int minimum) {
+        return static_cast<int>(Whole(index, minimum, INT_MAX));
+    }
+
+    void Fail(std::string problem) {
+        if (error_.empty()) error_ = std::string(syntax_.name) + ": " + std::move(problem);
+    }
+    const std::string& Error() const { return error_; }
+
+private:
+    const Syntax& syntax_;
+    std::vector<std::string_view> words_;
+    std::vector<std::string_view> names_;
+    std::string error_;
+};
+
+std::string UsageError(const Syntax& syntax) {
+    if (syntax.arguments.empty()) return std::string(syntax.name) + " takes no arguments";
+    return std::string(syntax.name) + " needs " + std::string(syntax.arguments);
+}
+
+// Reads `"..."` with \" and \\ escapes, then allows only a comment after it.
+bool ParseQuotedText(std::string_view rest, std::string& text, std::string& error) {
+    size_t i = 0;
+    while (i < rest.size() && IsSpace(rest[i])) ++i;
+    if (i == rest.size() || rest[i] != '"') {
+        error = "text needs a quoted string, e.g. text \"hello\"";
+        return false;
+    }
+    text.clear();
+    for (++i;; ++i) {
+        if (i >= rest.size()) {
+            error = "text: the closing quote is missing";
+            return false;
+        }
+        const char c = rest[i];
+        if (c == '"') break;
+        if (c == '\\') {
+            const char next = i + 1 < rest.size() ? rest[i + 1] : '\0';
+            if (next != '"' && next != '\\') {
+                error = "text: only \\\" and \\\\ may follow a backslash";
+                return false;
+            }
+            text += next;
+            ++i;
+            continue;
+        }
+        text += c;
+    }
+    const std::string_view after = WithoutComment(rest.substr(i + 1));
+    const std::vector<std::string_view> extra = SplitWords(after);
+    if (!extra.empty()) {
+        error = "text: unexpected " + Quoted(extra.front()) + " after the closing quote";
+        return false;
+    }
+    if (!IsValidUtf8(text)) {
+        error = "text: the string is not valid UTF-8";
+        return false;
+    }
+    return true;
+}
+
+// Parses one non-blank line; returns false with the problem in `error`.
+bool ParseLine(std::string_view line, ScriptCommand& command, std::string& error) {
+    size_t start = 0;
+    while (start < line.size() && IsSpace(line[start])) ++start;
+    size_t end = start;
+    while (end < line.size() && !IsSpace(line[end]) && line[end] != '#') ++end;
+    const std::string_view name = line.substr(start, end - start);
+    const std::string_view rest = line.substr(end);
+
+    const Syntax* syntax = nullptr;
+    for (const Syntax& s : kSyntax)
+        if (s.name == name) syntax = &s;
+    if (!syntax) {
+        error = "unknown command " + Quoted(name);
+        return false;
+    }
+    command.type = syntax->type;
+    if (syntax->type == ScriptCommandType::Text)
+        return ParseQuotedText(rest, command.argument, error);
+
+    std::vector<std::string_view> words = SplitWords(WithoutComment(rest));
+    if (syntax->type == ScriptCommandType::Key) {
+        if (words.empty()) {
+            error = UsageError(*syntax);
+            return false;
+        }
+        // Key names are lower case everywhere ("left shift", "escape").
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (i) command.argument += ' ';
+            command.argument += words[i];
+        }
+        for (char& c : command.argument)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return true;
+    }
+
+    ArgumentReader args(*syntax, std::move(words));
+    if (!args.CountMatches()) {
+        error = UsageError(*syntax);
+        return false;
+    }
+    switch (syntax->type) {
+        case ScriptCommandType::Wait:
+            command.frames = args.Frames(0, 0);
+            break;
+        case ScriptCommandType::Tap:
+            command.x = args.Coordinate(0);
+            command.y = args.Coordinate(1);
+            break;
+        case ScriptCommandType::Drag:
+            command.x = args.Coordinate(0);
+            command.y = args.Coordinate(1);
+            command.toX = args.Coordinate(2);
+            command.toY = args.Coordinate(3);
+            command.frames = args.Frames(4, 1);
+            break;
+        case ScriptCommandType::FingerDown:
+        case ScriptCommandType::FingerMove:
+        case ScriptCommandType::FingerUp:
+            command.fingerId = args.Whole(0, 0, INT64_MAX);
+            command.x = args.Coordinate(1);
+            command.y = args.Coordinate(2);
+            break;
+        case ScriptCommandType::Pinch:
+            command.x = args.Coordinate(0);
+            command.y = args.Coordinate(1);
+            command.fromRadius = args.Radius(2);
+            command.toRadius = args.Radius(3);
+            command.frames = args.Frames(4, 1);
+            break;
+        case ScriptCommandType::Screenshot:
+            command.argument = std::string(args.Word(0));
+            break;
+        default:  // quit
+            break;
+    }
+    error = args.Error();
+    return error.empty();
+}
+
+}  // namespace
+
+bool ParseScript(std::string_view text, std::string_view fileName,
+                 std::vector<ScriptCommand>& commands, std::string& error) {
+    commands.clear();
+    int lineNumber = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t eol = text.find('\n', pos);
+        if (eol == std::string_view::npos) eol = text.size();
+        std::string_view line = text.substr(pos, eol - pos);
+        pos = eol + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (SplitWords(WithoutComment(line)).empty()) continue;  // blank or comment only
+
+        ScriptCommand command;
+        command.line = lineNumber;
+        std::string problem;
+        if (!ParseLine(line, command, problem)) {
+            error = std::string(fileName) + ":" + std::to_string(lineNumber) + ": " + problem;
+            commands.clear();
+            return false;
+        }
+        commands.push_back(std::move(command));
+    }
+    return true;
+}
+
+bool LoadScript(const std::filesystem::path& path, std::vector<ScriptCommand>& commands,
+                std::string& error) {
+    const std::string name = path.string();
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxScriptBytes) {
+        error = name + ": the script is too large";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (ec || !in) {
+        error = name + ": cannot read the script";
+        return false;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) {
+        error = name + ": cannot read the script";
+        return false;
+    }
+    return ParseScript(content.str(), name, commands, error);
+}
+
+}  // namespace engine::runner
