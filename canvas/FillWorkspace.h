@@ -6,12 +6,12 @@
 
 namespace gravlin_Tintwell {
 
-// One horizontal run waiting to be filled: the pixel (x, y) and the span of the
-// row it was found from (parentY), which is already filled and need not be
-// scanned again.
+// A filled run [x, x1] of row y whose neighbour rows are still to be scanned,
+// and the run of row parentY it was found from, which need not be scanned again.
 struct FillSeed {
     int x = 0, y = 0;
     int parentY = 0, parentX0 = 1, parentX1 = 0;
+    int x1 = 0;
 };
 
 // Scratch kept between fills so that a small fill costs what its region costs:

@@ -76,39 +76,49 @@ bool HasFreeNeighbour(int width, int height, int x, int y, const IsFree& isFree)
 
 // Fills the 4-connected set of free pixels around (x, y), one horizontal run at
 // a time. isFree(pixelIndex) must turn false for a pixel once claimSpan(y, x0,
-// x1) has covered it. Each run is claimed once; rows are scanned only where
-// they touch a newly claimed run.
+// x1) has covered it. A run is claimed as soon as it is found, so each pixel is
+// tested about once; rows are scanned only where they touch a new run, and not
+// again under the run they were found from.
 template <class IsFree, class ClaimSpan>
 void ScanlineFill(int width, int height, int x, int y, std::vector<FillSeed>& seeds,
                   const IsFree& isFree, ClaimSpan&& claimSpan) {
     seeds.clear();
-    seeds.push_back({x, y, y, 1, 0});
+    // Widens the free run [x0, x1] of row ry to the left (when open) and right
+    // (when open), claims it and queues its neighbour rows.
+    auto claimRun = [&](int ry, int x0, int x1, bool openLeft, bool openRight, int parentY,
+                        int parentX0, int parentX1) {
+        const size_t row = size_t(ry) * size_t(width);
+        if (openLeft) {
+            while (x0 > 0 && isFree(row + size_t(x0 - 1))) --x0;
+        }
+        if (openRight) {
+            while (x1 + 1 < width && isFree(row + size_t(x1 + 1))) ++x1;
+        }
+        claimSpan(ry, x0, x1);
+        seeds.push_back({x0, ry, parentY, parentX0, parentX1, x1});
+    };
+    claimRun(y, x, x, true, true, y, 1, 0);
     while (!seeds.empty()) {
-        const FillSeed seed = seeds.back();
+        const FillSeed span = seeds.back();
         seeds.pop_back();
-        const size_t row = size_t(seed.y) * size_t(width);
-        if (!isFree(row + size_t(seed.x))) continue;
-        int x0 = seed.x, x1 = seed.x;
-        while (x0 > 0 && isFree(row + size_t(x0 - 1))) --x0;
-        while (x1 + 1 < width && isFree(row + size_t(x1 + 1))) ++x1;
-        claimSpan(seed.y, x0, x1);
-
         auto scan = [&](int ny, int from, int to) {
             const size_t nrow = size_t(ny) * size_t(width);
             for (int nx = from; nx <= to; ++nx) {
                 if (!isFree(nrow + size_t(nx))) continue;
-                seeds.push_back({nx, ny, seed.y, x0, x1});
+                const int start = nx;
                 while (nx + 1 <= to && isFree(nrow + size_t(nx + 1))) ++nx;
+                claimRun(ny, start, nx, start == from, nx == to, span.y, span.x, span.x1);
+                ++nx;  // nx + 1 is taken or past the end
             }
         };
-        for (int ny : {seed.y - 1, seed.y + 1}) {
+        for (int ny : {span.y - 1, span.y + 1}) {
             if (ny < 0 || ny >= height) continue;
-            if (ny == seed.parentY && seed.parentX0 <= seed.parentX1) {
-                // The parent run is filled already; only the overhang can hold new pixels.
-                scan(ny, x0, seed.parentX0 - 1);
-                scan(ny, seed.parentX1 + 1, x1);
+            if (ny == span.parentY && span.parentX0 <= span.parentX1) {
+                // The parent run is claimed already; only the overhang can hold new pixels.
+                scan(ny, span.x, span.parentX0 - 1);
+                scan(ny, span.parentX1 + 1, span.x1);
             } else {
-                scan(ny, x0, x1);
+                scan(ny, span.x, span.x1);
             }
         }
     }
