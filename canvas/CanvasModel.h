@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "canvas/FillWorkspace.h"
 #include "canvas/PixelBuffer.h"
 #include "engine/core/Math.h"
 
@@ -57,6 +58,7 @@ struct CanvasModel {
     bool getAreaSize = false;
     int initialX = 0, initialY = 0;
     std::vector<uint8_t> lockMaskPixels;  // first byte of each pixel: 1 paintable, 0 locked
+    FillWorkspace fillWorkspace;          // fill scratch and the last fill's lock marks
     bool canDrawOnBlack = true;
     Color32 clearColor{255, 255, 255, 255};
 
