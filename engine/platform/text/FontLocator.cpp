@@ -1,0 +1,56 @@
+#include "engine/platform/text/FontLocator.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+struct PatternDeleter {
+    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
+
+const FcChar8* AsFc(const std::string& s) {
+    return reinterpret_cast<const FcChar8*>(s.c_str());
+}
+
+}  // namespace
+
+FontLocator::FontLocator() : config_(FcInitLoadConfigAndFonts()) {}
+
+FontLocator::~FontLocator() {
+    if (config_) FcConfigDestroy(config_);
+}
+
+std::string FontLocator::FindFamily(std::string_view family, bool bold) const {
+    if (!config_ || family.empty()) return "";
+    const std::string name(family);
+    PatternPtr pattern(FcPatternCreate());
+    if (!pattern) return "";
+    FcPatternAddString(pattern.get(), FC_FAMILY, AsFc(name));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(config_, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    PatternPtr match(FcFontMatch(config_, pattern.get(), &result));
+    if (!match) return "";
+    // fontconfig always offers some font; only a face of the asked family counts.
+    bool sameFamily = false;
+    FcChar8* found = nullptr;
+    for (int i = 0;
+         !sameFamily && FcPatternGetString(match.get(), FC_FAMILY, i, &found) == FcResultMatch;
+         ++i) {
+        sameFamily = FcStrCmpIgnoreCase(found, AsFc(name)) == 0;
+    }
+    FcChar8* file = nullptr;
+    if (!sameFamily || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {
+        return "";
+    }
+    return reinterpret_cast<const char*>(file);
+}
+
+}  // namespace engine

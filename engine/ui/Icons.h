@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Utf8.h"
+
+namespace engine {
+
+// The icon font and the code points of the icons the app shows on its buttons
+// (the font ships as a Debian package). Draw an icon as a text label in
+// kIconFamily whose text is IconText(icon).
+inline constexpr const char* kIconFamily = "FontAwesome";
+
+namespace icon {
+inline constexpr char32_t Brush = 0xF1FC;
+inline constexpr char32_t Eraser = 0xF12D;
+inline constexpr char32_t Fill = 0xF043;  // a drop of paint: bucket fill
+inline constexpr char32_t Line = 0xF068;  // a dash: straight lines
+inline constexpr char32_t Undo = 0xF0E2;
+inline constexpr char32_t Back = 0xF060;     // arrow pointing left
+inline constexpr char32_t Palette = 0xF042;  // half-filled circle: more colours
+inline constexpr char32_t Eyedropper = 0xF1FB;
+inline constexpr char32_t Save = 0xF0C7;
+inline constexpr char32_t Trash = 0xF1F8;
+inline constexpr char32_t Home = 0xF015;
+inline constexpr char32_t Star = 0xF005;
+inline constexpr char32_t StarOutline = 0xF006;
+inline constexpr char32_t Check = 0xF00C;
+inline constexpr char32_t Close = 0xF00D;
+inline constexpr char32_t Plus = 0xF067;
+inline constexpr char32_t Pencil = 0xF040;
+inline constexpr char32_t Font = 0xF031;     // text stickers
+inline constexpr char32_t Picture = 0xF03E;  // image stickers
+inline constexpr char32_t Share = 0xF1E0;
+inline constexpr char32_t ZoomIn = 0xF00E;
+inline constexpr char32_t Magic = 0xF0D0;  // glitter
+inline constexpr char32_t Lock = 0xF023;
+inline constexpr char32_t VolumeUp = 0xF028;
+inline constexpr char32_t VolumeOff = 0xF026;
+inline constexpr char32_t Music = 0xF001;
+inline constexpr char32_t Gift = 0xF06B;  // rewarded offers
+
+// Every icon above, for checks that the font really has them.
+inline constexpr char32_t kAll[] = {
+    Brush,   Eraser, Fill,   Line,        Undo,  Back,     Palette,   Eyedropper, Save,
+    Trash,   Home,   Star,   StarOutline, Check, Close,    Plus,      Pencil,     Font,
+    Picture, Share,  ZoomIn, Magic,       Lock,  VolumeUp, VolumeOff, Music,      Gift};
+}  // namespace icon
+
+inline std::string IconText(char32_t icon) {
+    std::string text;
+    AppendUtf8(text, icon);
+    return text;
+}
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/ui/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Utf8.h"
+
+namespace engine {
+
+namespace {
+
+// Byte offset just past the longest prefix of word (at least one code point)
+// that fits maxWidth.
+size_t FittingPrefix(std::string_view word, int maxWidth, const FontFace& face) {
+    size_t fits = 0;
+    for (size_t i = 0; i < word.size();) {
+        DecodeUtf8At(word, i);
+        if (fits > 0 && face.Measure(word.substr(0, i)) > maxWidth) break;
+        fits = i;
+    }
+    return fits;
+}
+
+void BreakParagraph(std::string_view paragraph, int maxWidth, const FontFace& face,
+                    std::vector<std::string>& lines) {
+    if (maxWidth <= 0) {
+        lines.emplace_back(paragraph);
+        return;
+    }
+    const size_t linesBefore = lines.size();
+    std::string line;
+    size_t pos = 0;
+    const auto flush = [&] {
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        lines.push_back(std::move(line));
+        line.clear();
+    };
+    while (pos < paragraph.size()) {
+        // The next piece: the spaces before a word, and the word.
+        size_t wordStart = paragraph.find_first_not_of(' ', pos);
+        if (wordStart == std::string_view::npos) wordStart = paragraph.size();
+        size_t wordEnd = paragraph.find(' ', wordStart);
+        if (wordEnd == std::string_view::npos) wordEnd = paragraph.size();
+        std::string_view spaces = paragraph.substr(pos, wordStart - pos);
+        std::string_view word = paragraph.substr(wordStart, wordEnd - wordStart);
+        pos = wordEnd;
+
+        std::string candidate = line;
+        candidate.append(spaces).append(word);
+        if (face.Measure(candidate) <= maxWidth) {
+            line = std::move(candidate);
+            continue;
+        }
+        if (!line.empty()) flush();
+        // The word starts a line; break it while it is still too wide.
+        while (!word.empty() && face.Measure(word) > maxWidth) {
+            const size_t cut = FittingPrefix(word, maxWidth, face);
+            lines.emplace_back(word.substr(0, cut));
+            word.remove_prefix(cut);
+        }
+        line.assign(word);
+    }
+    if (!line.empty() || lines.size() == linesBefore) flush();
+}
+
+float AlignFactor(HorizontalAlignment a) {
+    return a == HorizontalAlignment::Left ? 0.0f : a == HorizontalAlignment::Center ? 0.5f : 1.0f;
+}
+
+float AlignFactor(VerticalAlignment a) {
+    return a == VerticalAlignment::Top ? 0.0f : a == VerticalAlignment::Middle ? 0.5f : 1.0f;
+}
+
+int LineTop(size_t index, const FontFace& face, float lineSpacing) {
+    return int(std::lround(float(index) * float(face.LineSkip()) * lineSpacing));
+}
+
+}  // namespace
+
+std::vector<std::string> BreakLines(std::string_view text, int maxWidth, const FontFace& face) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find('\n', start);
+        BreakParagraph(text.substr(start, end - start), maxWidth, face, lines);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+TextLayout LayOutText(std::string_view text, const FontFace& face, float lineSpacing,
+                      int maxWidth) {
+    TextLayout layout;
+    layout.lines = BreakLines(SanitizeUtf8(text), maxWidth, face);
+    for (const std::string& line : layout.lines) {
+        layout.lineWidths.push_back(face.Measure(line));
+        layout.width = std::max(layout.width, layout.lineWidths.back());
+    }
+    layout.height = LineTop(layout.lines.size() - 1, face, lineSpacing) + face.LineHeight();
+    return layout;
+}
+
+RenderedText RenderText(std::string_view text, const FontFace& face, const TextStyle& style,
+                        int boxWidth, int boxHeight) {
+    const TextLayout layout = LayOutText(text, face, style.lineSpacing, style.wrap ? boxWidth : 0);
+    RenderedText out;
+    out.bitmap = UiBitmap(std::max(layout.width, 1), std::max(layout.height, 1));
+    const float h = AlignFactor(style.horizontal);
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const int x = int(std::floor(float(layout.width - layout.lineWidths[i]) * h));
+        face.DrawLine(layout.lines[i], out.bitmap, x, LineTop(i, face, style.lineSpacing));
+    }
+    out.offsetX = int(std::floor(float(boxWidth - out.bitmap.width) * h));
+    out.offsetY =
+        int(std::floor(float(boxHeight - out.bitmap.height) * AlignFactor(style.vertical)));
+    return out;
+}
+
+int BestFitSize(std::string_view text, const TextStyle& style, int boxWidth, int boxHeight,
+                int minSize, int maxSize, const std::function<const FontFace&(int)>& faceAt) {
+    const auto fits = [&](int size) {
+        const TextLayout layout =
+            LayOutText(text, faceAt(size), style.lineSpacing, style.wrap ? boxWidth : 0);
+        return layout.width <= boxWidth && layout.height <= boxHeight;
+    };
+    // Binary search for the last size that fits; fitting is taken as monotonic.
+    int low = minSize, high = std::max(minSize, maxSize), best = minSize;
+    while (low <= high) {
+        const int mid = low + (high - low) / 2;
+        if (fits(mid)) {
+            best = mid;
+            low = mid + 1;
+        } else {
+            high = mid - 1;
+        }
+    }
+    return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/FontFace.h"
+#include "engine/ui/UiBitmap.h"
+
+namespace engine {
+
+enum class HorizontalAlignment { Left, Center, Right };
+enum class VerticalAlignment { Top, Middle, Bottom };
+
+// How a text label lays out its string inside its box.
+struct TextStyle {
+    std::string family = "Comic Neue";
+    bool bold = false;
+    int pixelSize = 32;
+    HorizontalAlignment horizontal = HorizontalAlignment::Left;
+    VerticalAlignment vertical = VerticalAlignment::Top;
+    float lineSpacing = 1.0f;  // multiplies the font's line skip
+    bool wrap = true;          // break lines at the box width
+    bool operator==(const TextStyle&) const = default;
+};
+
+struct TextLayout {
+    std::vector<std::string> lines;
+    std::vector<int> lineWidths;
+    int width = 0;   // the widest line
+    int height = 0;  // first line top to last line bottom
+};
+
+// Splits valid UTF-8 into lines: at every '\n', and when maxWidth > 0 greedily
+// at spaces so that each line fits maxWidth; a word wider than maxWidth is
+// broken between code points (at least one code point per line). Spaces at a
+// wrap point are dropped.
+std::vector<std::string> BreakLines(std::string_view text, int maxWidth, const FontFace& face);
+
+// Lines and their extent for text (sanitised first) in a box maxWidth wide
+// (0: never wrap).
+TextLayout LayOutText(std::string_view text, const FontFace& face, float lineSpacing, int maxWidth);
+
+// A rendered label: a bitmap as small as the text, and where its top-left
+// corner sits relative to the box's top-left corner (negative when the text
+// overflows the box). Each line is aligned within the bitmap, the bitmap
+// within the box, which together align every line within the box.
+struct RenderedText {
+    UiBitmap bitmap;
+    int offsetX = 0;
+    int offsetY = 0;
+};
+
+RenderedText RenderText(std::string_view text, const FontFace& face, const TextStyle& style,
+                        int boxWidth, int boxHeight);
+
+// The largest size in minSize..maxSize at which the text fits the box (every
+// line no wider, all lines no taller); minSize when none fits. faceAt gives
+// the face for a size.
+int BestFitSize(std::string_view text, const TextStyle& style, int boxWidth, int boxHeight,
+                int minSize, int maxSize, const std::function<const FontFace&(int)>& faceAt);
+
+}  // namespace engine

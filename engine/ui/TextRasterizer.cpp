@@ -1,0 +1,23 @@
+#include "engine/ui/TextRasterizer.h"
+
+namespace engine {
+
+TextLayout TextRasterizer::Measure(std::string_view text, const TextStyle& style, int maxWidth) {
+    return LayOutText(text, Face(style.family, style.bold, style.pixelSize), style.lineSpacing,
+                      style.wrap ? maxWidth : 0);
+}
+
+RenderedText TextRasterizer::Render(std::string_view text, const TextStyle& style, int boxWidth,
+                                    int boxHeight) {
+    return RenderText(text, Face(style.family, style.bold, style.pixelSize), style, boxWidth,
+                      boxHeight);
+}
+
+int TextRasterizer::BestFitSize(std::string_view text, const TextStyle& style, int boxWidth,
+                                int boxHeight, int minSize, int maxSize) {
+    return engine::BestFitSize(
+        text, style, boxWidth, boxHeight, minSize, maxSize,
+        [&](int size) -> const FontFace& { return Face(style.family, style.bold, size); });
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// The look of every screen in one place: bright colours, round corners, big
+// touch targets and rounded, readable fonts. Screens read Theme::Current()
+// instead of spelling out their own values.
+struct Theme {
+    // Colours (0..1 floats, as image views and labels carry them).
+    Color background{1.00f, 0.97f, 0.88f, 1};  // warm cream
+    Color panel{1.00f, 1.00f, 1.00f, 0.92f};   // white cards and drawers
+    Color primary{0.20f, 0.60f, 1.00f, 1};     // sky blue buttons
+    Color secondary{1.00f, 0.45f, 0.60f, 1};   // pink
+    Color accent{1.00f, 0.80f, 0.10f, 1};      // sunflower: selection, stars
+    Color success{0.30f, 0.80f, 0.35f, 1};
+    Color danger{1.00f, 0.35f, 0.30f, 1};
+    Color text{0.20f, 0.16f, 0.30f, 1};  // deep plum, softer than black
+    Color textOnPrimary{1, 1, 1, 1};
+    Color shadow{0, 0, 0, 0.18f};
+
+    // Tints a button multiplies its image with in each state.
+    Color normalTint{1, 1, 1, 1};
+    Color highlightedTint{0.96f, 0.96f, 0.96f, 1};
+    Color pressedTint{0.78f, 0.78f, 0.78f, 1};
+    Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+
+    // The swatches of the colour palette.
+    std::array<Color, 12> swatches{{
+        {0.93f, 0.11f, 0.14f, 1},
+        {1.00f, 0.50f, 0.00f, 1},
+        {1.00f, 0.85f, 0.00f, 1},
+        {0.55f, 0.80f, 0.10f, 1},
+        {0.10f, 0.65f, 0.30f, 1},
+        {0.10f, 0.75f, 0.85f, 1},
+        {0.15f, 0.40f, 0.90f, 1},
+        {0.50f, 0.25f, 0.80f, 1},
+        {0.95f, 0.45f, 0.75f, 1},
+        {0.55f, 0.33f, 0.18f, 1},
+        {0.00f, 0.00f, 0.00f, 1},
+        {1.00f, 1.00f, 1.00f, 1},
+    }};
+
+    // Shapes, in canvas units of the 1280 x 800 reference screen.
+    float cornerRadius = 24;       // buttons and cards
+    float smallCornerRadius = 12;  // text fields, chips
+    float borderWidth = 4;
+    float minTouchSize = 64;  // nothing a finger must hit is smaller
+    float buttonSize = 96;    // a tool button
+    float spacing = 16;
+    float padding = 24;
+
+    // Fonts: family names found through fontconfig.
+    std::string bodyFont = "Comic Neue";
+    std::string titleFont = "Andika";
+    std::string iconFont = "FontAwesome";
+    int bodySize = 32;
+    int smallSize = 24;
+    int titleSize = 56;
+    int iconSize = 48;
+
+    // The theme every screen uses; tests may change it.
+    static Theme& Current();
+};
+
+}  // namespace engine
