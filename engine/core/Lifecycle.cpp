@@ -7,9 +7,17 @@ namespace engine {
 
 void Lifecycle::Activate(SceneObject& object) {
     if (!object.IsLive() || !object.activeInHierarchy() || object.IsDestroying()) return;
-    // Index loops: notifications may add components or children.
+    // Index loop: notifications may add components.
     for (size_t i = 0; i < object.components_.size(); ++i) NotifyActive(*object.components_[i]);
-    for (size_t i = 0; i < object.children_.size(); ++i) Activate(*object.children_[i]);
+    ActivateAll(object.children_);
+}
+
+void Lifecycle::ActivateAll(const std::vector<std::unique_ptr<SceneObject>>& objects) {
+    // A snapshot: notifications may move objects (DontDestroyOnLoad, SetParent).
+    std::vector<Ref<SceneObject>> snapshot;
+    for (const auto& o : objects) snapshot.emplace_back(o.get());
+    for (const Ref<SceneObject>& o : snapshot)
+        if (o) Activate(*o);
 }
 
 void Lifecycle::Deactivate(SceneObject& object) {

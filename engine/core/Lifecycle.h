@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -14,6 +15,7 @@ public:
     // The object (or a parent) became active in a live scene: OnCreate and
     // OnEnable for its subtree, parents before children.
     static void Activate(SceneObject& object);
+    static void ActivateAll(const std::vector<std::unique_ptr<SceneObject>>& objects);
     // The object's subtree stopped being active: OnDisable where enabled.
     static void Deactivate(SceneObject& object);
     // One component that may now need OnCreate / OnEnable.

@@ -98,7 +98,7 @@ void SceneManager::Swap(int index) {
     active_ = std::make_unique<Scene>(index, entry.name);
     if (entry.builder) entry.builder(*active_);
     active_->live_ = true;
-    for (size_t i = 0; i < active_->roots_.size(); ++i) Lifecycle::Activate(*active_->roots_[i]);
+    Lifecycle::ActivateAll(active_->roots_);
 }
 
 void SceneManager::UnloadAll() {
