@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/OrthographicCamera.h"
 #include "engine/render/TestQuad.h"
 
@@ -87,6 +89,10 @@ TEST(MeshRaycast, RaysBesideTheQuadOrBeyondTheDistanceMiss) {
     EXPECT_FALSE(RaycastMesh(quad, identity, camera.ScreenPointToRay({640, 800.5f, 0})));
     EXPECT_FALSE(RaycastMesh(quad, identity, camera.ScreenPointToRay({640, 400, 0}), 9.0f));
     EXPECT_TRUE(RaycastMesh(quad, identity, camera.ScreenPointToRay({640, 400, 0}), 10.0f));
+    // One float step left of the quad's left edge (x = -8) misses; the edge itself hits.
+    const float justOutside = std::nextafter(-8.0f, -9.0f);
+    EXPECT_FALSE(RaycastMesh(quad, identity, Ray({justOutside, 0, -9.7f}, {0, 0, 1})));
+    EXPECT_TRUE(RaycastMesh(quad, identity, Ray({-8.0f, 0, -9.7f}, {0, 0, 1})));
     // Looking away from the quad.
     EXPECT_FALSE(RaycastMesh(quad, identity, Ray({0, 0, -9.7f}, {0, 0, -1})));
 }
