@@ -38,7 +38,7 @@ $(FUZZ_DIR)/build.ninja: | setup
 # Runs each fuzzer for FUZZ_SECONDS on a copy of its seed corpus.
 FUZZ_SECONDS ?= 60
 fuzz: setup $(FUZZ_DIR)/build.ninja
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 format:

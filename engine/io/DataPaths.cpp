@@ -1,0 +1,73 @@
+#include "engine/io/DataPaths.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// An XDG base folder, or the fallback under home; empty when neither is usable.
+std::filesystem::path BaseFolder(const std::string& xdgValue, const std::string& home,
+                                 const char* fallbackUnderHome) {
+    if (!xdgValue.empty() && xdgValue.front() == '/') return xdgValue;
+    if (!home.empty()) return std::filesystem::path(home) / fallbackUnderHome;
+    return {};
+}
+
+Result<std::filesystem::path> Prepare(const std::filesystem::path& folder, const char* what) {
+    if (folder.empty()) {
+        return Error{std::string("Cannot find a ") + what +
+                     " folder: neither the XDG variable nor HOME is set"};
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        return Error{std::string("Cannot create the ") + what + " folder " + folder.string() +
+                     ": " + error.message()};
+    }
+    if (!std::filesystem::is_directory(folder, error)) {
+        return Error{std::string("The ") + what + " folder " + folder.string() +
+                     " is not a folder"};
+    }
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        return Error{std::string("Cannot write to the ") + what + " folder " + folder.string() +
+                     ": " + std::strerror(errno)};
+    }
+    return folder;
+}
+
+}  // namespace
+
+FolderEnvironment FolderEnvironment::FromProcess() {
+    return {Env("XDG_DATA_HOME"), Env("XDG_CACHE_HOME"), Env("HOME")};
+}
+
+Result<DataFolders> ResolveDataFolders(const std::optional<std::filesystem::path>& dataDir,
+                                       const FolderEnvironment& environment) {
+    std::filesystem::path data, cache;
+    if (dataDir) {
+        data = *dataDir;
+        cache = data / "cache";
+    } else {
+        data = BaseFolder(environment.xdgDataHome, environment.home, ".local/share");
+        cache = BaseFolder(environment.xdgCacheHome, environment.home, ".cache");
+        if (!data.empty()) data /= kAppFolderName;
+        if (!cache.empty()) cache /= kAppFolderName;
+    }
+    auto preparedData = Prepare(data, "data");
+    if (!preparedData) return Error{preparedData.error()};
+    auto preparedCache = Prepare(cache, "cache");
+    if (!preparedCache) return Error{preparedCache.error()};
+    return DataFolders{*preparedData, *preparedCache};
+}
+
+}  // namespace engine

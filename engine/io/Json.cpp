@@ -1,0 +1,91 @@
+#include "engine/io/Json.h"
+
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+struct TooDeep {};
+
+}  // namespace
+
+Result<nlohmann::json> ParseJson(std::string_view text, const JsonLimits& limits) {
+    if (text.size() > limits.maxBytes) {
+        return Error{"JSON document of " + std::to_string(text.size()) +
+                     " bytes is larger than the limit of " + std::to_string(limits.maxBytes)};
+    }
+    const int maxDepth = limits.maxDepth;
+    auto checkDepth = [maxDepth](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        using Event = nlohmann::json::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) && depth >= maxDepth) {
+            throw TooDeep{};
+        }
+        return true;
+    };
+    try {
+        return nlohmann::json::parse(text.begin(), text.end(), checkDepth);
+    } catch (const TooDeep&) {
+        return Error{"JSON document is nested deeper than " + std::to_string(maxDepth) + " levels"};
+    } catch (const nlohmann::json::exception& e) {
+        return Error{std::string("invalid JSON: ") + e.what()};
+    } catch (const std::bad_alloc&) {
+        return Error{"out of memory while parsing JSON"};
+    }
+}
+
+const nlohmann::json* JsonObjectReader::Find(std::string_view key) const {
+    if (!value_.is_object()) return nullptr;
+    auto it = value_.find(key);
+    return it == value_.end() ? nullptr : &*it;
+}
+
+void JsonObjectReader::Read(std::string_view key, std::string& field) const {
+    if (const nlohmann::json* found = Find(key)) Assign(*found, field);
+}
+void JsonObjectReader::Read(std::string_view key, bool& field) const {
+    if (const nlohmann::json* found = Find(key)) Assign(*found, field);
+}
+void JsonObjectReader::Read(std::string_view key, int& field) const {
+    if (const nlohmann::json* found = Find(key)) Assign(*found, field);
+}
+void JsonObjectReader::Read(std::string_view key, float& field) const {
+    if (const nlohmann::json* found = Find(key)) Assign(*found, field);
+}
+void JsonObjectReader::Read(std::string_view key, double& field) const {
+    if (const nlohmann::json* found = Find(key)) Assign(*found, field);
+}
+
+void JsonObjectReader::Assign(const nlohmann::json& value, std::string& field) {
+    if (value.is_string()) field = value.get_ref<const std::string&>();
+}
+
+void JsonObjectReader::Assign(const nlohmann::json& value, bool& field) {
+    if (value.is_boolean()) field = value.get<bool>();
+}
+
+void JsonObjectReader::Assign(const nlohmann::json& value, int& field) {
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<uint64_t>();
+        if (n <= uint64_t(std::numeric_limits<int>::max())) field = int(n);
+    } else if (value.is_number_integer()) {
+        const auto n = value.get<int64_t>();
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
+            field = int(n);
+        }
+    }
+}
+
+void JsonObjectReader::Assign(const nlohmann::json& value, double& field) {
+    if (value.is_number()) field = value.get<double>();
+}
+
+void JsonObjectReader::Assign(const nlohmann::json& value, float& field) {
+    if (!value.is_number()) return;
+    const double d = value.get<double>();
+    if (std::isfinite(d) && std::fabs(d) <= double(std::numeric_limits<float>::max())) {
+        field = float(d);
+    }
+}
+
+}  // namespace engine

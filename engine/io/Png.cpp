@@ -1,0 +1,233 @@
+#include "engine/io/Png.h"
+
+#include <png.h>
+#include <zlib.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kMaxChunkBytes = size_t(8) << 20;  // text or profile chunks
+
+// Everything the libpng callbacks touch. Plain data only: libpng reports errors
+// by longjmp, which must not skip C++ destructors.
+struct PngState {
+    const uint8_t* input = nullptr;
+    size_t inputSize = 0;
+    size_t inputPos = 0;
+    std::vector<uint8_t>* output = nullptr;
+    char error[200] = {};
+};
+
+void OnError(png_structp png, png_const_charp message) {
+    auto* state = static_cast<PngState*>(png_get_error_ptr(png));
+    std::snprintf(state->error, sizeof state->error, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}  // recoverable; the image is still sound
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
+    auto* state = static_cast<PngState*>(png_get_io_ptr(png));
+    if (state->inputSize - state->inputPos < length) png_error(png, "data ends early (truncated)");
+    std::memcpy(out, state->input + state->inputPos, length);
+    state->inputPos += length;
+}
+
+void WriteToMemory(png_structp png, png_bytep data, png_size_t length) {
+    auto* state = static_cast<PngState*>(png_get_io_ptr(png));
+    bool failed = false;
+    try {
+        state->output->insert(state->output->end(), data, data + length);
+    } catch (const std::bad_alloc&) {
+        failed = true;
+    }
+    if (failed) png_error(png, "out of memory");
+}
+
+void FlushNothing(png_structp) {}
+
+// Owns the libpng read or write structures.
+class PngHandle {
+public:
+    PngHandle(bool writing, PngState* state) : writing_(writing) {
+        png_ = writing ? png_create_write_struct(PNG_LIBPNG_VER_STRING, state, OnError, OnWarning)
+                       : png_create_read_struct(PNG_LIBPNG_VER_STRING, state, OnError, OnWarning);
+        if (png_) info_ = png_create_info_struct(png_);
+    }
+    ~PngHandle() {
+        if (writing_) {
+            png_destroy_write_struct(&png_, &info_);
+        } else {
+            png_destroy_read_struct(&png_, &info_, nullptr);
+        }
+    }
+    PngHandle(const PngHandle&) = delete;
+    PngHandle& operator=(const PngHandle&) = delete;
+
+    bool ok() const { return png_ && info_; }
+    png_structp png() const { return png_; }
+    png_infop info() const { return info_; }
+
+private:
+    bool writing_;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+};
+
+// Reads the header and sets up the conversion to RGBA8. Returns false on error.
+bool ReadHeader(png_structp png, png_infop info, const PngLimits& limits, png_uint_32* width,
+                png_uint_32* height, size_t* rowBytes) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, png_get_error_ptr(png), ReadFromMemory);
+    png_set_user_limits(png, png_uint_32(limits.maxWidth), png_uint_32(limits.maxHeight));
+    png_set_chunk_malloc_max(png, kMaxChunkBytes);
+    png_read_info(png, info);
+
+    int bitDepth = 0, colorType = 0, interlace = 0;
+    png_get_IHDR(png, info, width, height, &bitDepth, &colorType, &interlace, nullptr, nullptr);
+    png_set_expand(png);  // palette to RGB, grey below 8 bits to 8, tRNS to alpha
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    *rowBytes = png_get_rowbytes(png, info);
+    return true;
+}
+
+bool ReadPixels(png_structp png, png_infop info, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_image(png, rows);
+    png_read_end(png, info);  // checks the chunks after the pixels up to IEND
+    return true;
+}
+
+bool WritePng(png_structp png, png_infop info, png_bytepp rows, png_uint_32 width,
+              png_uint_32 height, PngSpeed* speed) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, png_get_error_ptr(png), WriteToMemory, FlushNothing);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (speed) {
+        png_set_compression_buffer_size(png, 256 * 1024);
+        if (*speed == PngSpeed::Fast) {
+            // Sub turns flat colour into runs of zeros, which run-length zlib
+            // packs at memory speed; artwork is mostly flat colour.
+            png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+            png_set_compression_strategy(png, Z_RLE);
+            png_set_compression_level(png, 1);
+        } else {
+            png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
+            png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
+            png_set_compression_level(png, 9);
+        }
+    }
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    return true;
+}
+
+std::vector<png_bytep> RowPointers(uint8_t* pixels, png_uint_32 height, size_t rowBytes,
+                                   RowOrder order) {
+    std::vector<png_bytep> rows(height);
+    for (png_uint_32 y = 0; y < height; ++y) {
+        const size_t bufferRow = order == RowOrder::TopFirst ? y : height - 1 - y;
+        rows[y] = pixels + bufferRow * rowBytes;
+    }
+    return rows;
+}
+
+Error DecodeFailure(const std::string& reason) {
+    std::string message = "Could not decode PNG image: " + reason;
+    Log::Error(message);
+    return Error{std::move(message)};
+}
+
+Result<std::vector<uint8_t>> Encode(std::span<const uint8_t> rgba, int width, int height,
+                                    RowOrder order, PngSpeed* speed) {
+    if (width <= 0 || height <= 0 || width > PNG_USER_WIDTH_MAX || height > PNG_USER_HEIGHT_MAX) {
+        return Error{"cannot encode a PNG image of " + std::to_string(width) + "x" +
+                     std::to_string(height) + " pixels"};
+    }
+    const size_t rowBytes = size_t(width) * 4;
+    if (rgba.size() != rowBytes * size_t(height)) {
+        return Error{"pixel buffer holds " + std::to_string(rgba.size()) + " bytes, expected " +
+                     std::to_string(rowBytes * size_t(height))};
+    }
+    std::vector<uint8_t> out;
+    out.reserve(rgba.size() / 8 + 1024);
+    PngState state;
+    state.output = &out;
+    PngHandle handle(true, &state);
+    if (!handle.ok()) return Error{"out of memory"};
+    // libpng takes non-const row pointers but does not write through them.
+    auto rows =
+        RowPointers(const_cast<uint8_t*>(rgba.data()), png_uint_32(height), rowBytes, order);
+    if (!WritePng(handle.png(), handle.info(), rows.data(), png_uint_32(width), png_uint_32(height),
+                  speed)) {
+        return Error{std::string("could not encode PNG image: ") + state.error};
+    }
+    return out;
+}
+
+}  // namespace
+
+Result<RgbaImage> DecodePng(std::span<const uint8_t> data, RowOrder order,
+                            const PngLimits& limits) {
+    static const png_byte kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (data.size() < sizeof kSignature || std::memcmp(data.data(), kSignature, 8) != 0) {
+        return DecodeFailure("not a PNG file");
+    }
+    PngState state;
+    state.input = data.data();
+    state.inputSize = data.size();
+    PngHandle handle(false, &state);
+    if (!handle.ok()) return DecodeFailure("out of memory");
+
+    png_uint_32 width = 0, height = 0;
+    size_t rowBytes = 0;
+    if (!ReadHeader(handle.png(), handle.info(), limits, &width, &height, &rowBytes)) {
+        return DecodeFailure(state.error);
+    }
+    if (width == 0 || height == 0 || rowBytes != size_t(width) * 4) {
+        return DecodeFailure("unsupported image layout");
+    }
+    const size_t decodedBytes = rowBytes * height;
+    if (decodedBytes / rowBytes != height || decodedBytes > limits.maxDecodedBytes) {
+        return DecodeFailure("image of " + std::to_string(width) + "x" + std::to_string(height) +
+                             " pixels is too large");
+    }
+
+    RgbaImage image;
+    image.width = int(width);
+    image.height = int(height);
+    try {
+        image.pixels.resize(decodedBytes);
+    } catch (const std::bad_alloc&) {
+        return DecodeFailure("out of memory");
+    }
+    auto rows = RowPointers(image.pixels.data(), height, rowBytes, order);
+    if (!ReadPixels(handle.png(), handle.info(), rows.data())) return DecodeFailure(state.error);
+    return image;
+}
+
+Result<std::vector<uint8_t>> EncodePng(std::span<const uint8_t> rgba, int width, int height,
+                                       RowOrder order, PngSpeed speed) {
+    return Encode(rgba, width, height, order, &speed);
+}
+
+Result<std::vector<uint8_t>> EncodePngWithLibraryDefaults(std::span<const uint8_t> rgba, int width,
+                                                          int height, RowOrder order) {
+    return Encode(rgba, width, height, order, nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/io/Result.h"
+
+namespace engine {
+
+// 8-bit RGBA pixels, width * height * 4 bytes, in the row order the caller chose.
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+// Which buffer row holds the top of the picture. The canvas keeps row 0 at the
+// bottom; a PNG file always starts at the top.
+enum class RowOrder { TopFirst, BottomFirst };
+
+// Checked against the header before any pixel memory is allocated.
+struct PngLimits {
+    int maxWidth = 8192;
+    int maxHeight = 8192;
+    size_t maxDecodedBytes = size_t(128) << 20;  // RGBA8 output
+};
+
+// Fast: what artwork saves use (cheap filter, run-length zlib). Small: for exports.
+// Both are deterministic: the same pixels give the same bytes.
+enum class PngSpeed { Fast, Small };
+
+// Any PNG (grey, palette, truecolour, with or without alpha, 1 to 16 bits,
+// interlaced) to RGBA8. Truncated, corrupt, oversized or non-PNG data gives an
+// error and one logged line; there is never a partial image.
+Result<RgbaImage> DecodePng(std::span<const uint8_t> data, RowOrder order,
+                            const PngLimits& limits = {});
+
+// RGBA8 pixels (width * height * 4 bytes in the given row order) to PNG bytes.
+Result<std::vector<uint8_t>> EncodePng(std::span<const uint8_t> rgba, int width, int height,
+                                       RowOrder order, PngSpeed speed);
+
+// Exposed for the benchmark that compares the fast setting with the library's
+// own default compression and filtering.
+Result<std::vector<uint8_t>> EncodePngWithLibraryDefaults(std::span<const uint8_t> rgba, int width,
+                                                          int height, RowOrder order);
+
+}  // namespace engine

@@ -1,0 +1,395 @@
+#include "engine/io/SettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <limits>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+enum class ValueType { Int = 0, Float = 1, String = 2 };
+
+constexpr int kBusyTimeoutMs = 250;
+
+const char* const kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type INTEGER NOT NULL CHECK (type IN (0, 1, 2)),"
+    " value NOT NULL)";
+
+// How opening a file went.
+enum class OpenOutcome { Ok, Unreadable, Unavailable };
+
+struct OpenAttempt {
+    OpenOutcome outcome = OpenOutcome::Ok;
+    std::string reason;
+    sqlite3* db = nullptr;
+};
+
+bool IsCorruption(int rc) {
+    const int primary = rc & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string ErrorText(sqlite3* db, int rc) {
+    return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+}
+
+// Runs a statement that returns one text column per row; collects the rows.
+int QueryTexts(sqlite3* db, const char* sql, std::vector<std::string>* rows) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        rows->emplace_back(text ? text : "");
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Reads the whole file once before anything is written to it, so a damaged or
+// foreign file is never modified.
+OpenAttempt Verify(sqlite3* db) {
+    std::vector<std::string> rows;
+    int rc = QueryTexts(db, "PRAGMA quick_check", &rows);
+    if (rc != SQLITE_OK) {
+        return {IsCorruption(rc) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable,
+                ErrorText(db, rc)};
+    }
+    if (rows.empty() || rows.front() != "ok") {
+        return {OpenOutcome::Unreadable, rows.empty() ? "check failed" : rows.front()};
+    }
+    rows.clear();
+    rc = QueryTexts(db, "SELECT name FROM sqlite_schema WHERE type = 'table'", &rows);
+    if (rc != SQLITE_OK) return {OpenOutcome::Unavailable, ErrorText(db, rc)};
+    if (rows.empty()) return {};
+    if (rows != std::vector<std::string>{"settings"}) {
+        return {OpenOutcome::Unreadable, "not a settings store"};
+    }
+    rows.clear();
+    rc = QueryTexts(db, "SELECT name FROM pragma_table_info('settings') ORDER BY cid", &rows);
+    if (rc != SQLITE_OK) return {OpenOutcome::Unavailable, ErrorText(db, rc)};
+    if (rows != std::vector<std::string>{"key", "type", "value"}) {
+        return {OpenOutcome::Unreadable, "unexpected table layout"};
+    }
+    return {};
+}
+
+int ExecSql(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+OpenAttempt OpenFile(const std::filesystem::path& file) {
+    OpenAttempt attempt;
+    int rc = sqlite3_open_v2(file.c_str(), &attempt.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        attempt.outcome = OpenOutcome::Unavailable;
+        attempt.reason = ErrorText(attempt.db, rc);
+        return attempt;
+    }
+    sqlite3_extended_result_codes(attempt.db, 1);
+    sqlite3_busy_timeout(attempt.db, kBusyTimeoutMs);
+    sqlite3_db_config(attempt.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    OpenAttempt verified = Verify(attempt.db);
+    if (verified.outcome != OpenOutcome::Ok) {
+        verified.db = attempt.db;
+        return verified;
+    }
+    std::vector<std::string> mode;
+    rc = QueryTexts(attempt.db, "PRAGMA journal_mode=WAL", &mode);
+    if (rc == SQLITE_OK && (mode.empty() || mode.front() != "wal")) rc = SQLITE_CANTOPEN;
+    // NORMAL in WAL mode: a commit is safe against the process dying at any
+    // point; only a power cut can drop the newest commits. Save() syncs fully.
+    if (rc == SQLITE_OK) rc = ExecSql(attempt.db, "PRAGMA synchronous=NORMAL");
+    if (rc == SQLITE_OK) rc = ExecSql(attempt.db, "PRAGMA journal_size_limit=8388608");
+    if (rc == SQLITE_OK) rc = ExecSql(attempt.db, kCreateTable);
+    if (rc != SQLITE_OK) {
+        attempt.outcome = IsCorruption(rc) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
+        attempt.reason = ErrorText(attempt.db, rc);
+        return attempt;
+    }
+    sqlite3_db_config(attempt.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return attempt;
+}
+
+std::string TimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Renames the file and its journal files to <name>.unreadable-<time stamp>[-n].
+// Returns the new name of the main file, or an empty path with the reason.
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string* error) {
+    const std::string base = file.string() + ".unreadable-" + TimeStamp();
+    std::filesystem::path target = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(target, ec) ||
+                    std::filesystem::exists(target.string() + "-wal", ec);
+         ++n) {
+        target = base + "-" + std::to_string(n);
+    }
+    std::filesystem::rename(file, target, ec);
+    if (ec) {
+        *error = ec.message();
+        return {};
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::filesystem::path journal = file.string() + suffix;
+        if (std::filesystem::exists(journal, ec)) {
+            std::filesystem::rename(journal, target.string() + suffix, ec);
+        }
+    }
+    return target;
+}
+
+// The prepared statements of an open store.
+struct Statements {
+    sqlite3_stmt* select = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+};
+
+bool Prepare(sqlite3* db, Statements* out) {
+    return sqlite3_prepare_v3(db, "SELECT type, value FROM settings WHERE key = ?1", -1,
+                              SQLITE_PREPARE_PERSISTENT, &out->select, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v3(db,
+                              "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
+                              "ON CONFLICT (key) DO UPDATE SET type = excluded.type, "
+                              "value = excluded.value",
+                              -1, SQLITE_PREPARE_PERSISTENT, &out->upsert, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v3(db, "DELETE FROM settings WHERE key = ?1", -1,
+                              SQLITE_PREPARE_PERSISTENT, &out->remove, nullptr) == SQLITE_OK;
+}
+
+int BindKey(sqlite3_stmt* statement, std::string_view key) {
+    return sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(sqlite3* db, std::filesystem::path file, bool persistent)
+    : db_(db), file_(std::move(file)), persistent_(persistent) {
+    Statements statements;
+    if (!Prepare(db_, &statements)) {
+        Log::Error("Settings store: " + std::string(sqlite3_errmsg(db_)));
+    }
+    select_ = statements.select;
+    upsert_ = statements.upsert;
+    remove_ = statements.remove;
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
+    return OpenInMemoryFor({});
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenInMemoryFor(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    ExecSql(db, kCreateTable);
+    return std::unique_ptr<SettingsStore>(new SettingsStore(db, file, false));
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& file) {
+    OpenAttempt attempt = OpenFile(file);
+    if (attempt.outcome == OpenOutcome::Ok) {
+        return std::unique_ptr<SettingsStore>(new SettingsStore(attempt.db, file, true));
+    }
+    sqlite3_close_v2(attempt.db);  // nothing was written: no checkpoint on close
+    const std::string name = file.string();
+    if (attempt.outcome == OpenOutcome::Unreadable) {
+        std::string moveError;
+        const std::filesystem::path aside = MoveAside(file, &moveError);
+        if (!aside.empty()) {
+            Log::Error("Settings store " + name + " is unreadable (" + attempt.reason +
+                       "); kept it as " + aside.string() + " and started with empty settings");
+            OpenAttempt fresh = OpenFile(file);
+            if (fresh.outcome == OpenOutcome::Ok) {
+                return std::unique_ptr<SettingsStore>(new SettingsStore(fresh.db, file, true));
+            }
+            sqlite3_close_v2(fresh.db);
+            Log::Error("Cannot create settings store " + name + ": " + fresh.reason +
+                       "; settings will not be kept after this session");
+            return OpenInMemoryFor(file);
+        }
+        Log::Error("Settings store " + name + " is unreadable (" + attempt.reason +
+                   ") and could not be moved aside (" + moveError +
+                   "); settings will not be kept after this session");
+        return OpenInMemoryFor(file);
+    }
+    Log::Error("Cannot open settings store " + name + ": " + attempt.reason +
+               "; settings will not be kept after this session");
+    return OpenInMemoryFor(file);
+}
+
+SettingsStore::~SettingsStore() {
+    Save();
+    sqlite3_finalize(select_);
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(remove_);
+    sqlite3_close_v2(db_);
+}
+
+std::optional<SettingsStore::Value> SettingsStore::Lookup(std::string_view key) const {
+    if (auto it = pending_.find(key); it != pending_.end()) return it->second;
+    if (deleteAllPending_ || !select_) return std::nullopt;
+
+    std::optional<Value> found;
+    BindKey(select_, key);
+    if (sqlite3_step(select_) == SQLITE_ROW) {
+        switch (ValueType(sqlite3_column_int(select_, 0))) {
+            case ValueType::Int: {
+                const sqlite3_int64 n = sqlite3_column_int64(select_, 1);
+                if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
+                    found = int(n);
+                }
+                break;
+            }
+            case ValueType::Float:
+                found = float(sqlite3_column_double(select_, 1));
+                break;
+            case ValueType::String: {
+                const auto* text = static_cast<const char*>(sqlite3_column_blob(select_, 1));
+                const int size = sqlite3_column_bytes(select_, 1);
+                found = std::string(text ? text : "", size_t(size));
+                break;
+            }
+        }
+    }
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    return found;
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+    auto value = Lookup(key);
+    const int* n = value ? std::get_if<int>(&*value) : nullptr;
+    return n ? *n : defaultValue;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+    auto value = Lookup(key);
+    const float* f = value ? std::get_if<float>(&*value) : nullptr;
+    return f ? *f : defaultValue;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    auto value = Lookup(key);
+    std::string* s = value ? std::get_if<std::string>(&*value) : nullptr;
+    return s ? std::move(*s) : std::string(defaultValue);
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+    return Lookup(key).has_value();
+}
+
+void SettingsStore::Write(std::string_view key, std::optional<Value> value) {
+    auto it = pending_.find(key);
+    if (it == pending_.end()) {
+        pending_.emplace(std::string(key), std::move(value));
+    } else {
+        it->second = std::move(value);
+    }
+    writtenSinceFailure_ = true;
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) {
+    Write(key, Value(value));
+}
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    Write(key, Value(value));
+}
+void SettingsStore::SetString(std::string_view key, std::string value) {
+    Write(key, Value(std::move(value)));
+}
+void SettingsStore::DeleteKey(std::string_view key) {
+    Write(key, std::nullopt);
+}
+
+void SettingsStore::DeleteAll() {
+    pending_.clear();
+    deleteAllPending_ = true;
+    writtenSinceFailure_ = true;
+}
+
+bool SettingsStore::Exec(const char* sql) {
+    return ExecSql(db_, sql) == SQLITE_OK;
+}
+
+bool SettingsStore::CommitPending() {
+    if (!HasPendingWrites()) return true;
+    if (lastCommitFailed_ && !writtenSinceFailure_) return false;  // wait for news or Save()
+    return Commit();
+}
+
+bool SettingsStore::Commit() {
+    if (!HasPendingWrites()) return true;
+    bool ok = upsert_ && remove_ && Exec("BEGIN IMMEDIATE");
+    if (ok && deleteAllPending_) ok = Exec("DELETE FROM settings");
+    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
+        const auto& [key, value] = *it;
+        sqlite3_stmt* statement = value ? upsert_ : remove_;
+        BindKey(statement, key);
+        if (value) {
+            sqlite3_bind_int(statement, 2, int(value->index()));
+            if (const int* n = std::get_if<int>(&*value)) {
+                sqlite3_bind_int(statement, 3, *n);
+            } else if (const float* f = std::get_if<float>(&*value)) {
+                sqlite3_bind_double(statement, 3, *f);
+            } else {
+                const std::string& s = std::get<std::string>(*value);
+                sqlite3_bind_text64(statement, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+            }
+        }
+        ok = sqlite3_step(statement) == SQLITE_DONE;
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    if (ok) ok = Exec("COMMIT");
+    if (!ok) {
+        const std::string reason = sqlite3_errmsg(db_);
+        if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+        ReportFailure(reason);
+        return false;
+    }
+    pending_.clear();
+    deleteAllPending_ = false;
+    lastCommitFailed_ = false;
+    unsyncedCommits_ = persistent_;
+    return true;
+}
+
+void SettingsStore::ReportFailure(const std::string& reason) {
+    // One line per run of failures, not one per frame.
+    if (!lastCommitFailed_)
+        Log::Error("Could not save settings to " + file_.string() + ": " + reason);
+    lastCommitFailed_ = true;
+    writtenSinceFailure_ = false;
+}
+
+bool SettingsStore::Save() {
+    if (!persistent_) return Commit();
+    Exec("PRAGMA synchronous=FULL");
+    bool ok = true;
+    if (HasPendingWrites()) {
+        ok = Commit();  // a full-sync commit also syncs the commits before it
+    } else if (unsyncedCommits_) {
+        ok = Exec("PRAGMA wal_checkpoint(PASSIVE)");
+    }
+    if (ok) unsyncedCommits_ = false;
+    Exec("PRAGMA synchronous=NORMAL");
+    return ok;
+}
+
+}  // namespace engine

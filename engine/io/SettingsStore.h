@@ -1,0 +1,91 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+inline constexpr const char* kSettingsFileName = "settings.sqlite3";
+
+// The app's persistent key-value store: ints, floats and strings under arbitrary
+// string keys, in one SQLite file (WAL journal).
+//
+// Writes are kept in memory until the end of the frame (EndFrame), then committed
+// together in one transaction; reads see them at once. Save() commits at once and
+// waits for the disk, for explicit saves, going to the background and quit.
+// Committed data survives the process being killed at any moment; a power cut may
+// lose the last frames committed since the last Save(), never corrupt the file.
+//
+// A key holds one value of one type; reading it as another type gives the
+// default. Main thread only.
+class SettingsStore {
+public:
+    // Opens or creates the store. Never fails: a file that is not a readable
+    // settings store is logged, kept beside under a time-stamped name and
+    // replaced by an empty store; a file that cannot be opened at all is left
+    // alone and the store lives in memory for this session (also logged).
+    static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
+    static std::unique_ptr<SettingsStore> OpenInMemory();
+    ~SettingsStore();  // commits what is pending, like Save()
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    bool HasKey(std::string_view key) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Commits the pending writes in one transaction. After a failed commit the
+    // writes stay pending (and readable); they are tried again once more writes
+    // arrive, or by Save(). Returns false if the commit failed.
+    bool CommitPending();
+    // The frame loop calls this once at the end of every frame.
+    bool EndFrame() { return CommitPending(); }
+    bool HasPendingWrites() const { return deleteAllPending_ || !pending_.empty(); }
+    // Commits now and makes everything committed so far durable on disk.
+    bool Save();
+
+    // False when the store fell back to memory because its file could not be used.
+    bool IsPersistent() const { return persistent_; }
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    SettingsStore(sqlite3* db, std::filesystem::path file, bool persistent);
+    static std::unique_ptr<SettingsStore> OpenInMemoryFor(const std::filesystem::path& file);
+    std::optional<Value> Lookup(std::string_view key) const;
+    void Write(std::string_view key, std::optional<Value> value);
+    bool Commit();
+    bool Exec(const char* sql);
+    void ReportFailure(const std::string& what);
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+    std::filesystem::path file_;
+    bool persistent_ = false;
+
+    std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt: deleted
+    bool deleteAllPending_ = false;
+    bool writtenSinceFailure_ = false;
+    bool lastCommitFailed_ = false;
+    bool unsyncedCommits_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,338 @@
+#include "engine/io/SettingsStore.h"
+
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+#include "testsupport/TempDir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The files next to the store whose names start with the store's own name.
+std::vector<fs::path> MovedAside(const fs::path& file) {
+    std::vector<fs::path> found;
+    const std::string prefix = file.filename().string() + ".unreadable-";
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+    }
+    return found;
+}
+
+std::string IntegrityCheck(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    std::string result = "no result";
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return result;
+}
+
+std::string BigText(size_t bytes, char seed) {
+    std::string text(bytes, ' ');
+    for (size_t i = 0; i < bytes; ++i) text[i] = char('A' + (i * 7 + size_t(seed)) % 60);
+    return text;
+}
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SettingsStore> Open() { return SettingsStore::Open(file); }
+    testsupport::TempDir temp;
+    fs::path file = temp / kSettingsFileName;
+};
+
+TEST_F(SettingsStoreTest, KeepsEveryTypeUnderAnyKeyAcrossReopening) {
+    const std::string keys[] = {
+        "",
+        "with spaces and dots.in.it",
+        "ünïcødé ключ 鍵",
+        "quote'; DROP TABLE settings; --",
+        std::string("nul\0inside", 10),
+        "nul",
+    };
+    {
+        auto store = Open();
+        ASSERT_TRUE(store->IsPersistent());
+        int i = 0;
+        for (const std::string& key : keys) {
+            store->SetInt(key + "#int", -100000 * i);
+            store->SetFloat(key + "#float", 0.1f * float(i) - 3.0f);
+            store->SetString(key + "#string", "value " + key);
+            ++i;
+        }
+        store->EndFrame();
+    }
+    auto store = Open();
+    int i = 0;
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(store->GetInt(key + "#int", 1), -100000 * i);
+        EXPECT_EQ(store->GetFloat(key + "#float", 1), 0.1f * float(i) - 3.0f);
+        EXPECT_EQ(store->GetString(key + "#string", "none"), "value " + key);
+        ++i;
+    }
+    EXPECT_EQ(IntegrityCheck(file), "ok");
+}
+
+TEST_F(SettingsStoreTest, ReadingAnotherTypeGivesTheDefault) {
+    auto store = Open();
+    store->SetString("s", "5");
+    store->SetInt("i", 5);
+    store->SetFloat("f", 5.0f);
+    for (bool committed : {false, true}) {
+        SCOPED_TRACE(committed ? "committed" : "pending");
+        EXPECT_EQ(store->GetInt("s", -1), -1);
+        EXPECT_EQ(store->GetFloat("i", -1.0f), -1.0f);
+        EXPECT_EQ(store->GetString("f", "d"), "d");
+        EXPECT_EQ(store->GetInt("missing", -1), -1);
+        EXPECT_TRUE(store->HasKey("s"));
+        EXPECT_FALSE(store->HasKey("missing"));
+        store->EndFrame();
+    }
+    store->SetInt("s", 9);  // a key changes type when written with another
+    store->EndFrame();
+    EXPECT_EQ(store->GetInt("s", -1), 9);
+    EXPECT_EQ(store->GetString("s", "d"), "d");
+}
+
+TEST_F(SettingsStoreTest, WritesOfAFrameAreReadableAtOnceAndCommittedTogether) {
+    auto store = Open();
+    auto observer = Open();  // a second connection sees only what is committed
+    store->SetInt("a", 1);
+    store->SetString("b", "two");
+    EXPECT_EQ(store->GetInt("a"), 1);
+    EXPECT_EQ(store->GetString("b"), "two");
+    EXPECT_FALSE(observer->HasKey("a"));
+    EXPECT_FALSE(observer->HasKey("b"));
+
+    EXPECT_TRUE(store->EndFrame());
+    EXPECT_FALSE(store->HasPendingWrites());
+    EXPECT_EQ(observer->GetInt("a"), 1);
+    EXPECT_EQ(observer->GetString("b"), "two");
+}
+
+TEST_F(SettingsStoreTest, DeletesApplyInOrderWithinAFrame) {
+    auto store = Open();
+    store->SetInt("kept", 1);
+    store->SetInt("gone", 2);
+    store->SetInt("old", 3);
+    store->EndFrame();
+
+    store->DeleteKey("gone");
+    EXPECT_FALSE(store->HasKey("gone"));
+    store->SetInt("old", 4);
+    store->DeleteAll();
+    EXPECT_FALSE(store->HasKey("kept"));
+    EXPECT_FALSE(store->HasKey("old"));
+    store->SetInt("new", 5);
+    store->EndFrame();
+    store.reset();
+
+    store = Open();
+    EXPECT_FALSE(store->HasKey("kept"));
+    EXPECT_FALSE(store->HasKey("gone"));
+    EXPECT_FALSE(store->HasKey("old"));
+    EXPECT_EQ(store->GetInt("new"), 5);
+}
+
+TEST_F(SettingsStoreTest, KeepsMultiMegabyteStrings) {
+    const std::string canvasText = BigText(size_t(2048) * 1536 * 4 * 4 / 3 + 4, 'x');  // 16.8 MB
+    {
+        auto store = Open();
+        store->SetString("artwork", canvasText);
+        EXPECT_TRUE(store->Save());
+    }
+    auto store = Open();
+    EXPECT_TRUE(store->GetString("artwork") == canvasText);
+    EXPECT_EQ(IntegrityCheck(file), "ok");
+}
+
+TEST_F(SettingsStoreTest, SaveAndClosingCommitWithoutWaitingForTheFrame) {
+    {
+        auto store = Open();
+        store->SetInt("saved", 1);
+        EXPECT_TRUE(store->Save());
+        EXPECT_FALSE(store->HasPendingWrites());
+        store->SetInt("on quit", 2);
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("saved"), 1);
+    EXPECT_EQ(store->GetInt("on quit"), 2);
+}
+
+TEST_F(SettingsStoreTest, MovesAnUnreadableFileAsideAndStartsEmpty) {
+    auto validStore = [&] {
+        {
+            auto store = Open();
+            for (int i = 0; i < 40; ++i)
+                store->SetString("key " + std::to_string(i), BigText(3000, char(i)));
+            store->Save();
+        }
+        // Leave a single file: fold the journal into it.
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        std::string bytes = ReadFile(file);
+        fs::remove(file);
+        return bytes;
+    };
+    std::string damaged = validStore();
+    ASSERT_GT(damaged.size(), 20000u);
+    for (size_t i = 9000; i < 13000; ++i) damaged[i] = char(i * 31);
+
+    std::string foreign;
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, "CREATE TABLE photos (id INTEGER)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        foreign = ReadFile(file);
+        fs::remove(file);
+    }
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string reason;  // empty: the database's own report
+    };
+    const Case cases[] = {
+        {"not a database", "these are not the settings you are looking for" + std::string(600, '!'),
+         "file is not a database"},
+        {"damaged pages", damaged, ""},
+        {"cut short", validStore().substr(0, 9000), ""},
+        {"another app's database", foreign, "not a settings store"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir folder;
+        file = folder / kSettingsFileName;
+        WriteFile(file, c.bytes);
+        LogCapture capture;
+        auto store = Open();
+
+        const std::vector<fs::path> aside = MovedAside(file);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadFile(aside[0]), c.bytes);  // kept exactly as it was
+        const std::vector<std::string> errors = capture.Messages(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        const std::string start = "Settings store " + file.string() + " is unreadable (";
+        const std::string end =
+            "); kept it as " + aside[0].string() + " and started with empty settings";
+        EXPECT_EQ(errors[0].rfind(start, 0), 0u) << errors[0];
+        EXPECT_TRUE(errors[0].ends_with(end)) << errors[0];
+        if (!c.reason.empty()) {
+            EXPECT_EQ(errors[0], start + c.reason + end);
+        }
+
+        EXPECT_TRUE(store->IsPersistent());
+        EXPECT_FALSE(store->HasKey("key 1"));
+        store->SetInt("fresh", 1);
+        store.reset();
+        EXPECT_EQ(Open()->GetInt("fresh"), 1);
+        EXPECT_EQ(IntegrityCheck(file), "ok");
+    }
+}
+
+TEST_F(SettingsStoreTest, LeavesAFileItCannotOpenAloneAndKeepsRunningInMemory) {
+    fs::create_directory(file);  // a folder where the file should be
+    WriteFile(file / "inside", "keep me");
+    LogCapture capture;
+    auto store = Open();
+    const std::vector<std::string> errors = capture.Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string start = "Cannot open settings store " + file.string() + ": ";
+    EXPECT_EQ(errors[0].rfind(start, 0), 0u) << errors[0];
+    EXPECT_TRUE(errors[0].ends_with("; settings will not be kept after this session")) << errors[0];
+    EXPECT_FALSE(store->IsPersistent());
+    EXPECT_TRUE(MovedAside(file).empty());
+    EXPECT_EQ(ReadFile(file / "inside"), "keep me");
+
+    store->SetInt("n", 3);
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(store->GetInt("n"), 3);
+}
+
+// A failing disk is simulated with a file-size limit in a child process, so
+// writes past the limit fail the way a full disk does.
+TEST_F(SettingsStoreTest, AFailedWriteIsLoggedAndEarlierDataStays) {
+    {
+        auto store = Open();
+        store->SetString("earlier", "kept");
+        store->Save();
+    }
+    const std::string big = BigText(4 << 20, 'b');
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int failures = 0;
+        auto check = [&](bool ok) { failures = failures * 2 + (ok ? 0 : 1); };
+        {
+            auto store = Open();
+            Log::SetQuiet(true);
+            LogCapture capture;
+            std::signal(SIGXFSZ, SIG_IGN);
+            std::error_code ignored;
+            const auto walSize = fs::file_size(file.string() + "-wal", ignored);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur =
+                std::max<rlim_t>(fs::file_size(file), walSize == uintmax_t(-1) ? 0 : walSize) +
+                65536;
+            setrlimit(RLIMIT_FSIZE, &limit);
+
+            store->SetString("big", big);
+            store->SetInt("with it", 1);
+            check(!store->EndFrame());
+            check(store->GetString("big") == big);  // still readable this session
+            check(store->GetString("earlier") == "kept");
+            check(!store->EndFrame());  // nothing new: not tried again, not logged again
+            const auto errors = capture.Messages(LogLevel::Error);
+            check(errors.size() == 1 &&
+                  errors[0].rfind("Could not save settings to " + file.string() + ": ", 0) == 0);
+            check(store->HasPendingWrites());
+            capture.Clear();
+            limit.rlim_cur = RLIM_INFINITY;  // space again
+            setrlimit(RLIMIT_FSIZE, &limit);
+            check(store->Save());
+            check(capture.Messages().empty());
+        }
+        _exit(failures & 0xFF);  // one bit per failed check, the last check lowest
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "checks failed in the writing process";
+    auto store = Open();
+    EXPECT_EQ(store->GetString("earlier"), "kept");
+    EXPECT_TRUE(store->GetString("big") == big);
+    EXPECT_EQ(store->GetInt("with it"), 1);
+    EXPECT_EQ(IntegrityCheck(file), "ok");
+}
+
+}  // namespace
+}  // namespace engine
