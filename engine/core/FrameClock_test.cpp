@@ -24,15 +24,14 @@ TEST(FrameClock, FixedStepsPerFrameFollowScaledTime) {
     };
     // Worked by hand with steps of 0.02 s of scaled time.
     const Frame frames[] = {
-        {0.02, 1, 1},    // time 0.02
-        {0.01, 1, 0},    // 0.03: next step due at 0.04
-        {0.01, 1, 1},    // 0.04
-        {0.05, 1, 2},    // 0.09: steps at 0.06, 0.08
-        {5.0, 1, 17},    // clamped to 0.3333: time 0.4233, steps 0.10 .. 0.42
-        {0.04, 0, 0},    // paused
-        {0.02, 2, 2},    // 0.4633: steps 0.44, 0.46
-        {0.0, 1, 0},
-        {-1.0, 1, 0},    // a clock going back counts as no time
+        {0.02, 1, 1},                // time 0.02
+        {0.01, 1, 0},                // 0.03: next step due at 0.04
+        {0.01, 1, 1},                // 0.04
+        {0.05, 1, 2},                // 0.09: steps at 0.06, 0.08
+        {5.0, 1, 17},                // clamped to 0.3333: time 0.4233, steps 0.10 .. 0.42
+        {0.04, 0, 0},                // paused
+        {0.02, 2, 2},                // 0.4633: steps 0.44, 0.46
+        {0.0, 1, 0},  {-1.0, 1, 0},  // a clock going back counts as no time
     };
     Engine engine;
     StepCounter& counter = Engine::CreateObject("C").AddComponent<StepCounter>();
