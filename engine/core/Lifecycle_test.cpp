@@ -87,8 +87,8 @@ TEST(Lifecycle, NotificationOrder) {
              RunFrame(e);
          },
          {"A.Create", "A.Enable", "B.Create", "B.Enable", "A.Start", "B.Start", "A.Fixed",
-          "B.Fixed", "A.Update", "B still present", "A.Late", "B found", "B.Disable",
-          "B.Destroy", "A.Fixed", "A.Update", "B gone", "A.Late", "B not found"}},
+          "B.Fixed", "A.Update", "B still present", "A.Late", "B found", "B.Disable", "B.Destroy",
+          "A.Fixed", "A.Update", "B gone", "A.Late", "B not found"}},
         {"parent destroyed before the first frame: children go with it, never started",
          [](Scene& s, Journal& j) {
              SceneObject& p = s.CreateObject("P");

@@ -55,14 +55,11 @@ TEST(Routine, AwaitablesResumeAtTheirFrameAndPhase) {
     auto none = [](Probe&, Completion&) {};
     const std::vector<AwaitCase> cases = {
         {"end of frame: same frame, after late update",
-         [](Probe* p, Completion) { return Await(p, WaitForEndOfFrame{}); }, 1, none, 1,
-         "1 Late"},
+         [](Probe* p, Completion) { return Await(p, WaitForEndOfFrame{}); }, 1, none, 1, "1 Late"},
         {"next frame: after the next frame's updates",
-         [](Probe* p, Completion) { return Await(p, WaitForNextFrame{}); }, 1, none, 2,
-         "2 Update"},
+         [](Probe* p, Completion) { return Await(p, WaitForNextFrame{}); }, 1, none, 2, "2 Update"},
         {"fixed step: after the first fixed step of the next frame",
-         [](Probe* p, Completion) { return Await(p, WaitForFixedStep{}); }, 1, none, 2,
-         "2 Fixed"},
+         [](Probe* p, Completion) { return Await(p, WaitForFixedStep{}); }, 1, none, 2, "2 Fixed"},
         {"0.5 s scaled at scale 1: time 0.25 + 0.5 is reached in frame 3",
          [](Probe* p, Completion) { return Await(p, WaitForSeconds{0.5}); }, 1, none, 3,
          "3 Update"},
@@ -70,16 +67,16 @@ TEST(Routine, AwaitablesResumeAtTheirFrameAndPhase) {
          [](Probe* p, Completion) { return Await(p, WaitForSeconds{0.5}); }, 0.5, none, 5,
          "5 Update"},
         {"0.5 s real time at scale 0.5: frame 3",
-         [](Probe* p, Completion) { return Await(p, WaitForSecondsRealtime{0.5}); }, 0.5, none,
-         3, "3 Update"},
+         [](Probe* p, Completion) { return Await(p, WaitForSecondsRealtime{0.5}); }, 0.5, none, 3,
+         "3 Update"},
         {"until frame 3: checked after each frame's updates",
          [](Probe* p, Completion) {
              return Await(p, WaitUntil{[] { return Time::frameCount() >= 3; }});
          },
          1, none, 3, "3 Update"},
         {"until, already true: goes on at once",
-         [](Probe* p, Completion) { return Await(p, WaitUntil{[] { return true; }}); }, 1, none,
-         1, "1 Update"},
+         [](Probe* p, Completion) { return Await(p, WaitUntil{[] { return true; }}); }, 1, none, 1,
+         "1 Update"},
         {"completion completed in frame 3's update",
          [](Probe* p, Completion c) { return Await(p, c); }, 1,
          [](Probe&, Completion& c) {
@@ -101,8 +98,8 @@ TEST(Routine, AwaitablesResumeAtTheirFrameAndPhase) {
             c.everyUpdate(p, completion);
         };
         for (int i = 0; i < 6; ++i) RunFrame(engine, 0.25);
-        auto it = std::find(journal.begin(), journal.end(),
-                            std::to_string(c.expectedFrame) + " resumed");
+        auto it =
+            std::find(journal.begin(), journal.end(), std::to_string(c.expectedFrame) + " resumed");
         ASSERT_NE(it, journal.end());
         ASSERT_NE(it, journal.begin());
         EXPECT_EQ(*(it - 1), c.expectedAfter);
@@ -188,8 +185,9 @@ TEST(Routine, StartOnInactiveComponentIsRefused) {
     RoutineHandle h = r.StartRoutine(Ticker(&r));
     Log::SetQuiet(false);
     EXPECT_FALSE(h.IsRunning());
-    EXPECT_EQ(log.Messages(),
-              (std::vector<std::string>{"A routine cannot start on an inactive or disabled component"}));
+    EXPECT_EQ(
+        log.Messages(),
+        (std::vector<std::string>{"A routine cannot start on an inactive or disabled component"}));
     EXPECT_EQ(log.Entries()[0].context, &o);
 }
 
@@ -206,7 +204,7 @@ TEST(Routine, InvokeAndInvokeRepeatingFollowScaledTime) {
     r.CancelInvoke();
     EXPECT_FALSE(r.IsInvoking());
     for (int i = 0; i < 4; ++i) RunFrame(engine, 0.25);
-    EXPECT_EQ(once, (std::vector<int64_t>{2}));          // time 0.5
+    EXPECT_EQ(once, (std::vector<int64_t>{2}));            // time 0.5
     EXPECT_EQ(repeated, (std::vector<int64_t>{1, 3, 5}));  // times 0.25, 0.75, 1.25
 }
 

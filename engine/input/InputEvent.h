@@ -11,7 +11,7 @@ enum class InputEventType {
     Quit,        // window closed or quit requested
     Background,  // the app lost focus / was minimised: commit state now
     Foreground,
-    Resize,      // width and height hold the new window size
+    Resize,  // width and height hold the new window size
     MouseDown,
     MouseUp,
     MouseMove,
@@ -19,9 +19,9 @@ enum class InputEventType {
     FingerDown,  // fingerId is stable for the life of the touch
     FingerMove,
     FingerUp,
-    KeyDown,     // key holds the key name, lower case ("u", "escape", "left")
+    KeyDown,  // key holds the key name, lower case ("u", "escape", "left")
     KeyUp,
-    TextInput,   // text holds UTF-8 typed text
+    TextInput,  // text holds UTF-8 typed text
 };
 
 struct InputEvent {
