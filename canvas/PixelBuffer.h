@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Color32.h"
+
 namespace gravlin_Tintwell {
 
-// An RGBA colour with 8 bits per channel.
-struct Color32 {
-    uint8_t r = 0, g = 0, b = 0, a = 0;
-    bool operator==(const Color32&) const = default;
-};
+using Color32 = engine::Color32;
 
 // Every image the canvas holds: RGBA8, row 0 at the bottom, x to the right,
 // byte index (y * width + x) * 4. An empty buffer (0 x 0) stands for "none".

@@ -41,6 +41,17 @@ bool StartHeadlessVideo() {
     return false;
 }
 
+// A desktop session names its display in the environment; without one (and
+// without a driver chosen by hand) SDL would only probe, fail and leave its
+// half-loaded drivers behind, so the answer is given before asking it.
+bool DisplayLikelyAvailable() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = SDL_getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
 InputEvent MakeEvent(InputEventType type, float x = 0, float y = 0) {
     InputEvent e;
     e.type = type;
@@ -73,7 +84,7 @@ bool SdlHost::Open(const HostOptions& options, std::string& error) {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-        videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        videoStarted_ = DisplayLikelyAvailable() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     }
     if (!videoStarted_) {
         error = options.headless ? std::string("Cannot start headless video: ") + SDL_GetError()

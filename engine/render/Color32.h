@@ -3,15 +3,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/Color32.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
-// A colour with one byte per channel, laid out like the RGBA32 texture bytes.
-struct Color32 {
-    uint8_t r = 0, g = 0, b = 0, a = 0;
-    bool operator==(const Color32&) const = default;
-};
 
 // byte / 255, exactly as texture reads report channels.
 inline Color ToColor(Color32 c) {

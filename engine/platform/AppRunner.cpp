@@ -1,0 +1,198 @@
+#include "engine/platform/AppRunner.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/DataPaths.h"
+#include "engine/io/Png.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/platform/SdlHost.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/runner/CommandLine.h"
+#include "engine/runner/ScriptParser.h"
+#include "engine/runner/ScriptPlayer.h"
+
+namespace engine {
+namespace {
+
+// Headless runs advance a fixed 60 Hz clock so that scripted runs repeat exactly.
+constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+
+void PrintLine(std::FILE* to, const std::string& line) {
+    std::fprintf(to, "%s\n", line.c_str());
+}
+
+// Writes the whole window as a PNG; the file appears complete or not at all.
+bool WriteScreenshot(Host& host, const std::filesystem::path& file) {
+    const Size size = host.WindowSize();
+    std::vector<uint8_t> rgba;
+    if (!host.ReadPixels({0, 0, size.width, size.height}, rgba)) {
+        Log::Error("Could not read the screen for " + file.string());
+        return false;
+    }
+    auto png = EncodePng(rgba, size.width, size.height, RowOrder::TopFirst, PngSpeed::Small);
+    if (!png) {
+        Log::Error("Could not encode " + file.string() + ": " + png.error());
+        return false;
+    }
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    const std::filesystem::path partial = file.string() + ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png->data()), std::streamsize(png->size()));
+        if (!out.good()) {
+            Log::Error("Could not write " + file.string());
+            std::filesystem::remove(partial, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(partial, file, ec);
+    if (ec) {
+        Log::Error("Could not write " + file.string() + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+class Runner {
+public:
+    Runner(const runner::RunOptions& options, const AppDefinition& app)
+        : options_(options), app_(app) {}
+
+    int Run() {
+        auto folders = ResolveDataFolders(
+            options_.dataDir.empty() ? std::nullopt
+                                     : std::optional<std::filesystem::path>(options_.dataDir),
+            FolderEnvironment::FromProcess());
+        if (!folders) {
+            PrintLine(stderr, std::string(runner::kProgramName) + ": " + folders.error());
+            return 1;
+        }
+        store_ = SettingsStore::Open(folders->data / kSettingsFileName);
+        Prefs::SetCurrent(store_.get());
+
+        std::vector<runner::ScriptCommand> commands;
+        if (!options_.scriptFile.empty()) {
+            std::string error;
+            if (!runner::LoadScript(options_.scriptFile, commands, error)) {
+                PrintLine(stderr, std::string(runner::kProgramName) + ": " + error);
+                return Finish(2);
+            }
+            player_ = std::make_unique<runner::ScriptPlayer>(std::move(commands));
+        }
+
+        std::string error;
+        host_ = platform::SdlHost::Create(runner::HostOptionsFor(options_), error);
+        if (!host_) {
+            PrintLine(stderr, std::string(runner::kProgramName) + ": " + error);
+            return Finish(1);
+        }
+
+        engine_ = std::make_unique<Engine>();
+        renderer_ = std::make_unique<SceneRenderer>(*host_);
+        if (app_.onWindowReady) app_.onWindowReady(*host_, *renderer_);
+        const Size size = host_->WindowSize();
+        engine_->SetWindowSize(size.width, size.height);
+        engine_->onEndOfFrame.Add([this] { store_->EndFrame(); });
+        engine_->onBackground.Add([this] { store_->Save(); });
+        if (app_.registerScenes) app_.registerScenes(*engine_);
+        engine_->scenes().LoadScene(options_.scene);
+
+        int exitCode = Loop();
+        return Finish(exitCode);
+    }
+
+private:
+    int Loop() {
+        int exitCode = 0;
+        double last = host_->NowSeconds();
+        for (int64_t frame = 1;; ++frame) {
+            std::vector<InputEvent> events;
+            host_->PollEvents(events);
+            if (player_) {
+                std::vector<InputEvent> scripted = player_->EventsForFrame();
+                events.insert(events.end(), scripted.begin(), scripted.end());
+            }
+            for (const InputEvent& e : events)
+                if (e.type == InputEventType::Resize) engine_->SetWindowSize(e.width, e.height);
+
+            const double now = host_->NowSeconds();
+            const double delta = options_.headless ? kHeadlessFrameSeconds : now - last;
+            last = now;
+
+            engine_->BeginFrame(delta, events);
+            renderer_->Render();
+
+            const bool lastFrame = options_.frames && frame >= *options_.frames;
+            if (player_)
+                for (const std::string& file : player_->ScreenshotsAfterFrame())
+                    if (!WriteScreenshot(*host_, file)) exitCode = 1;
+            const bool scriptDone = player_ && (player_->QuitAfterFrame() || player_->Finished());
+            if ((lastFrame || scriptDone || engine_->quitRequested()) &&
+                !options_.screenshotFile.empty())
+                if (!WriteScreenshot(*host_, options_.screenshotFile)) exitCode = 1;
+            host_->EndFrame();
+            engine_->EndFrame();
+
+            if (lastFrame || scriptDone) engine_->RequestQuit();
+            if (engine_->quitRequested()) break;
+        }
+        return exitCode;
+    }
+
+    // Components save on the way out (they listen to onQuitRequested); then the
+    // store is made durable before the process ends.
+    int Finish(int exitCode) {
+        if (engine_) {
+            if (!quitAnnounced_) {
+                quitAnnounced_ = true;
+                engine_->onQuitRequested.Invoke();
+            }
+            engine_.reset();
+        }
+        renderer_.reset();
+        if (store_ && !store_->Save()) exitCode = exitCode ? exitCode : 1;
+        Prefs::SetCurrent(nullptr);
+        store_.reset();
+        host_.reset();
+        return exitCode;
+    }
+
+    const runner::RunOptions& options_;
+    const AppDefinition& app_;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<platform::SdlHost> host_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<SceneRenderer> renderer_;  // before the host goes
+    std::unique_ptr<runner::ScriptPlayer> player_;
+    bool quitAnnounced_ = false;
+};
+
+}  // namespace
+
+int RunApp(int argc, const char* const* argv, const AppDefinition& app) {
+    runner::CommandLine commandLine = runner::ParseCommandLine(argc, argv);
+    switch (commandLine.action) {
+        case runner::CommandLineAction::ShowHelp:
+        case runner::CommandLineAction::ShowVersion:
+            PrintLine(stdout, commandLine.message);
+            return 0;
+        case runner::CommandLineAction::Fail:
+            PrintLine(stderr, commandLine.message);
+            return commandLine.ExitCode();
+        case runner::CommandLineAction::Run:
+            break;
+    }
+    Runner runner(commandLine.options, app);
+    return runner.Run();
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/host/Host.h"
+
+namespace engine {
+
+class Engine;
+class SceneRenderer;
+
+// What an app gives the runner.
+struct AppDefinition {
+    // Registers the app's scenes on a fresh engine (scene 0 opens first unless
+    // --scene says otherwise).
+    std::function<void(Engine&)> registerScenes;
+    // Called once the window and the scene renderer exist, before the first
+    // scene loads: the place to attach overlays (UI) to the renderer.
+    std::function<void(Host&, SceneRenderer&)> onWindowReady;
+};
+
+// The whole program: parses the command line, opens the data folder and the
+// settings store, opens the window (or the headless stand-in), plays a script
+// if given, runs frames until quit, and commits the store on the way out.
+// Returns the process exit code: 0, 1 for a failure at run time (no display,
+// unusable data folder, screenshot not written), 2 for a bad command line or
+// script.
+int RunApp(int argc, const char* const* argv, const AppDefinition& app);
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+// Drives the headless app binary the way CI and screenshot runs do.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/io/Png.h"
+#include "testsupport/Process.h"
+#include "testsupport/TempDir.h"
+
+namespace {
+
+using testsupport::ProcessResult;
+using testsupport::RunProcess;
+using testsupport::TempDir;
+
+ProcessResult RunApp(std::vector<std::string> args,
+                     const std::map<std::string, std::optional<std::string>>& env = {}) {
+    args.insert(args.begin(), TINTWELL_APP_PATH);
+    return RunProcess(args, env);
+}
+
+void WriteFile(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file) << text;
+}
+
+engine::RgbaImage ReadPng(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    auto image = engine::DecodePng(bytes, engine::RowOrder::TopFirst);
+    EXPECT_TRUE(image.ok()) << file;
+    return image.ok() ? std::move(image).value() : engine::RgbaImage{};
+}
+
+std::vector<uint8_t> PixelAt(const engine::RgbaImage& image, int x, int y) {
+    const uint8_t* p = &image.pixels[(size_t(y) * image.width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+TEST(Runner, TapOpensThePaintingSceneAndTheScreenshotShowsIt) {
+    TempDir dir;
+    WriteFile(dir / "go.script",
+              "# open the painting scene from the menu\n"
+              "wait 2\n"
+              "screenshot " + (dir / "menu.png").string() + "\n"
+              "tap 640 400\n"
+              "wait 2\n"
+              "screenshot " + (dir / "paint.png").string() + "\n"
+              "quit\n");
+    ProcessResult run = RunApp({"--headless", "--data-dir", (dir / "data").string(), "--script",
+                                (dir / "go.script").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    engine::RgbaImage menu = ReadPng(dir / "menu.png");
+    ASSERT_EQ(menu.width, 1280);
+    ASSERT_EQ(menu.height, 800);
+    // Menu: sky-blue background, green start square (3 units = 240 px) in the middle.
+    EXPECT_EQ(PixelAt(menu, 5, 5), (std::vector<uint8_t>{140, 204, 255, 255}));
+    EXPECT_EQ(PixelAt(menu, 640, 400), (std::vector<uint8_t>{77, 191, 89, 255}));
+
+    engine::RgbaImage paint = ReadPng(dir / "paint.png");
+    // Painting stand-in: white background, orange square of 160 px.
+    EXPECT_EQ(PixelAt(paint, 5, 5), (std::vector<uint8_t>{255, 255, 255, 255}));
+    EXPECT_EQ(PixelAt(paint, 640, 400), (std::vector<uint8_t>{255, 140, 26, 255}));
+    EXPECT_EQ(PixelAt(paint, 561, 321), (std::vector<uint8_t>{255, 140, 26, 255}));
+    EXPECT_EQ(PixelAt(paint, 558, 400), (std::vector<uint8_t>{255, 255, 255, 255}));
+}
+
+TEST(Runner, FramesOptionQuitsAndWritesTheLastFrame) {
+    TempDir dir;
+    ProcessResult run = RunApp({"--headless", "--size", "320x200", "--frames", "3", "--data-dir",
+                                (dir / "data").string(), "--screenshot",
+                                (dir / "last.png").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    engine::RgbaImage last = ReadPng(dir / "last.png");
+    EXPECT_EQ(last.width, 320);
+    EXPECT_EQ(last.height, 200);
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "settings.sqlite3"));
+}
+
+TEST(Runner, BadInputGivesOneClearLineAndANonZeroExit) {
+    TempDir dir;
+    WriteFile(dir / "bad.script", "wait 1\ntapp 1 2\n");
+    WriteFile(dir / "blocker", "a file where a folder should be");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::map<std::string, std::optional<std::string>> env;
+        int exitCode;
+        std::string err;
+    };
+    const std::string script = (dir / "bad.script").string();
+    const std::string blocked = (dir / "blocker" / "data").string();
+    const Case cases[] = {
+        {"unknown option", {"--foo"}, {}, 2,
+         "tintwell-paint: unknown option \"--foo\" (see --help)\n"},
+        {"bad script line",
+         {"--headless", "--data-dir", (dir / "d1").string(), "--script", script},
+         {},
+         2,
+         "tintwell-paint: " + script + ":2: unknown command \"tapp\"\n"},
+        {"no display without --headless",
+         {"--data-dir", (dir / "d2").string(), "--frames", "1"},
+         {{"DISPLAY", std::nullopt},
+          {"WAYLAND_DISPLAY", std::nullopt},
+          {"SDL_VIDEODRIVER", std::nullopt}},
+         1,
+         "tintwell-paint: Cannot open a window: no display found (use --headless to run "
+         "without one)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProcessResult run = RunApp(c.args, c.env);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.signal, 0);
+        EXPECT_EQ(run.err, c.err);
+    }
+
+    SCOPED_TRACE("unwritable data folder");
+    ProcessResult run = RunApp({"--headless", "--frames", "1", "--data-dir", blocked});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find(blocked), std::string::npos) << run.err;
+}
+
+}  // namespace
