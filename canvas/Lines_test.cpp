@@ -54,15 +54,29 @@ TEST(DrawLine, VectorFormsTruncateTowardZero) {
     EXPECT_EQ(PixelsOf(m, kBlue), (Points{{0, 2}, {1, 2}, {2, 2}, {0, 3}, {1, 3}, {2, 3}}));
 }
 
-TEST(DrawLine, PlacesTheSameDabsAsTheWalk) {
-    CanvasModel line = MakeCanvas(40, 30, kWhite, 3);
-    line.paintColor = kBlue;
-    line.useAdditiveColors = true;
-    line.alphaLerpVal = 0.3f;
-    CanvasModel dabs = line;
-    DrawLine(line, 2, 3, 37, 25);
-    WalkLine(dabs, 2, 3, 37, 25, [&](int x, int y) { DrawCircleLiteral(dabs, x, y); });
-    EXPECT_EQ(line.pixels, dabs.pixels);
+TEST(DrawLine, PlacesTheSameDabsAsTheWalkWithTheLiteralDab) {
+    for (int mode = 0; mode < 8; ++mode) {
+        const bool hiQuality = mode & 1, lock = mode & 2, additive = mode & 4;
+        SCOPED_TRACE(::testing::Message()
+                     << "hiQuality " << hiQuality << " lock " << lock << " additive " << additive);
+        CanvasModel line = MakeCanvas(40, 30, kWhite);
+        line.hiQualityBrush = hiQuality;
+        SetBrushSize(line, 5);
+        FillRandom(line.pixels, unsigned(mode));
+        line.paintColor = {10, 200, 60, 140};
+        line.useAdditiveColors = additive;
+        line.alphaLerpVal = 0.3f;
+        line.useLockArea = lock;
+        if (lock) {
+            line.lockMaskPixels.resize(line.BufferBytes());
+            FillRandom(line.lockMaskPixels, 5);
+            for (uint8_t& v : line.lockMaskPixels) v &= 1;
+        }
+        CanvasModel dabs = line;
+        DrawLine(line, -3, 3, 42, 29);
+        WalkLine(dabs, -3, 3, 42, 29, [&](int x, int y) { DrawCircleLiteral(dabs, x, y); });
+        EXPECT_EQ(line.pixels, dabs.pixels);
+    }
 }
 
 TEST(EraseWithBackgroundColorLine, PaintsClearColorAndRestoresPaint) {

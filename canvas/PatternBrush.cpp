@@ -56,8 +56,7 @@ void ReadCurrentCustomPattern(CanvasModel& c, const std::vector<PixelBuffer>& pa
         return;
     }
     const PixelBuffer& image = patterns[size_t(c.selectedPattern)];
-    if (image.width <= 0 || image.height <= 0 ||
-        image.bytes.size() != image.IndexOf(0, image.height)) {
+    if (!IsWholeImage(image)) {
         WarnSkipped("ReadCurrentCustomPattern", "the pattern image is malformed");
         return;
     }

@@ -98,8 +98,7 @@ void ReadCurrentCustomBrush(CanvasModel& c, const std::vector<PixelBuffer>& cust
         return;
     }
     const PixelBuffer& image = customBrushes[size_t(c.selectedBrush)];
-    if (image.width <= 0 || image.height <= 0 ||
-        image.bytes.size() != image.IndexOf(0, image.height)) {
+    if (!IsWholeImage(image)) {
         WarnSkipped("ReadCurrentCustomBrush", "the stamp image is empty or malformed");
         return;
     }
