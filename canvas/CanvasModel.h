@@ -5,6 +5,7 @@
 
 #include "canvas/FillWorkspace.h"
 #include "canvas/PixelBuffer.h"
+#include "canvas/UndoList.h"
 #include "engine/core/Math.h"
 
 namespace gravlin_Tintwell {
@@ -92,7 +93,7 @@ struct CanvasModel {
     bool textureNeedsUpdate = false;
 
     bool undoEnabled = false;
-    std::vector<std::vector<uint8_t>> undoPixels;  // oldest first
+    UndoList undoPixels;  // oldest first, buffers reused
     int maxUndoBuffers = 10;
 
     size_t BufferBytes() const { return size_t(texWidth) * size_t(texHeight) * 4; }

@@ -1,0 +1,144 @@
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "bench/BenchUtil.h"
+#include "canvas/BrushSettings.h"
+#include "canvas/Lines.h"
+#include "canvas/RoundBrush.h"
+#include "canvas/Undo.h"
+
+using namespace gravlin_Tintwell;
+
+namespace {
+
+constexpr int kWidth = 2048, kHeight = 1536;
+
+CanvasModel BenchCanvas(int w = kWidth, int h = kHeight) {
+    CanvasModel c;
+    c.texWidth = w, c.texHeight = h;
+    c.pixels.assign(c.BufferBytes(), 255);
+    SetBrushSize(c, 24);
+    return c;
+}
+
+double MemcpyFloorSeconds(size_t bytes) {
+    std::vector<uint8_t> from(bytes, 7), to(bytes, 1);
+    return bench::TimeOnce(
+        [&] {
+            std::memcpy(to.data(), from.data(), bytes);
+            benchmark::DoNotOptimize(to.data());
+        },
+        20);
+}
+
+// Ten connected 100 px segments turning as they go, like a scribble.
+std::vector<engine::Vector2> Scribble() {
+    std::vector<engine::Vector2> points{{600, 500}};
+    for (int i = 0; i < 10; ++i) {
+        const float angle = 0.6f * float(i);
+        points.push_back(points.back() + engine::Vector2{std::cos(angle), std::sin(angle)} * 100);
+    }
+    return points;
+}
+
+template <class Fn>
+double MeanSeconds(benchmark::State& state, Fn&& fn) {
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        fn();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return state.iterations() ? total / double(state.iterations()) : 0;
+}
+
+}  // namespace
+
+// A painting frame: ten line segments of the default brush at size 24 plus
+// the copy of the whole canvas that the texture upload costs. ratio = frame /
+// one memcpy of the canvas.
+static void BM_PaintFrame_vs_Memcpy(benchmark::State& state) {
+    CanvasModel c = BenchCanvas();
+    std::vector<uint8_t> upload(c.BufferBytes());
+    const auto points = Scribble();
+    const double floor = MemcpyFloorSeconds(c.BufferBytes());
+    const double frame = MeanSeconds(state, [&] {
+        for (size_t i = 0; i + 1 < points.size(); ++i) DrawLine(c, points[i], points[i + 1]);
+        std::memcpy(upload.data(), c.pixels.data(), upload.size());
+        benchmark::DoNotOptimize(upload.data());
+    });
+    bench::ReportRatio(state, frame, floor);
+    state.counters["memcpy_ms"] = floor * 1e3;
+}
+BENCHMARK(BM_PaintFrame_vs_Memcpy)
+    ->Name("BM_PaintFrame_vs_Memcpy/2048x1536")
+    ->Unit(benchmark::kMillisecond);
+
+// The run-based round dab against the offset-by-offset reference.
+static void BM_BrushDab_vs_Literal(benchmark::State& state) {
+    CanvasModel c = BenchCanvas();
+    SetBrushSize(c, int(state.range(0)));
+    int x = 100;
+    const double literal = bench::TimeOnce([&] {
+        for (int i = 0; i < 100; ++i) DrawCircleLiteral(c, 100 + i * 7, 700);
+    });
+    const double fast = MeanSeconds(state, [&] {
+        for (int i = 0; i < 100; ++i) DrawCircle(c, x + i * 7, 700);
+        benchmark::DoNotOptimize(c.pixels.data());
+    });
+    bench::ReportRatio(state, literal, fast);
+}
+BENCHMARK(BM_BrushDab_vs_Literal)->Arg(4)->Arg(24)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// A snapshot on a full list (the steady state of painting): ratio = snapshot /
+// one memcpy of the canvas.
+static void BM_UndoSnapshot_vs_Memcpy(benchmark::State& state) {
+    CanvasModel c = BenchCanvas();
+    c.undoEnabled = true;
+    for (int i = 0; i < c.maxUndoBuffers; ++i) GrabUndoBufferNow(c);
+    const double floor = MemcpyFloorSeconds(c.BufferBytes());
+    const double snapshot = MeanSeconds(state, [&] { GrabUndoBufferNow(c); });
+    bench::ReportRatio(state, snapshot, floor);
+}
+BENCHMARK(BM_UndoSnapshot_vs_Memcpy)
+    ->Name("BM_UndoSnapshot_vs_Memcpy/2048x1536")
+    ->Unit(benchmark::kMillisecond);
+
+// One undo: ratio = undo / one memcpy of the canvas.
+static void BM_Undo_vs_Memcpy(benchmark::State& state) {
+    CanvasModel c = BenchCanvas();
+    c.undoEnabled = true;
+    for (int i = 0; i < c.maxUndoBuffers; ++i) GrabUndoBufferNow(c);
+    const double floor = MemcpyFloorSeconds(c.BufferBytes());
+    double total = 0;
+    for (auto _ : state) {
+        if (c.undoPixels.empty()) {
+            state.PauseTiming();
+            for (int i = 0; i < c.maxUndoBuffers; ++i) GrabUndoBufferNow(c);
+            state.ResumeTiming();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        DoUndo(c);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    bench::ReportRatio(state, total / double(state.iterations()), floor);
+}
+BENCHMARK(BM_Undo_vs_Memcpy)->Name("BM_Undo_vs_Memcpy/2048x1536")->Unit(benchmark::kMillisecond);
+
+// Memory held by a full undo list, in MiB.
+static void BM_UndoListMemory(benchmark::State& state) {
+    CanvasModel c = BenchCanvas(int(state.range(0)), int(state.range(1)));
+    c.undoEnabled = true;
+    for (auto _ : state) {
+        for (int i = 0; i < c.maxUndoBuffers; ++i) GrabUndoBufferNow(c);
+    }
+    state.counters["MiB"] = double(c.undoPixels.MemoryBytes()) / (1024.0 * 1024.0);
+    state.counters["snapshots"] = double(c.undoPixels.size());
+}
+BENCHMARK(BM_UndoListMemory)
+    ->Args({1024, 768})
+    ->Args({2048, 1536})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
