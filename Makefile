@@ -1,6 +1,8 @@
 # Two commands do everything on a fresh Debian machine: `make run` and `make test`.
 JOBS  ?= $(shell nproc)
 ARGS  ?=
+# make bench FILTER='Fill|Lock' runs only the matching benchmarks.
+FILTER ?=
 BUILD ?= build
 
 RELEASE_DIR := $(BUILD)/release
@@ -30,7 +32,7 @@ test: setup $(ASAN_DIR)/build.ninja
 	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) $(ARGS)
 
 bench: build
-	$(RELEASE_DIR)/bench/tintwell-bench $(ARGS)
+	$(RELEASE_DIR)/bench/tintwell-bench $(if $(FILTER),'--benchmark_filter=$(FILTER)') $(ARGS)
 
 $(FUZZ_DIR)/build.ninja: | setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWELL_FUZZ=ON
