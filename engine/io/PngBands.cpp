@@ -182,7 +182,11 @@ std::optional<RgbaImage> TryDecode(std::span<const uint8_t> data, RowOrder order
     }
     // Pixel bands, then the 4-byte Adler-32 trailer chunk.
     if (idats.size() < 2 || idats.back().size != 4 || idats.front().size < 2) return std::nullopt;
+    // Only the exact band layout Encode writes, so no band can inflate to more
+    // than its share of the picture.
+    const std::vector<Band> layout = CutIntoBands(int(height));
     const size_t bandCount = idats.size() - 1;
+    if (bandCount != layout.size()) return std::nullopt;
     const size_t rowBytes = size_t(width) * 4, filteredRow = rowBytes + 1;
 
     RgbaImage image;
@@ -207,24 +211,19 @@ std::optional<RgbaImage> TryDecode(std::span<const uint8_t> data, RowOrder order
         }
         z_stream z{};
         if (inflateInit2(&z, -15) != Z_OK) return;
-        // A band holds at most the whole picture; grow as it inflates.
+        const size_t expected = size_t(layout[b].rows) * filteredRow;
         std::vector<uint8_t>& out = filtered[b];
-        out.resize(std::min<size_t>(filteredRow * height, size_t(size) * 8 + filteredRow));
+        out.resize(expected + 1);  // one spare byte shows a band that holds too much
         z.next_in = const_cast<uint8_t*>(in);
         z.avail_in = size;
-        int rc = Z_OK;
-        while (true) {
-            z.next_out = out.data() + z.total_out;
-            z.avail_out = uInt(out.size() - z.total_out);
-            rc = inflate(&z, Z_SYNC_FLUSH);
-            if (rc != Z_OK || z.avail_in == 0 || out.size() >= filteredRow * height) break;
-            out.resize(std::min(out.size() * 2, filteredRow * height));
-        }
+        z.next_out = out.data();
+        z.avail_out = uInt(out.size());
+        const int rc = inflate(&z, Z_SYNC_FLUSH);
         const bool last = size_t(b) == bandCount - 1;
         const bool ended = last ? rc == Z_STREAM_END : (rc == Z_OK || rc == Z_BUF_ERROR);
         const size_t produced = z.total_out;
         inflateEnd(&z);
-        if (!ended || z.avail_in != 0 || produced % filteredRow != 0) return;
+        if (!ended || z.avail_in != 0 || produced != expected) return;
         out.resize(produced);
         adlers[b] = adler32(1, out.data(), uInt(produced));
         rowsOf[b] = produced / filteredRow;
