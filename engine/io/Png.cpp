@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/io/PngBands.h"
 
 namespace engine {
 namespace {
@@ -118,17 +120,9 @@ bool WritePng(png_structp png, png_infop info, png_bytepp rows, png_uint_32 widt
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (speed) {
         png_set_compression_buffer_size(png, 256 * 1024);
-        if (*speed == PngSpeed::Fast) {
-            // Sub turns flat colour into runs of zeros, which run-length zlib
-            // packs at memory speed; artwork is mostly flat colour.
-            png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-            png_set_compression_strategy(png, Z_RLE);
-            png_set_compression_level(png, 1);
-        } else {
-            png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
-            png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
-            png_set_compression_level(png, 9);
-        }
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
+        png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
+        png_set_compression_level(png, 9);
     }
     png_write_info(png, info);
     png_write_image(png, rows);
@@ -152,17 +146,23 @@ Error DecodeFailure(const std::string& reason) {
     return Error{std::move(message)};
 }
 
-Result<std::vector<uint8_t>> Encode(std::span<const uint8_t> rgba, int width, int height,
-                                    RowOrder order, PngSpeed* speed) {
+std::optional<Error> CheckEncodeInput(std::span<const uint8_t> rgba, int width, int height) {
     if (width <= 0 || height <= 0 || width > PNG_USER_WIDTH_MAX || height > PNG_USER_HEIGHT_MAX) {
         return Error{"cannot encode a PNG image of " + std::to_string(width) + "x" +
                      std::to_string(height) + " pixels"};
     }
-    const size_t rowBytes = size_t(width) * 4;
-    if (rgba.size() != rowBytes * size_t(height)) {
+    const size_t expected = size_t(width) * 4 * size_t(height);
+    if (rgba.size() != expected) {
         return Error{"pixel buffer holds " + std::to_string(rgba.size()) + " bytes, expected " +
-                     std::to_string(rowBytes * size_t(height))};
+                     std::to_string(expected)};
     }
+    return std::nullopt;
+}
+
+Result<std::vector<uint8_t>> Encode(std::span<const uint8_t> rgba, int width, int height,
+                                    RowOrder order, PngSpeed* speed) {
+    if (auto invalid = CheckEncodeInput(rgba, width, height)) return std::move(*invalid);
+    const size_t rowBytes = size_t(width) * 4;
     std::vector<uint8_t> out;
     out.reserve(rgba.size() / 8 + 1024);
     PngState state;
@@ -181,8 +181,8 @@ Result<std::vector<uint8_t>> Encode(std::span<const uint8_t> rgba, int width, in
 
 }  // namespace
 
-Result<RgbaImage> DecodePng(std::span<const uint8_t> data, RowOrder order,
-                            const PngLimits& limits) {
+Result<RgbaImage> DecodePngWithLibrary(std::span<const uint8_t> data, RowOrder order,
+                                       const PngLimits& limits) {
     static const png_byte kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (data.size() < sizeof kSignature || std::memcmp(data.data(), kSignature, 8) != 0) {
         return DecodeFailure("not a PNG file");
@@ -220,8 +220,20 @@ Result<RgbaImage> DecodePng(std::span<const uint8_t> data, RowOrder order,
     return image;
 }
 
+Result<RgbaImage> DecodePng(std::span<const uint8_t> data, RowOrder order,
+                            const PngLimits& limits) {
+    if (auto image = png_bands::TryDecode(data, order, limits)) return std::move(*image);
+    return DecodePngWithLibrary(data, order, limits);
+}
+
 Result<std::vector<uint8_t>> EncodePng(std::span<const uint8_t> rgba, int width, int height,
                                        RowOrder order, PngSpeed speed) {
+    if (speed == PngSpeed::Fast) {
+        if (auto invalid = CheckEncodeInput(rgba, width, height)) return std::move(*invalid);
+        std::vector<uint8_t> png = png_bands::Encode(rgba, width, height, order);
+        if (png.empty()) return Error{"could not encode PNG image: compression failed"};
+        return png;
+    }
     return Encode(rgba, width, height, order, &speed);
 }
 

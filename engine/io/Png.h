@@ -27,8 +27,9 @@ struct PngLimits {
     size_t maxDecodedBytes = size_t(128) << 20;  // RGBA8 output
 };
 
-// Fast: what artwork saves use (cheap filter, run-length zlib). Small: for exports.
-// Both are deterministic: the same pixels give the same bytes.
+// Fast: what artwork saves use (Sub filter, fastest zlib level, row bands
+// compressed in parallel). Small: for exports (every filter, level 9).
+// Both are deterministic: the same pixels give the same bytes on any machine.
 enum class PngSpeed { Fast, Small };
 
 // Any PNG (grey, palette, truecolour, with or without alpha, 1 to 16 bits,
@@ -40,6 +41,11 @@ Result<RgbaImage> DecodePng(std::span<const uint8_t> data, RowOrder order,
 // RGBA8 pixels (width * height * 4 bytes in the given row order) to PNG bytes.
 Result<std::vector<uint8_t>> EncodePng(std::span<const uint8_t> rgba, int width, int height,
                                        RowOrder order, PngSpeed speed);
+
+// The libpng decoder alone, without the fast path for our own artwork files;
+// for tests that compare the two.
+Result<RgbaImage> DecodePngWithLibrary(std::span<const uint8_t> data, RowOrder order,
+                                       const PngLimits& limits = {});
 
 // Exposed for the benchmark that compares the fast setting with the library's
 // own default compression and filtering.

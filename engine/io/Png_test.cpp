@@ -331,3 +331,33 @@ TEST(Png, EncodeRejectsAMismatchedBuffer) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Png, FastPathDecodesLikeTheLibrary) {
+    struct Case {
+        int width, height;
+    };
+    // Fewer rows than bands, one row, odd sizes and a canvas-like width.
+    const Case cases[] = {{1, 1}, {3, 2}, {17, 5}, {1, 40}, {64, 48}, {300, 201}, {2048, 3}};
+    for (const Case& c : cases) {
+        for (RowOrder order : {RowOrder::TopFirst, RowOrder::BottomFirst}) {
+            SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) +
+                         (order == RowOrder::TopFirst ? " top first" : " bottom first"));
+            const Bytes pixels = DistinctPixels(c.width, c.height);
+            const Bytes png = EncodeOrFail(pixels, c.width, c.height, order, PngSpeed::Fast);
+            auto library = DecodePngWithLibrary(png, order);
+            ASSERT_TRUE(library.ok()) << library.error();
+            EXPECT_TRUE(library->pixels == pixels);
+            auto fast = DecodePng(png, order);
+            ASSERT_TRUE(fast.ok()) << fast.error();
+            EXPECT_EQ(fast->width, c.width);
+            EXPECT_EQ(fast->height, c.height);
+            EXPECT_TRUE(fast->pixels == pixels);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
