@@ -17,9 +17,7 @@ template <class Test>
 void MarkedFill(CanvasModel& canvas, const std::vector<uint8_t>& source, int x, int y,
                 const Test& accepts) {
     ResetLockMask(canvas);
-    const uint8_t* lock = canvas.lockMaskPixels.data();
-    const uint8_t* src = source.data();
-    auto isFree = [&](size_t i) { return lock[i * 4] == 0 && accepts(src + i * 4); };
+    const FreePixels<Test> isFree{source.data(), canvas.lockMaskPixels.data(), accepts};
     if (!HasFreeNeighbour(canvas.texWidth, canvas.texHeight, x, y, isFree)) return;
     const uint32_t paint = PackColor(canvas.paintColor);
     ScanlineFill(canvas.texWidth, canvas.texHeight, x, y, canvas.fillWorkspace.seeds, isFree,
@@ -52,9 +50,8 @@ void FloodFill(CanvasModel& canvas, int x, int y) {
     const Color32 seed = ColorAt(canvas.pixels, PixelIndex(canvas, x, y));
     if (canvas.paintColor == seed) return;
     // Painted pixels stop matching the seed colour, so the paint is the visited map.
-    const ExactColorTest accepts{PackColor(seed)};
-    const uint8_t* src = canvas.pixels.data();
-    auto isFree = [&](size_t i) { return accepts(src + i * 4); };
+    const FreePixels<ExactColorTest> isFree{canvas.pixels.data(), nullptr,
+                                            ExactColorTest{PackColor(seed)}};
     if (!HasFreeNeighbour(canvas.texWidth, canvas.texHeight, x, y, isFree)) return;
     const uint32_t paint = PackColor(canvas.paintColor);
     ScanlineFill(canvas.texWidth, canvas.texHeight, x, y, canvas.fillWorkspace.seeds, isFree,

@@ -16,9 +16,7 @@ bool BuildLockArea(CanvasModel& canvas, const std::vector<uint8_t>& source, int 
     const size_t seedIndex = size_t(y) * size_t(canvas.texWidth) + size_t(x);
     if (IsOpaqueBlack(ColorAt(source, seedIndex)) && !canvas.canDrawOnBlack) return false;
     ResetLockMask(canvas);
-    const uint8_t* lock = canvas.lockMaskPixels.data();
-    const uint8_t* src = source.data();
-    auto isFree = [&](size_t i) { return lock[i * 4] == 0 && accepts(src + i * 4); };
+    const FreePixels<Test> isFree{source.data(), canvas.lockMaskPixels.data(), accepts};
     if (!HasFreeNeighbour(canvas.texWidth, canvas.texHeight, x, y, isFree)) return true;
     ScanlineFill(canvas.texWidth, canvas.texHeight, x, y, canvas.fillWorkspace.seeds, isFree,
                  [&](int row, int x0, int x1) {

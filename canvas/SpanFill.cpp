@@ -2,21 +2,12 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/Log.h"
 
 namespace gravlin_Tintwell {
 namespace {
-
-void AcceptWithin(ChannelTableTest& test, const uint8_t* centre, int tolerance) {
-    for (int c = 0; c < 4; ++c) {
-        for (int v = 0; v < 256; ++v) {
-            if (std::abs(v - int(centre[c])) <= tolerance) test.accepts[c][v] = 1;
-        }
-    }
-}
 
 void ForgetMarks(FillWorkspace& work, int height) {
     work.markedRowFirst = 0;
@@ -26,20 +17,6 @@ void ForgetMarks(FillWorkspace& work, int height) {
 }
 
 }  // namespace
-
-ChannelTableTest ToleranceTest(Color32 seed, int tolerance) {
-    ChannelTableTest test;
-    const uint8_t s[4] = {seed.r, seed.g, seed.b, seed.a};
-    AcceptWithin(test, s, tolerance);
-    return test;
-}
-
-ChannelTableTest ToleranceTest(Color32 seed, Color32 paint, int tolerance) {
-    ChannelTableTest test = ToleranceTest(seed, tolerance);
-    const uint8_t p[4] = {paint.r, paint.g, paint.b, paint.a};
-    AcceptWithin(test, p, tolerance);
-    return test;
-}
 
 bool FillInputIsUsable(const CanvasModel& canvas, const std::vector<uint8_t>& source, int x,
                        int y) {
@@ -95,8 +72,11 @@ void ResetLockMask(CanvasModel& canvas) {
 
 void MarkLockSpan(CanvasModel& canvas, int y, int x0, int x1) {
     FillWorkspace& work = canvas.fillWorkspace;
+    // The other three bytes of a pixel are 0 already (the lock mask is zeroed
+    // or handed over zeroed), so whole pixels are written: a vectorised fill.
+    const uint32_t marked = PackColor({1, 0, 0, 0});
     uint8_t* mark = canvas.lockMaskPixels.data() + (size_t(y) * size_t(canvas.texWidth) + x0) * 4;
-    for (int x = x0; x <= x1; ++x, mark += 4) *mark = 1;
+    for (int x = x0; x <= x1; ++x, mark += 4) std::memcpy(mark, &marked, 4);
     int& first = work.rowMarkFirst[size_t(y)];
     int& last = work.rowMarkLast[size_t(y)];
     first = std::min(first, x0);
