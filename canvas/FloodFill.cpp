@@ -16,14 +16,14 @@ void PaintSpan(CanvasModel& canvas, uint32_t paint, int y, int x0, int x1) {
 template <class Test>
 void MarkedFill(CanvasModel& canvas, const std::vector<uint8_t>& source, int x, int y,
                 const Test& accepts) {
-    ResetLockMask(canvas);
-    const FreePixels<Test> isFree{source.data(), canvas.lockMaskPixels.data(), accepts};
+    LockMarks marks(canvas);
+    const FreePixels<Test> isFree{source.data(), accepts, &marks};
     if (!HasFreeNeighbour(canvas.texWidth, canvas.texHeight, x, y, isFree)) return;
     const uint32_t paint = PackColor(canvas.paintColor);
     ScanlineFill(canvas.texWidth, canvas.texHeight, x, y, canvas.fillWorkspace.seeds, isFree,
                  [&](int row, int x0, int x1) {
                      PaintSpan(canvas, paint, row, x0, x1);
-                     MarkLockSpan(canvas, row, x0, x1);
+                     marks.Mark(row, x0, x1);
                  });
 }
 
@@ -50,8 +50,7 @@ void FloodFill(CanvasModel& canvas, int x, int y) {
     const Color32 seed = ColorAt(canvas.pixels, PixelIndex(canvas, x, y));
     if (canvas.paintColor == seed) return;
     // Painted pixels stop matching the seed colour, so the paint is the visited map.
-    const FreePixels<ExactColorTest> isFree{canvas.pixels.data(), nullptr,
-                                            ExactColorTest{PackColor(seed)}};
+    const FreePixels<ExactColorTest> isFree{canvas.pixels.data(), ExactColorTest{PackColor(seed)}};
     if (!HasFreeNeighbour(canvas.texWidth, canvas.texHeight, x, y, isFree)) return;
     const uint32_t paint = PackColor(canvas.paintColor);
     ScanlineFill(canvas.texWidth, canvas.texHeight, x, y, canvas.fillWorkspace.seeds, isFree,

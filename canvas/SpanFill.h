@@ -5,12 +5,14 @@
 // around the seed, so filling whole runs per row gives the same set as a
 // pixel-by-pixel breadth-first walk, in a fraction of the time.
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "canvas/CanvasModel.h"
+#include "canvas/LockMarks.h"
 #include "canvas/PixelTest.h"
 
 namespace gravlin_Tintwell {
@@ -29,20 +31,20 @@ inline bool IsOpaqueBlack(Color32 c) {
 // size; otherwise logs one warning and the caller does nothing.
 bool FillInputIsUsable(const CanvasModel& canvas, const std::vector<uint8_t>& source, int x, int y);
 
-// Makes lockMaskPixels a zeroed canvas-size buffer, clearing only what the last
-// marked fill set when the buffer is still the one it marked.
-void ResetLockMask(CanvasModel& canvas);
-// Marks [x0, x1] of row y in lockMaskPixels and records it for the next reset.
-void MarkLockSpan(CanvasModel& canvas, int y, int x0, int x1);
-
-// The pixels a fill may still take: accepted by test in source and, when lock
-// is given, not yet marked there (first byte of the pixel 0). Without lock the
-// fill's paint is its own visited map.
+// The pixels a fill may still take: accepted by test in source and, when marks
+// are given, not yet marked in the lock buffer (first byte of the pixel 0).
+// Without marks the fill's paint is its own visited map.
 template <class Test>
 struct FreePixels {
     const uint8_t* source;
-    const uint8_t* lock;
     Test test;
+    LockMarks* marks = nullptr;
+    const uint8_t* lock = marks != nullptr ? marks->lock() : nullptr;
+
+    // Must come before the first look at row y.
+    void EnterRow(int y) const {
+        if (marks != nullptr) marks->EnterRow(y);
+    }
 
     bool operator()(size_t i) const {
         return (lock == nullptr || lock[i * 4] == 0) && test.Accepts(LoadPixel(source + i * 4));
@@ -92,6 +94,7 @@ size_t NextFree(const Free& isFree, size_t i, size_t end) {
 // never filled, it is only taken in by an accepted neighbour.
 template <class IsFree>
 bool HasFreeNeighbour(int width, int height, int x, int y, const IsFree& isFree) {
+    for (int ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny) isFree.EnterRow(ny);
     const size_t i = size_t(y) * size_t(width) + size_t(x);
     return (y > 0 && isFree(i - size_t(width))) || (x + 1 < width && isFree(i + 1)) ||
            (x > 0 && isFree(i - 1)) || (y + 1 < height && isFree(i + size_t(width)));
@@ -120,11 +123,13 @@ void ScanlineFill(int width, int height, int x, int y, std::vector<FillSeed>& se
         claimSpan(ry, x0, x1);
         seeds.push_back({x0, ry, parentY, parentX0, parentX1, x1});
     };
+    isFree.EnterRow(y);
     claimRun(y, x, x, true, true, y, 1, 0);
     while (!seeds.empty()) {
         const FillSeed span = seeds.back();
         seeds.pop_back();
         auto scan = [&](int ny, int from, int to) {
+            isFree.EnterRow(ny);
             const size_t nrow = size_t(ny) * size_t(width);
             const size_t end = nrow + size_t(to) + 1;
             for (size_t i = nrow + size_t(from); i < end;) {
