@@ -29,6 +29,10 @@ struct FillWorkspace {
     int markedWidth = 0;
     int markedRowFirst = 0, markedRowLast = -1;  // rows holding marks
     std::vector<int> rowMarkFirst, rowMarkLast;  // per row: marked x range, empty if first > last
+    // Rows whose previous marks are cleared already in the current marking:
+    // rowClearedIn[y] == fillNumber. 64 bits never wrap.
+    uint64_t fillNumber = 0;
+    std::vector<uint64_t> rowClearedIn;
 };
 
 }  // namespace gravlin_Tintwell

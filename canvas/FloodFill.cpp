@@ -16,16 +16,14 @@ void PaintSpan(CanvasModel& canvas, uint32_t paint, int y, int x0, int x1) {
 template <class Test>
 void MarkedFill(CanvasModel& canvas, const std::vector<uint8_t>& source, int x, int y,
                 const Test& accepts) {
-    ResetLockMask(canvas);
-    const uint8_t* lock = canvas.lockMaskPixels.data();
-    const uint8_t* src = source.data();
-    auto isFree = [&](size_t i) { return lock[i * 4] == 0 && accepts(src + i * 4); };
+    LockMarks marks(canvas);
+    const FreePixels<Test> isFree{source.data(), accepts, &marks};
     if (!HasFreeNeighbour(canvas.texWidth, canvas.texHeight, x, y, isFree)) return;
     const uint32_t paint = PackColor(canvas.paintColor);
     ScanlineFill(canvas.texWidth, canvas.texHeight, x, y, canvas.fillWorkspace.seeds, isFree,
                  [&](int row, int x0, int x1) {
                      PaintSpan(canvas, paint, row, x0, x1);
-                     MarkLockSpan(canvas, row, x0, x1);
+                     marks.Mark(row, x0, x1);
                  });
 }
 
@@ -52,9 +50,7 @@ void FloodFill(CanvasModel& canvas, int x, int y) {
     const Color32 seed = ColorAt(canvas.pixels, PixelIndex(canvas, x, y));
     if (canvas.paintColor == seed) return;
     // Painted pixels stop matching the seed colour, so the paint is the visited map.
-    const ExactColorTest accepts{PackColor(seed)};
-    const uint8_t* src = canvas.pixels.data();
-    auto isFree = [&](size_t i) { return accepts(src + i * 4); };
+    const FreePixels<ExactColorTest> isFree{canvas.pixels.data(), ExactColorTest{PackColor(seed)}};
     if (!HasFreeNeighbour(canvas.texWidth, canvas.texHeight, x, y, isFree)) return;
     const uint32_t paint = PackColor(canvas.paintColor);
     ScanlineFill(canvas.texWidth, canvas.texHeight, x, y, canvas.fillWorkspace.seeds, isFree,

@@ -15,14 +15,12 @@ bool BuildLockArea(CanvasModel& canvas, const std::vector<uint8_t>& source, int 
     if (!FillInputIsUsable(canvas, source, x, y)) return false;
     const size_t seedIndex = size_t(y) * size_t(canvas.texWidth) + size_t(x);
     if (IsOpaqueBlack(ColorAt(source, seedIndex)) && !canvas.canDrawOnBlack) return false;
-    ResetLockMask(canvas);
-    const uint8_t* lock = canvas.lockMaskPixels.data();
-    const uint8_t* src = source.data();
-    auto isFree = [&](size_t i) { return lock[i * 4] == 0 && accepts(src + i * 4); };
+    LockMarks marks(canvas);
+    const FreePixels<Test> isFree{source.data(), accepts, &marks};
     if (!HasFreeNeighbour(canvas.texWidth, canvas.texHeight, x, y, isFree)) return true;
     ScanlineFill(canvas.texWidth, canvas.texHeight, x, y, canvas.fillWorkspace.seeds, isFree,
                  [&](int row, int x0, int x1) {
-                     MarkLockSpan(canvas, row, x0, x1);
+                     marks.Mark(row, x0, x1);
                      onSpan(row, x0, x1);
                  });
     return true;
@@ -32,6 +30,16 @@ template <class Test>
 void BuildLockArea(CanvasModel& canvas, const std::vector<uint8_t>& source, int x, int y,
                    const Test& accepts) {
     BuildLockArea(canvas, source, x, y, accepts, [](int, int, int) {});
+}
+
+// How many of the count pixels at p have the red, green and blue of paint.
+// Whole-pixel loads with the alpha masked off let the compiler vectorise this.
+int CountSameRgb(const uint8_t* p, int count, Color32 paint) {
+    const uint32_t rgbMask = PackColor({255, 255, 255, 0});
+    const uint32_t rgb = PackColor(paint) & rgbMask;
+    int same = 0;
+    for (int k = 0; k < count; ++k) same += (LoadPixel(p + size_t(k) * 4) & rgbMask) == rgb;
+    return same;
 }
 
 // The seed colour when (x, y) is on the canvas and source has its size; the
@@ -93,9 +101,7 @@ std::optional<AreaPainted> LockAreaFillWithThresholdMaskOnlyGetArea(CanvasModel&
         fullArea += x1 - x0 + 1;
         const uint8_t* p =
             canvas.pixels.data() + (size_t(row) * size_t(canvas.texWidth) + size_t(x0)) * 4;
-        for (int px = x0; px <= x1; ++px, p += 4) {
-            filledArea += p[0] == paint.r && p[1] == paint.g && p[2] == paint.b;
-        }
+        filledArea += CountSameRgb(p, x1 - x0 + 1, paint);
     };
     if (!BuildLockArea(canvas, canvas.maskPixels, x, y, ToleranceTest(seed, canvas.paintThreshold),
                        measure) ||

@@ -1,46 +1,10 @@
 #include "canvas/SpanFill.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/Log.h"
 
 namespace gravlin_Tintwell {
-namespace {
-
-void AcceptWithin(ChannelTableTest& test, const uint8_t* centre, int tolerance) {
-    for (int c = 0; c < 4; ++c) {
-        for (int v = 0; v < 256; ++v) {
-            if (std::abs(v - int(centre[c])) <= tolerance) test.accepts[c][v] = 1;
-        }
-    }
-}
-
-void ForgetMarks(FillWorkspace& work, int height) {
-    work.markedRowFirst = 0;
-    work.markedRowLast = -1;
-    work.rowMarkFirst.assign(size_t(height), INT_MAX);
-    work.rowMarkLast.assign(size_t(height), -1);
-}
-
-}  // namespace
-
-ChannelTableTest ToleranceTest(Color32 seed, int tolerance) {
-    ChannelTableTest test;
-    const uint8_t s[4] = {seed.r, seed.g, seed.b, seed.a};
-    AcceptWithin(test, s, tolerance);
-    return test;
-}
-
-ChannelTableTest ToleranceTest(Color32 seed, Color32 paint, int tolerance) {
-    ChannelTableTest test = ToleranceTest(seed, tolerance);
-    const uint8_t p[4] = {paint.r, paint.g, paint.b, paint.a};
-    AcceptWithin(test, p, tolerance);
-    return test;
-}
-
 bool FillInputIsUsable(const CanvasModel& canvas, const std::vector<uint8_t>& source, int x,
                        int y) {
     const std::string size =
@@ -56,57 +20,6 @@ bool FillInputIsUsable(const CanvasModel& canvas, const std::vector<uint8_t>& so
         return false;
     }
     return true;
-}
-
-void ResetLockMask(CanvasModel& canvas) {
-    FillWorkspace& work = canvas.fillWorkspace;
-    std::vector<uint8_t>& lock = canvas.lockMaskPixels;
-    const size_t bytes = canvas.BufferBytes();
-    const bool sameBuffer = lock.size() == bytes && lock.data() == work.markedBuffer &&
-                            work.markedBytes == bytes && work.markedWidth == canvas.texWidth &&
-                            work.rowMarkFirst.size() == size_t(canvas.texHeight);
-    if (sameBuffer) {
-        const size_t rowBytes = size_t(canvas.texWidth) * 4;
-        for (int y = work.markedRowFirst; y <= work.markedRowLast; ++y) {
-            int& first = work.rowMarkFirst[size_t(y)];
-            int& last = work.rowMarkLast[size_t(y)];
-            if (first <= last) {
-                std::memset(lock.data() + size_t(y) * rowBytes + size_t(first) * 4, 0,
-                            size_t(last - first + 1) * 4);
-            }
-            first = INT_MAX;
-            last = -1;
-        }
-        work.markedRowFirst = 0;
-        work.markedRowLast = -1;
-        return;
-    }
-    // A buffer these marks were not written for: its contents are unknown.
-    if (lock.size() == bytes) {
-        std::fill(lock.begin(), lock.end(), uint8_t(0));
-    } else {
-        lock.assign(bytes, 0);
-    }
-    work.markedBuffer = lock.data();
-    work.markedBytes = bytes;
-    work.markedWidth = canvas.texWidth;
-    ForgetMarks(work, canvas.texHeight);
-}
-
-void MarkLockSpan(CanvasModel& canvas, int y, int x0, int x1) {
-    FillWorkspace& work = canvas.fillWorkspace;
-    uint8_t* mark = canvas.lockMaskPixels.data() + (size_t(y) * size_t(canvas.texWidth) + x0) * 4;
-    for (int x = x0; x <= x1; ++x, mark += 4) *mark = 1;
-    int& first = work.rowMarkFirst[size_t(y)];
-    int& last = work.rowMarkLast[size_t(y)];
-    first = std::min(first, x0);
-    last = std::max(last, x1);
-    if (work.markedRowFirst > work.markedRowLast) {
-        work.markedRowFirst = work.markedRowLast = y;
-    } else {
-        work.markedRowFirst = std::min(work.markedRowFirst, y);
-        work.markedRowLast = std::max(work.markedRowLast, y);
-    }
 }
 
 }  // namespace gravlin_Tintwell

@@ -5,45 +5,17 @@
 // around the seed, so filling whole runs per row gives the same set as a
 // pixel-by-pixel breadth-first walk, in a fraction of the time.
 
-#include <array>
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "canvas/CanvasModel.h"
+#include "canvas/LockMarks.h"
+#include "canvas/PixelTest.h"
 
 namespace gravlin_Tintwell {
-
-inline uint32_t LoadPixel(const uint8_t* p) {
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-
-inline uint32_t PackColor(Color32 c) {
-    const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
-    return LoadPixel(bytes);
-}
-
-// Accepts the four bytes of a pixel that equal one colour exactly.
-struct ExactColorTest {
-    uint32_t color;
-    bool operator()(const uint8_t* p) const { return LoadPixel(p) == color; }
-};
-
-// Accepts a pixel when every channel passes its own table: one lookup per
-// channel covers "equal", "within tolerance" and "either of two colours".
-struct ChannelTableTest {
-    std::array<std::array<uint8_t, 256>, 4> accepts{};
-    bool operator()(const uint8_t* p) const {
-        return (accepts[0][p[0]] & accepts[1][p[1]] & accepts[2][p[2]] & accepts[3][p[3]]) != 0;
-    }
-};
-
-// The table for "within tolerance of seed" (and, with orPaint, "or within
-// tolerance of paint"), channel by channel.
-ChannelTableTest ToleranceTest(Color32 seed, int tolerance);
-ChannelTableTest ToleranceTest(Color32 seed, Color32 paint, int tolerance);
 
 // Colour of the pixel at pixel index i of a canvas buffer.
 inline Color32 ColorAt(const std::vector<uint8_t>& buffer, size_t i) {
@@ -59,16 +31,70 @@ inline bool IsOpaqueBlack(Color32 c) {
 // size; otherwise logs one warning and the caller does nothing.
 bool FillInputIsUsable(const CanvasModel& canvas, const std::vector<uint8_t>& source, int x, int y);
 
-// Makes lockMaskPixels a zeroed canvas-size buffer, clearing only what the last
-// marked fill set when the buffer is still the one it marked.
-void ResetLockMask(CanvasModel& canvas);
-// Marks [x0, x1] of row y in lockMaskPixels and records it for the next reset.
-void MarkLockSpan(CanvasModel& canvas, int y, int x0, int x1);
+// The pixels a fill may still take: accepted by test in source and, when marks
+// are given, not yet marked in the lock buffer (first byte of the pixel 0).
+// Without marks the fill's paint is its own visited map.
+template <class Test>
+struct FreePixels {
+    const uint8_t* source;
+    Test test;
+    LockMarks* marks = nullptr;
+    const uint8_t* lock = marks != nullptr ? marks->lock() : nullptr;
+
+    // Must come before the first look at row y.
+    void EnterRow(int y) const {
+        if (marks != nullptr) marks->EnterRow(y);
+    }
+
+    bool operator()(size_t i) const {
+        return (lock == nullptr || lock[i * 4] == 0) && test.Accepts(LoadPixel(source + i * 4));
+    }
+    // Lane k all ones when pixel i + k is free.
+    PixelLanes FreeLanes4(size_t i) const {
+        PixelLanes lanes = test.AcceptLanes4(source + i * 4);
+        if (lock != nullptr) {
+            const PixelLanes marks = LoadLanes<PixelLanes>(lock + i * 4) & 0xFFu;
+            lanes &= std::bit_cast<PixelLanes>(marks == 0u);
+        }
+        return lanes;
+    }
+    // Bit k: pixel i + k is free.
+    uint32_t FreeMask4(size_t i) const { return LaneMask(FreeLanes4(i)); }
+    // All of pixels i to i + 15 are free: the common case inside a run.
+    bool AllFree16(size_t i) const {
+        return AllOnes(FreeLanes4(i) & FreeLanes4(i + 4) & FreeLanes4(i + 8) & FreeLanes4(i + 12));
+    }
+};
+
+// First index in [i, end) whose pixel is not free (end when all are): the
+// body of a run is crossed sixteen pixels per step.
+template <class Free>
+size_t FreeRunEnd(const Free& isFree, size_t i, size_t end) {
+    while (i + 16 <= end && isFree.AllFree16(i)) i += 16;
+    for (; i + 4 <= end; i += 4) {
+        const uint32_t mask = isFree.FreeMask4(i);
+        if (mask != 0xF) return i + size_t(std::countr_one(mask));
+    }
+    while (i < end && isFree(i)) ++i;
+    return i;
+}
+
+// First index in [i, end) whose pixel is free (end when none is).
+template <class Free>
+size_t NextFree(const Free& isFree, size_t i, size_t end) {
+    for (; i + 4 <= end; i += 4) {
+        const uint32_t mask = isFree.FreeMask4(i);
+        if (mask != 0) return i + size_t(std::countr_zero(mask));
+    }
+    while (i < end && !isFree(i)) ++i;
+    return i;
+}
 
 // True when one of the four neighbours of (x, y) is free: the seed alone is
 // never filled, it is only taken in by an accepted neighbour.
 template <class IsFree>
 bool HasFreeNeighbour(int width, int height, int x, int y, const IsFree& isFree) {
+    for (int ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny) isFree.EnterRow(ny);
     const size_t i = size_t(y) * size_t(width) + size_t(x);
     return (y > 0 && isFree(i - size_t(width))) || (x + 1 < width && isFree(i + 1)) ||
            (x > 0 && isFree(i - 1)) || (y + 1 < height && isFree(i + size_t(width)));
@@ -92,23 +118,27 @@ void ScanlineFill(int width, int height, int x, int y, std::vector<FillSeed>& se
             while (x0 > 0 && isFree(row + size_t(x0 - 1))) --x0;
         }
         if (openRight) {
-            while (x1 + 1 < width && isFree(row + size_t(x1 + 1))) ++x1;
+            x1 = int(FreeRunEnd(isFree, row + size_t(x1) + 1, row + size_t(width)) - row) - 1;
         }
         claimSpan(ry, x0, x1);
         seeds.push_back({x0, ry, parentY, parentX0, parentX1, x1});
     };
+    isFree.EnterRow(y);
     claimRun(y, x, x, true, true, y, 1, 0);
     while (!seeds.empty()) {
         const FillSeed span = seeds.back();
         seeds.pop_back();
         auto scan = [&](int ny, int from, int to) {
+            isFree.EnterRow(ny);
             const size_t nrow = size_t(ny) * size_t(width);
-            for (int nx = from; nx <= to; ++nx) {
-                if (!isFree(nrow + size_t(nx))) continue;
-                const int start = nx;
-                while (nx + 1 <= to && isFree(nrow + size_t(nx + 1))) ++nx;
-                claimRun(ny, start, nx, start == from, nx == to, span.y, span.x, span.x1);
-                ++nx;  // nx + 1 is taken or past the end
+            const size_t end = nrow + size_t(to) + 1;
+            for (size_t i = nrow + size_t(from); i < end;) {
+                i = NextFree(isFree, i, end);
+                if (i == end) break;
+                const size_t runEnd = FreeRunEnd(isFree, i + 1, end);
+                const int start = int(i - nrow), last = int(runEnd - nrow) - 1;
+                claimRun(ny, start, last, start == from, last == to, span.y, span.x, span.x1);
+                i = runEnd + 1;  // runEnd is taken or past the end
             }
         };
         for (int ny : {span.y - 1, span.y + 1}) {
