@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/host/Host.h"
+#include "engine/render/Color32.h"
+
+namespace engine {
+
+class TextureUploader;
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Clamp, Repeat };
+
+// An RGBA32 image in main memory with a lazily created copy in the Host.
+//
+// Layout: width * height * 4 bytes, red, green, blue, alpha; row 0 is the BOTTOM
+// row of the picture, byte index (y * width + x) * 4. Texture coordinate (0, 0)
+// is pixel (0, 0). The canvas buffer has the same layout, so it is loaded
+// without conversion.
+//
+// Ownership: textures are shared (materials, sprites, UI images and their
+// creators hold a TextureHandle); the last holder frees the memory and the Host
+// copy. A texture is neither copyable nor movable: the uploader keeps its address.
+//
+// Host copy: the renderer creates it at the first draw and uploads the bytes.
+// After that, changes reach the screen only through Apply(), which costs exactly
+// one upload at the next draw however often it is called in between.
+class Texture2D {
+public:
+    Texture2D(int width, int height, std::string name = {});
+    ~Texture2D();
+    Texture2D(const Texture2D&) = delete;
+    Texture2D& operator=(const Texture2D&) = delete;
+
+    static std::shared_ptr<Texture2D> Create(int width, int height, std::string name = {});
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    FilterMode Filter() const { return filter_; }
+    void SetFilter(FilterMode filter);
+    WrapMode Wrap() const { return wrap_; }
+    void SetWrap(WrapMode wrap) { wrap_ = wrap; }
+
+    // A texture that is not readable refuses CPU reads (logs an error and reads
+    // as empty / transparent black); writes and uploads still work.
+    bool IsReadable() const { return readable_; }
+    void SetReadable(bool readable) { readable_ = readable; }
+
+    // Pixel (x, y); coordinates outside the image follow the wrap mode. Channels
+    // are byte / 255. An empty texture reads as transparent black.
+    Color GetPixel(int x, int y) const;
+    Color32 GetPixel32(int x, int y) const;
+    // Bilinear sample at texture coordinate (u, v): pixel centres sit at
+    // ((x + 0.5) / width, (y + 0.5) / height); neighbours follow the wrap mode.
+    Color GetPixelBilinear(float u, float v) const;
+    // Rounded to bytes (ChannelToByte); coordinates outside are ignored.
+    void SetPixel(int x, int y, Color color);
+
+    // All pixels in buffer order (row 0 at the bottom).
+    std::vector<Color32> GetPixels32() const;
+    // Needs exactly width * height colours; otherwise logs an error and changes nothing.
+    void SetPixels32(std::span<const Color32> colors);
+
+    // The raw bytes, width * height * 4.
+    std::span<const uint8_t> RawData() const { return bytes_; }
+    std::span<uint8_t> MutableRawData() { return bytes_; }
+    // Needs exactly width * height * 4 bytes; otherwise logs an error and changes nothing.
+    void LoadRawTextureData(const uint8_t* data, std::size_t size);
+    void LoadRawTextureData(std::span<const uint8_t> data) {
+        LoadRawTextureData(data.data(), data.size());
+    }
+
+    // Schedules one upload of the current bytes at the next draw.
+    void Apply() { contentDirty_ = true; }
+
+    // New size; the pixels become transparent black and the Host copy is remade.
+    // Negative sizes log an error and change nothing.
+    void Reinitialize(int width, int height);
+
+    // For the renderer and tests: whether the next draw uploads.
+    bool NeedsUpload() const { return contentDirty_; }
+    TextureId HostId() const { return hostId_; }
+
+private:
+    friend class TextureUploader;
+    std::size_t ByteIndex(int x, int y) const {
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                static_cast<std::size_t>(x)) *
+               4;
+    }
+    bool CheckReadable() const;
+
+    std::string name_;
+    int width_ = 0, height_ = 0;
+    std::vector<uint8_t> bytes_;
+    FilterMode filter_ = FilterMode::Bilinear;
+    WrapMode wrap_ = WrapMode::Repeat;
+    bool readable_ = true;
+
+    // Host copy, managed by TextureUploader.
+    TextureUploader* uploader_ = nullptr;
+    TextureId hostId_ = 0;
+    bool contentDirty_ = true;  // bytes changed since the last upload
+    bool layoutDirty_ = true;   // size or filter changed: the Host copy must be remade
+};
+
+using TextureHandle = std::shared_ptr<Texture2D>;
+
+// Bilinear scale of `source` to width x height, as when drawing it stretched
+// onto a target of that size. Target pixel (x, y) samples the source at
+// ((x + 0.5) * sw / width - 0.5, (y + 0.5) * sh / height - 0.5) in source pixel
+// units, with neighbours clamped to the edge (whatever the wrap mode); each
+// channel is the weighted sum of the four bytes, computed in double and rounded
+// half up. The source is not changed; the result is a new readable texture with
+// the source's name, filter and wrap mode. A non-readable or empty source gives
+// a transparent texture of the asked size (with the unreadable error logged).
+TextureHandle Resampled(const Texture2D& source, int width, int height);
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/render/TextureUploader.h"
+
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+TextureUploader::~TextureUploader() {
+    for (Texture2D* texture : bound_) Detach(*texture);
+}
+
+void TextureUploader::Detach(Texture2D& texture) {
+    if (texture.hostId_ != 0) host_.DestroyTexture(texture.hostId_);
+    texture.hostId_ = 0;
+    texture.uploader_ = nullptr;
+    texture.layoutDirty_ = true;  // a later draw makes a fresh copy
+    texture.contentDirty_ = true;
+}
+
+TextureId TextureUploader::Prepare(Texture2D& texture) {
+    if (texture.uploader_ && texture.uploader_ != this) texture.uploader_->Release(texture);
+    if (texture.Width() == 0 || texture.Height() == 0) return 0;
+    if (texture.layoutDirty_ || texture.hostId_ == 0) {
+        if (texture.hostId_ != 0) host_.DestroyTexture(texture.hostId_);
+        TextureFilter filter =
+            texture.Filter() == FilterMode::Point ? TextureFilter::Nearest : TextureFilter::Linear;
+        texture.hostId_ = host_.CreateTexture(texture.Width(), texture.Height(), filter);
+        texture.uploader_ = this;
+        texture.layoutDirty_ = false;
+        texture.contentDirty_ = true;  // a new copy needs the bytes
+        bound_.insert(&texture);
+    }
+    if (texture.contentDirty_ && texture.hostId_ != 0) {
+        host_.UploadTexture(texture.hostId_, texture.RawData().data());
+        texture.contentDirty_ = false;
+    }
+    return texture.hostId_;
+}
+
+void TextureUploader::Release(Texture2D& texture) {
+    if (bound_.erase(&texture) == 0) return;
+    Detach(texture);
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/render/TextureUploader.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/FakeHost.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+namespace {
+
+class TextureUploaderTest : public ::testing::Test {
+protected:
+    FakeHost host;
+};
+
+TEST_F(TextureUploaderTest, FirstDrawCreatesAndUploadsOnceThenOnlyApplyUploads) {
+    TextureUploader uploader(host);
+    TextureHandle t = Texture2D::Create(2, 1, "canvas");
+    t->SetFilter(FilterMode::Point);
+    TextureId id = uploader.Prepare(*t);
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(host.textures.at(id).width, 2);
+    EXPECT_EQ(host.textures.at(id).height, 1);
+    EXPECT_EQ(host.textures.at(id).filter, TextureFilter::Nearest);
+    EXPECT_EQ(host.textures.at(id).uploads, 1);
+
+    // Frames without a change upload nothing.
+    uploader.Prepare(*t);
+    uploader.Prepare(*t);
+    EXPECT_EQ(host.textures.at(id).uploads, 1);
+
+    // Several changes and Applies before the next draw cost one upload of the last bytes.
+    t->SetPixel(0, 0, {1, 0, 0, 1});
+    t->Apply();
+    t->SetPixel(1, 0, {0, 1, 0, 1});
+    t->Apply();
+    EXPECT_EQ(uploader.Prepare(*t), id);
+    uploader.Prepare(*t);
+    EXPECT_EQ(host.textures.at(id).uploads, 2);
+    EXPECT_EQ(host.textures.at(id).bytes, (std::vector<uint8_t>{255, 0, 0, 255, 0, 255, 0, 255}));
+
+    // A change without Apply stays in memory.
+    t->SetPixel(0, 0, {0, 0, 1, 1});
+    uploader.Prepare(*t);
+    EXPECT_EQ(host.textures.at(id).uploads, 2);
+}
+
+TEST_F(TextureUploaderTest, ResizeOrFilterChangeRemakesTheHostCopy) {
+    TextureUploader uploader(host);
+    TextureHandle t = Texture2D::Create(2, 2);
+    TextureId first = uploader.Prepare(*t);
+    t->Reinitialize(4, 3);
+    TextureId second = uploader.Prepare(*t);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(host.textures.at(first).destroyed);
+    EXPECT_EQ(host.textures.at(second).width, 4);
+    EXPECT_EQ(host.textures.at(second).height, 3);
+    EXPECT_EQ(host.textures.at(second).uploads, 1);
+
+    t->SetFilter(FilterMode::Point);
+    TextureId third = uploader.Prepare(*t);
+    EXPECT_TRUE(host.textures.at(second).destroyed);
+    EXPECT_EQ(host.textures.at(third).filter, TextureFilter::Nearest);
+    EXPECT_EQ(host.textures.at(third).uploads, 1);
+    EXPECT_EQ(host.LiveTextures(), 1);
+}
+
+TEST_F(TextureUploaderTest, TheLastHandleFreesTheHostCopy) {
+    TextureUploader uploader(host);
+    TextureHandle t = Texture2D::Create(1, 1);
+    TextureHandle shared = t;  // e.g. held by a material as well
+    TextureId id = uploader.Prepare(*t);
+    t.reset();
+    EXPECT_FALSE(host.textures.at(id).destroyed);
+    shared.reset();
+    EXPECT_TRUE(host.textures.at(id).destroyed);
+}
+
+TEST_F(TextureUploaderTest, AnUploaderThatGoesFirstFreesItsCopiesAndDetaches) {
+    TextureHandle t = Texture2D::Create(1, 1);
+    TextureId id;
+    {
+        TextureUploader uploader(host);
+        id = uploader.Prepare(*t);
+    }
+    EXPECT_TRUE(host.textures.at(id).destroyed);
+    EXPECT_EQ(t->HostId(), 0u);
+    // A new uploader makes a fresh copy with the bytes.
+    TextureUploader again(host);
+    TextureId fresh = again.Prepare(*t);
+    EXPECT_NE(fresh, 0u);
+    EXPECT_EQ(host.textures.at(fresh).uploads, 1);
+    t.reset();  // must not touch the first uploader
+    EXPECT_TRUE(host.textures.at(fresh).destroyed);
+}
+
+TEST_F(TextureUploaderTest, AnEmptyTextureDrawsNothingAndCreatesNothing) {
+    TextureUploader uploader(host);
+    TextureHandle t = Texture2D::Create(0, 5);
+    EXPECT_EQ(uploader.Prepare(*t), 0u);
+    EXPECT_TRUE(host.textures.empty());
+}
+
+}  // namespace
+}  // namespace engine
