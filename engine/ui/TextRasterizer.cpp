@@ -1,6 +1,17 @@
 #include "engine/ui/TextRasterizer.h"
 
 namespace engine {
+namespace {
+TextRasterizer* current = nullptr;
+}  // namespace
+
+TextRasterizer* TextRasterizer::Current() {
+    return current;
+}
+
+void TextRasterizer::SetCurrent(TextRasterizer* rasterizer) {
+    current = rasterizer;
+}
 
 TextLayout TextRasterizer::Measure(std::string_view text, const TextStyle& style, int maxWidth) {
     return LayOutText(text, Face(style.family, style.bold, style.pixelSize), style.lineSpacing,

@@ -17,6 +17,11 @@ class TextRasterizer {
 public:
     virtual ~TextRasterizer() = default;
 
+    // The rasteriser text labels draw with, set by whoever owns it (the runner,
+    // a test); nullptr when none is set. The owner clears it before it dies.
+    static TextRasterizer* Current();
+    static void SetCurrent(TextRasterizer* rasterizer);
+
     // The font file that draws family (bold or regular), or "" when neither it
     // nor the fallback font exists.
     virtual std::string ResolveFontFile(std::string_view family, bool bold) = 0;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// A screen-space overlay: its object's rectangle is the whole window in canvas
+// units (window pixels / scale factor, origin bottom-left, y up) and its
+// children are drawn over the world. Canvases with a higher sortingOrder are
+// drawn later and so lie on top; equal orders keep scene order. A canvas
+// inside another canvas is only a rectangle of the outer one.
+class Canvas final : public ComponentOf<Canvas> {
+public:
+    int sortingOrder = 0;
+
+    // Window pixels per canvas unit (from a CanvasScaler on the object, else 1).
+    float ScaleFactorFor(float screenWidth, float screenHeight) const;
+    // The same for the engine's current window.
+    float scaleFactor() const;
+    Rect CanvasRectFor(float screenWidth, float screenHeight) const;
+    Rect CanvasRect() const;
+    // Not inside another canvas.
+    bool isRootCanvas() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/Theme.h"
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+// A text label. The string is drawn by TextRasterizer::Current() into a
+// texture of white coverage at the window's pixel size; it is drawn again only
+// when the text, font, size, alignment or box in pixels change. The colour
+// tints the vertices, so recolouring costs nothing.
+class Text final : public ComponentOf<Text, Graphic> {
+public:
+    Text();
+
+    std::string text;
+    std::string font;  // family name
+    bool bold = false;
+    int fontSize = 32;  // canvas units
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;  // break lines at the box width
+    float lineSpacing = 1;
+    // Picks the largest size in resizeTextMinSize..resizeTextMaxSize that fits.
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
+
+    // The unwrapped text's size in canvas units (for layout groups and fitters).
+    Vector2 PreferredSize();
+
+    void Populate(UiMeshBuilder& mesh, const Rect& rect, float pixelsPerUnit) override;
+
+    // How many times the texture was drawn: for tests.
+    int renderCount() const { return cache_.renderCount; }
+
+private:
+    struct Key {
+        std::string text;
+        TextStyle style;
+        int boxWidth = -1, boxHeight = -1;
+        bool operator==(const Key&) const = default;
+    };
+    TextStyle StyleAt(int pixelSize) const;
+
+    // What was drawn and measured; a copied label starts without it, so that
+    // copies never share a texture.
+    struct Cache {
+        TextureHandle texture;
+        Key rendered;
+        int offsetX = 0, offsetY = 0;
+        int renderCount = 0;
+        Key measured;
+        Vector2 preferred;
+        Cache() = default;
+        Cache(const Cache&) {}
+        Cache& operator=(const Cache&) { return *this; }
+    };
+    Cache cache_;
+};
+
+}  // namespace engine

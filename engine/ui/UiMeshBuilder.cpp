@@ -1,0 +1,50 @@
+#include "engine/ui/UiMeshBuilder.h"
+
+namespace engine {
+
+UiMeshBuilder::Batch& UiMeshBuilder::Target(Texture2D* texture) {
+    if (used_ > 0) {
+        Batch& last = batches_[used_ - 1];
+        if (last.texture == texture && last.clip == clip_) return last;
+    }
+    if (used_ == batches_.size()) batches_.emplace_back();
+    Batch& batch = batches_[used_++];
+    batch.texture = texture;
+    batch.clip = clip_;
+    batch.vertices.clear();
+    batch.indices.clear();
+    return batch;
+}
+
+Vertex2D UiMeshBuilder::Point(float x, float y, float u, float v, RgbaColor color) const {
+    const Vector2 p = toWindow_.Apply({x, y});
+    return {p.x, p.y, u, v, color};
+}
+
+void UiMeshBuilder::AddQuad(Texture2D* texture, const Rect& rect, const Rect& uv, RgbaColor color) {
+    const float xs[] = {rect.x, rect.x + rect.width};
+    const float us[] = {uv.x, uv.x + uv.width};
+    const float ys[] = {rect.y, rect.y + rect.height};
+    const float vs[] = {uv.y, uv.y + uv.height};
+    AddGrid(texture, xs, us, 2, ys, vs, 2, color);
+}
+
+void UiMeshBuilder::AddGrid(Texture2D* texture, const float* xs, const float* us, int columns,
+                            const float* ys, const float* vs, int rows, RgbaColor color) {
+    if (columns < 2 || rows < 2) return;
+    Batch& batch = Target(texture);
+    const int base = int(batch.vertices.size());
+    // Rows from the top so each quad reads top-left, top-right, bottom-right, bottom-left.
+    for (int r = rows - 1; r >= 0; --r)
+        for (int c = 0; c < columns; ++c)
+            batch.vertices.push_back(Point(xs[c], ys[r], us[c], vs[r], color));
+    for (int r = 0; r + 1 < rows; ++r) {
+        for (int c = 0; c + 1 < columns; ++c) {
+            const int tl = base + r * columns + c, tr = tl + 1;
+            const int bl = tl + columns, br = bl + 1;
+            batch.indices.insert(batch.indices.end(), {tl, tr, br, tl, br, bl});
+        }
+    }
+}
+
+}  // namespace engine
