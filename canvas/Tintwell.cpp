@@ -210,7 +210,9 @@ void Tintwell::InitializeEverything() {
     }
 
     engine::Material* material = CanvasMaterial();
-    engine::TextureHandle materialImage = material ? material->GetTexture(targetTexture) : nullptr;
+    engine::TextureHandle materialImage = material && material->HasProperty(targetTexture)
+                                              ? material->GetTexture(targetTexture)
+                                              : nullptr;
     if (materialImage || usingClearingImage) {
         usingClearingImage = true;
         if (overrideResolution)
@@ -234,14 +236,10 @@ void Tintwell::InitializeEverything() {
         }
         NewDrawingTexture();
         ReadClearingImage();
-        if (material) material->SetTexture(targetTexture, drawingTexture);
     } else {
         NewDrawingTexture();
-        if (material) material->SetTexture(targetTexture, drawingTexture);
     }
-    drawingTexture->SetFilter(filterMode);
-    drawingTexture->SetWrap(engine::WrapMode::Clamp);
-
+    ShowDrawingTexture();
     lockMaskPixels.clear();
     if (useLockArea) lockMaskPixels.assign(BufferBytes(), 0);
     if (!customPatterns.empty()) ReadCurrentCustomPattern();
@@ -256,6 +254,14 @@ void Tintwell::InitializeEverything() {
 void Tintwell::NewDrawingTexture() {
     drawingTexture = engine::Texture2D::Create(texWidth, texHeight, name() + " canvas");
     pixels.assign(BufferBytes(), 0);
+}
+
+void Tintwell::ShowDrawingTexture() {
+    engine::Material* material = CanvasMaterial();
+    if (material && material->HasProperty(targetTexture))
+        material->SetTexture(targetTexture, drawingTexture);
+    drawingTexture->SetFilter(filterMode);
+    drawingTexture->SetWrap(engine::WrapMode::Clamp);
 }
 
 bool Tintwell::ResolveReferenceArea(std::vector<engine::Vector2>& corners) {
@@ -343,10 +349,7 @@ void Tintwell::ResizeCanvasTo(int width, int height) {
     texWidth = width;
     texHeight = height;
     NewDrawingTexture();
-    drawingTexture->SetFilter(filterMode);
-    drawingTexture->SetWrap(engine::WrapMode::Clamp);
-    if (engine::Material* material = CanvasMaterial())
-        material->SetTexture(targetTexture, drawingTexture);
+    ShowDrawingTexture();
     lockMaskPixels.clear();
     if (useLockArea) lockMaskPixels.assign(BufferBytes(), 0);
     gridSize = gridResolution == 0 ? 0 : texWidth / gridResolution;
@@ -373,7 +376,8 @@ void Tintwell::ReadClearingImage() {
 }
 
 void Tintwell::SetCanvasImage(engine::TextureHandle newTexture) {
-    if (engine::Material* material = CanvasMaterial())
+    engine::Material* material = CanvasMaterial();
+    if (material && material->HasProperty(targetTexture))
         material->SetTexture(targetTexture, std::move(newTexture));
     InitializeEverything();
 }

@@ -141,6 +141,8 @@ private:
     engine::Material* CanvasMaterial() const;
     // Display texture and canvas-sized buffers at texWidth x texHeight.
     void NewDrawingTexture();
+    // Puts drawingTexture into the material with the canvas filter and clamping.
+    void ShowDrawingTexture();
     // Canvas-sized buffers follow a mask of another size (see SetMaskImage).
     void ResizeCanvasTo(int width, int height);
     bool ResolveReferenceArea(std::vector<engine::Vector2>& corners);
