@@ -1,0 +1,157 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "canvas/CanvasModel.h"
+#include "canvas/PixelBuffer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Physics.h"
+#include "engine/render/Texture2D.h"
+
+namespace gravlin_Tintwell {
+
+// What the quad needs to know about a UI rectangle it should cover: the scale
+// factors of the UI canvases among its parents (nearest first) and its offsets
+// from its anchors. The UI layer installs Tintwell::referenceAreaResolver.
+struct ReferenceAreaInfo {
+    std::vector<float> canvasScaleFactors;
+    engine::Vector2 offsetMin, offsetMax;
+};
+
+// The painting surface: owns the artwork buffers (CanvasModel), the display
+// texture and the quad it is shown on, and forwards the tools to the pixel
+// functions. The stroke driver that reads the pointer each frame is added on
+// top of this; for now OnUpdate only uploads a changed buffer.
+class Tintwell : public engine::ComponentOf<Tintwell>, public CanvasModel {
+public:
+    using AreaWasPainted = engine::Event<int, int, float, engine::Vector3>;
+
+    bool enableTouch = false;
+    int paintLayerMask = 1;  // layer 0 only
+    bool createCanvasMesh = true;
+    engine::Ref<engine::SceneObject> referenceArea;
+    float canvasScaleFactor = 1.0f;
+    bool realTimeTexUpdate = true;
+    float textureUpdateSpeed = 0.1f;
+    float nextTextureUpdate = 0;
+    AreaWasPainted AreaPaintedEvent;
+    engine::Vector2 canvasSizeAdjust{0, 0};
+    std::string targetTexture = "_MainTex";
+    engine::FilterMode filterMode = engine::FilterMode::Point;
+    bool useMaskImage = false;
+    engine::TextureHandle maskTex;
+    std::vector<engine::TextureHandle> customBrushes;
+    std::vector<engine::TextureHandle> customPatterns;
+    engine::Ref<engine::SceneObject> previewLineCircle;
+    engine::Ref<engine::SceneObject> previewLineCircleStart, previewLineCircleEnd;
+    engine::Ref<engine::LineRenderer> lineRenderer;
+    float scaleAdjust = 1.0f;
+    static constexpr float BASE_HEIGHT = 480.0f;
+    engine::TextureHandle drawingTexture;
+    bool overrideResolution = false;
+    int overrideWidth = 1024, overrideHeight = 768;
+    engine::Touch touch{};
+    bool wasTouching = false;
+    engine::Ref<engine::Camera> cam;
+    engine::Ref<engine::MeshRenderer> myRenderer;
+    engine::RaycastHit hit;
+    bool wentOutside = false;
+    bool usingClearingImage = false;
+    std::vector<engine::Vector2> pixelUVs, pixelUVOlds;
+    engine::Ref<engine::SceneObject> userInterface;
+    bool hideUIWhilePainting = false;
+    bool isUIVisible = true;
+    bool debugMode = false;
+    engine::Ref<engine::Component> eventSystem;
+    bool isZoomingOrPanning = false;
+    bool onStample = false;
+    int i = 0;
+
+    // Installed by the UI layer; nullopt when the object is no UI rectangle.
+    static inline std::function<std::optional<ReferenceAreaInfo>(const engine::SceneObject&)>
+        referenceAreaResolver;
+
+    virtual void HideUI();
+    virtual void ShowUI();
+
+    void StartupValidation();
+    void InitializeEverything();
+    void CreateFullScreenQuad();
+    void SetMaskImage(engine::TextureHandle newTexture);
+    void ReadMaskImage();
+    void ReadClearingImage();
+    void SetCanvasImage(engine::TextureHandle newTexture);
+    void ClearImage() { ClearImage(true); }
+    void ClearImage(bool updateUndoBuffer);
+    void ClearImageWithImage();
+    void UpdateTexture();
+    void UpdateLineModePreviewObjects();
+    engine::Vector3 PixelToWorld(int x, int y) const;
+    // New texture with the artwork; the caller owns it.
+    engine::TextureHandle GetCanvasAsTexture() const;
+    engine::TextureHandle GetScreenshot();
+
+    // A texture coordinate of a hit as a pixel inside the canvas: uv 1.0 lands
+    // on the last column / row, not one past it.
+    std::pair<int, int> PixelFromUV(engine::Vector2 uv) const;
+
+    // Tools, forwarded to the pixel functions.
+    void SetBrushSize(int newSize);
+    void SetPaintColor(Color32 newColor);
+    void SetBrushAlphaStrength(float val);
+    void DrawCircle(int x, int y);
+    void DrawPoint(int x, int y);
+    void DrawLine(int startX, int startY, int endX, int endY);
+    void DrawLine(engine::Vector2 start, engine::Vector2 end);
+    void DrawLineWithBrush(engine::Vector2 start, engine::Vector2 end);
+    void DrawLineWithPattern(engine::Vector2 start, engine::Vector2 end);
+    void EraseWithImageLine(engine::Vector2 start, engine::Vector2 end);
+    void EraseWithBackgroundColorLine(engine::Vector2 start, engine::Vector2 end);
+    void EraseWithImage(int x, int y);
+    void EraseWithBackgroundColor(int x, int y);
+    void DrawPatternCircle(int x, int y);
+    void DrawCustomBrush(int px, int py);
+    void ReadCurrentCustomBrush();
+    void ReadCurrentCustomPattern();
+    void CallFloodFill(int x, int y);
+    void CreateAreaLockMask(int x, int y);
+    // Builds the lock mask and, with getArea, raises AreaPaintedEvent.
+    void LockAreaFillWithThresholdMaskOnlyGetArea(int x, int y, bool getArea);
+    void GrabUndoBufferNow();
+    void DoUndo();
+
+    void VisitRefs(engine::RefVisitor& v) override;
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    engine::Material* CanvasMaterial() const;
+    // Display texture and canvas-sized buffers at texWidth x texHeight.
+    void NewDrawingTexture();
+    // Puts drawingTexture into the material with the canvas filter and clamping.
+    void ShowDrawingTexture();
+    // Canvas-sized buffers follow a mask of another size (see SetMaskImage).
+    void ResizeCanvasTo(int width, int height);
+    bool ResolveReferenceArea(std::vector<engine::Vector2>& corners);
+    void ParkLinePreview();
+
+    bool initializing_ = false;
+};
+
+// A texture's pixels in buffer layout (unreadable textures read as transparent).
+PixelBuffer PixelBufferFrom(const engine::Texture2D& texture);
+
+}  // namespace gravlin_Tintwell
