@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/CanvasDemoScene.h"
+#include "app/MenuScene.h"
 #include "app/TapToLoadScene.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -32,14 +33,8 @@ engine::SceneObject& AddSquare(engine::Scene& scene, const char* name, engine::C
     return object;
 }
 
-// Stand-ins for the menu and the painting screen: one control each, so the
-// runner and scenario tests can go from one to the other.
-void BuildMenu(engine::Scene& scene) {
-    AddCamera(scene, {0.55f, 0.80f, 1.0f, 1});
-    auto& start = AddSquare(scene, "Start", {0.30f, 0.75f, 0.35f, 1}, 3);
-    start.AddComponent<TapToLoadScene>().sceneIndex = kPaintingScene;
-}
-
+// Stand-in for the painting screen: one control, so the runner and scenario
+// tests can go back to the menu.
 void BuildPainting(engine::Scene& scene) {
     AddCamera(scene, {1, 1, 1, 1});
     auto& back = AddSquare(scene, "Back", {1.0f, 0.55f, 0.10f, 1}, 2);

@@ -1,0 +1,37 @@
+#include "app/AppContent.h"
+
+#include "artwork/ArtworkThumbnail.h"
+#include "artwork/PageCatalog.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kBlankSheetName = "blank_sheet";
+
+}  // namespace
+
+std::filesystem::path ContentDir() { return TINTWELL_CONTENT_DIR; }
+
+std::vector<ColoringPage> LoadPages() { return LoadColoringPages(ContentDir()); }
+
+engine::TextureHandle BlankSheetThumbnail() {
+    engine::TextureHandle sheet =
+        LoadPngTexture(ContentDir() / "thumbs" / "blank_sheet.png", kBlankSheetName);
+    if (!sheet) return sheet;
+    // Shown on white paper, as the canvas shows it.
+    std::vector<uint8_t> paper(sheet->RawData().size(), 255);
+    DrawOver(paper, sheet->RawData());
+    sheet->LoadRawTextureData(paper);
+    sheet->Apply();
+    return sheet;
+}
+
+engine::TextureHandle BlankSheet() {
+    return LoadPngTexture(ContentDir() / "pages" / "blank_sheet.png", kBlankSheetName);
+}
+
+engine::TextureHandle MenuPicture(const char* name) {
+    return LoadPngTexture(ContentDir() / "ui" / (std::string(name) + ".png"), name);
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "artwork/TextureColoring.h"
+#include "engine/render/Texture2D.h"
+
+namespace app {
+
+// The rendered content folder (pictures made at build time).
+std::filesystem::path ContentDir();
+
+// The colouring pages in gallery order (thumbnails now, outlines on use).
+std::vector<ColoringPage> LoadPages();
+// The drawing slots' blank sheet: small on white paper for the gallery, full
+// size for the canvas. Both carry the name that starts the slots' artwork keys.
+engine::TextureHandle BlankSheetThumbnail();
+engine::TextureHandle BlankSheet();
+// A menu picture from content/ui, e.g. "mode_coloring".
+engine::TextureHandle MenuPicture(const char* name);
+
+}  // namespace app

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "artwork/ColoringOption.h"
+
+// The settings-store key of one page's or slot's artwork: a colouring page is
+// stored under its outline's name, a drawing slot under the blank sheet's name
+// followed by the slot number ("paper" slot 10 -> "paper10").
+std::string ArtworkKey(Option option, std::string_view textureName, int slot);

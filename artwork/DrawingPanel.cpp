@@ -1,0 +1,79 @@
+#include "artwork/DrawingPanel.h"
+
+#include "artwork/ArtworkKey.h"
+#include "artwork/PaintingSceneLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/Prefs.h"
+#include "engine/ui/Button.h"
+
+void DrawingPanel::OnCreate() {
+    const std::string stem = texture ? texture->Name() : std::string();
+    texBase.assign(size_t(std::max(0, maxDrawing)), std::string());
+    for (int s = 0; s < maxDrawing; ++s)
+        texBase[size_t(s)] = engine::Prefs::GetString(ArtworkKey(Option::Drawing, stem, s));
+}
+
+void DrawingPanel::OnStart() {
+    if (loadDelay > 0)
+        Invoke([this] { Load(); }, loadDelay);
+    else
+        Load();
+}
+
+void DrawingPanel::Load() {
+    if (!slotThumbnail || !thumbnailParent) return;
+    engine::Image* picture = slotThumbnail->GetComponentInChildren<engine::Image>(true);
+    const int width = texture ? texture->Width() : 0, height = texture ? texture->Height() : 0;
+    slots_.reserve(slots_.size() + texBase.size());  // a running decode must not be copied
+    for (int s = 0; s < int(texBase.size()); ++s) {
+        if (picture) picture->texture = texture;
+        engine::SceneObject& made = engine::Engine::Instantiate(*slotThumbnail, thumbnailParent.get());
+        if (auto* button = made.GetComponentInChildren<engine::Button>(true))
+            button->onClick.Add([panel = engine::Ref<DrawingPanel>(this), s] {
+                if (panel) panel->SetDrawing(s);
+            });
+        if (texBase[size_t(s)].empty()) continue;
+        Slot& slot = slots_.emplace_back();
+        slot.number = s;
+        slot.picture = made.GetComponentInChildren<engine::Image>(true);
+        slot.decode.Start(texBase[size_t(s)], width, height);
+    }
+}
+
+bool DrawingPanel::Decoding() const {
+    for (const Slot& slot : slots_)
+        if (slot.decode.Pending()) return true;
+    return false;
+}
+
+void DrawingPanel::OnUpdate() {
+    for (Slot& slot : slots_)
+        if (auto done = slot.decode.TakeIfDone()) Show(slot, std::move(*done));
+}
+
+void DrawingPanel::FinishDecoding() {
+    for (Slot& slot : slots_)
+        if (slot.decode.Pending()) Show(slot, slot.decode.Wait());
+}
+
+void DrawingPanel::Show(Slot& slot, std::optional<engine::RgbaImage> picture) {
+    const std::string key =
+        ArtworkKey(Option::Drawing, texture ? texture->Name() : std::string(), slot.number);
+    if (!picture) {
+        engine::Log::Warning("The stored artwork \"" + key +
+                                 "\" is not a readable picture; showing the blank sheet",
+                             &gameObject());
+        return;
+    }
+    if (!slot.picture) return;
+    auto made = engine::Texture2D::Create(picture->width, picture->height, key + " artwork");
+    made->LoadRawTextureData(picture->pixels);
+    made->Apply();
+    slot.picture->texture = std::move(made);
+}
+
+void DrawingPanel::SetDrawing(int indexs) {
+    index = indexs;
+    LoadPaintingScene();
+}

@@ -1,0 +1,46 @@
+#include "artwork/LoadTexturePanel.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Prefs.h"
+
+void LoadTexturePanel::OnCreate() {
+    if (!coloring) coloring = GetComponent<engine::Image>();
+}
+
+void LoadTexturePanel::Loadtex() {
+    if (!coloring || !coloring->texture) return;
+    key_ = coloring->texture->Name();
+    const std::string artwork = engine::Prefs::GetString(key_);
+    const std::string blank = engine::Prefs::GetString(kCleanCanvasKey);
+    if (artwork.empty() || blank.empty()) return;
+    if (artwork == blank) {
+        engine::Prefs::SetString(key_, "");
+        return;
+    }
+    decode_.Start(artwork, coloring->texture->Width(), coloring->texture->Height());
+}
+
+void LoadTexturePanel::OnUpdate() {
+    if (auto done = decode_.TakeIfDone()) Show(std::move(*done));
+}
+
+void LoadTexturePanel::FinishDecoding() {
+    if (decode_.Pending()) Show(decode_.Wait());
+}
+
+void LoadTexturePanel::Show(std::optional<engine::RgbaImage> picture) {
+    if (!picture) {
+        engine::Log::Warning("The stored artwork \"" + key_ +
+                                 "\" is not a readable picture; showing the bare outline",
+                             &gameObject());
+        return;
+    }
+    if (!panel || !coloring || !coloring->texture) return;
+    DrawOver(picture->pixels, coloring->texture->RawData());
+    auto texture = engine::Texture2D::Create(picture->width, picture->height, key_ + " artwork");
+    texture->LoadRawTextureData(picture->pixels);
+    texture->Apply();
+    panel->texture = std::move(texture);
+    panel->gameObject().SetActive(true);
+    panel->SetEnabled(true);
+}
