@@ -10,9 +10,13 @@ constexpr const char* kBlankSheetName = "blank_sheet";
 
 }  // namespace
 
-std::filesystem::path ContentDir() { return TINTWELL_CONTENT_DIR; }
+std::filesystem::path ContentDir() {
+    return TINTWELL_CONTENT_DIR;
+}
 
-std::vector<ColoringPage> LoadPages() { return LoadColoringPages(ContentDir()); }
+std::vector<ColoringPage> LoadPages() {
+    return LoadColoringPages(ContentDir());
+}
 
 engine::TextureHandle BlankSheetThumbnail() {
     engine::TextureHandle sheet =

@@ -79,8 +79,8 @@ Image& Card(SceneObject& object, Color color) {
     return image;
 }
 
-Text& Label(SceneObject& object, std::string text, const std::string& font, int size,
-            Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+Text& Label(SceneObject& object, std::string text, const std::string& font, int size, Color color,
+            engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
     Text& label = object.AddComponent<Text>();
     label.text = std::move(text);
     label.font = font;
@@ -123,8 +123,8 @@ ModeControl ModeButton(engine::Scene& scene, SceneObject& parent, const char* na
 }
 
 // A difficulty chip: an accent highlight while it is on, an icon and a word.
-engine::Toggle& DifficultyChip(engine::Scene& scene, SceneObject& parent, float x,
-                               const char* word, int stars, engine::ToggleGroup& group) {
+engine::Toggle& DifficultyChip(engine::Scene& scene, SceneObject& parent, float x, const char* word,
+                               int stars, engine::ToggleGroup& group) {
     const Theme& theme = Theme::Current();
     SceneObject& chip = Box(scene, word, parent, x, 0, 200, kHeaderHeight);
     Card(chip, theme.panel);
@@ -134,8 +134,8 @@ engine::Toggle& DifficultyChip(engine::Scene& scene, SceneObject& parent, float 
     for (int i = 0; i < stars; ++i) icons += engine::IconText(engine::icon::Star);
     Label(Box(scene, "Stars", chip, 12, 0, 64, kHeaderHeight), icons, engine::kIconFamily,
           stars > 1 ? 24 : 32, theme.text);
-    Label(Box(scene, "Word", chip, 72, 0, 120, kHeaderHeight), word, theme.bodyFont,
-          theme.bodySize, theme.text)
+    Label(Box(scene, "Word", chip, 72, 0, 120, kHeaderHeight), word, theme.bodyFont, theme.bodySize,
+          theme.text)
         .bold = true;
     auto& toggle = chip.AddComponent<engine::Toggle>();
     toggle.graphic = &highlight;
@@ -163,8 +163,8 @@ SceneObject& GalleryView(engine::Scene& scene, SceneObject& parent, const char* 
 
 // A page thumbnail template: the outline (whose name is the artwork key) and
 // over it the stored artwork, hidden until there is some.
-SceneObject& PageThumbnail(engine::Scene& scene, SceneObject& templates, const char* name,
-                           float w, float h) {
+SceneObject& PageThumbnail(engine::Scene& scene, SceneObject& templates, const char* name, float w,
+                           float h) {
     SceneObject& thumb = scene.CreateTemplate(name, &templates);
     RectTransform::Of(thumb).sizeDelta = {w, h};
     Image& outline = thumb.AddComponent<Image>();
@@ -205,8 +205,7 @@ void BuildPageGallery(engine::Scene& scene, SceneObject& canvas, SceneObject& te
     auto& panel = menu.AddComponent<PanelColoring>();
     panel.containerParent = &content;
     panel.boxContainer = &PageContainer(scene, templates, "Box Row", {kPageCell, kPageCell}, 4);
-    panel.landscapeContainer =
-        &PageContainer(scene, templates, "Landscape Block", {400, 300}, 2);
+    panel.landscapeContainer = &PageContainer(scene, templates, "Landscape Block", {400, 300}, 2);
     panel.boxThumbnail = &PageThumbnail(scene, templates, "Box Page", kPageCell, kPageCell);
     panel.landscapeThumbnail = &PageThumbnail(scene, templates, "Landscape Page", 400, 300);
 }
@@ -266,11 +265,12 @@ void BuildMenu(engine::Scene& scene) {
     const ModeControl coloring =
         ModeButton(scene, canvas, "Colouring", 800 - 2 * kMargin - kHeaderHeight - kModeHeight,
                    theme.primary, "mode_coloring", "Colouring");
-    const ModeControl drawing = ModeButton(scene, canvas, "Drawing", kMargin + 30,
-                                           theme.secondary, "mode_drawing", "Drawing");
+    const ModeControl drawing = ModeButton(scene, canvas, "Drawing", kMargin + 30, theme.secondary,
+                                           "mode_drawing", "Drawing");
 
     const float headerY = 800 - kMargin - kHeaderHeight;
-    SceneObject& heading = Box(scene, "Heading", canvas, kGalleryX + 8, headerY, 460, kHeaderHeight);
+    SceneObject& heading =
+        Box(scene, "Heading", canvas, kGalleryX + 8, headerY, 460, kHeaderHeight);
     view.heading = &Label(heading, "", theme.titleFont, theme.bodySize + 4, theme.text,
                           engine::TextAnchor::MiddleLeft);
     SceneObject& difficulty =

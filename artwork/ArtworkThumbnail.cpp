@@ -101,8 +101,7 @@ void ThumbnailDecode::Start(std::string text, int width, int height) {
 }
 
 std::optional<std::optional<engine::RgbaImage>> ThumbnailDecode::TakeIfDone() {
-    if (!result_.valid() ||
-        result_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    if (!result_.valid() || result_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return std::nullopt;
     return result_.get();
 }

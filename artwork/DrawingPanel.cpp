@@ -28,7 +28,8 @@ void DrawingPanel::Load() {
     slots_.reserve(slots_.size() + texBase.size());  // a running decode must not be copied
     for (int s = 0; s < int(texBase.size()); ++s) {
         if (picture) picture->texture = texture;
-        engine::SceneObject& made = engine::Engine::Instantiate(*slotThumbnail, thumbnailParent.get());
+        engine::SceneObject& made =
+            engine::Engine::Instantiate(*slotThumbnail, thumbnailParent.get());
         if (auto* button = made.GetComponentInChildren<engine::Button>(true))
             button->onClick.Add([panel = engine::Ref<DrawingPanel>(this), s] {
                 if (panel) panel->SetDrawing(s);
@@ -61,9 +62,9 @@ void DrawingPanel::Show(Slot& slot, std::optional<engine::RgbaImage> picture) {
     const std::string key =
         ArtworkKey(Option::Drawing, texture ? texture->Name() : std::string(), slot.number);
     if (!picture) {
-        engine::Log::Warning("The stored artwork \"" + key +
-                                 "\" is not a readable picture; showing the blank sheet",
-                             &gameObject());
+        engine::Log::Warning(
+            "The stored artwork \"" + key + "\" is not a readable picture; showing the blank sheet",
+            &gameObject());
         return;
     }
     if (!slot.picture) return;

@@ -19,8 +19,12 @@ void GetColoringOption::OnStart() {
     }
 }
 
-void GetColoringOption::OnEasy() { SetSwitches(true); }
-void GetColoringOption::OnMedium() { SetSwitches(false); }
+void GetColoringOption::OnEasy() {
+    SetSwitches(true);
+}
+void GetColoringOption::OnMedium() {
+    SetSwitches(false);
+}
 
 void GetColoringOption::SetSwitches(bool on) {
     if (!canvas) return;

@@ -5,12 +5,14 @@
 
 void AttachPageChoice(engine::Scene& scene, gravlin_Tintwell::Tintwell& canvas,
                       engine::TextureHandle blankSheet) {
-    engine::SceneObject& object = scene.CreateObject("Page Choice");
-    auto& image = object.AddComponent<SetColoringImage>();
+    engine::SceneObject& choice = scene.CreateObject("Page Choice");
+    auto& image = choice.AddComponent<SetColoringImage>();
     image.canvas = &canvas;
     image.texDrawing = std::move(blankSheet);
-    object.AddComponent<GetColoringOption>();
-    if (canvas.gameObject().IsLive()) return;
+    choice.AddComponent<GetColoringOption>();
+    // A canvas already running has set itself up; SetTex resizes it on start.
+    const engine::SceneObject& object = canvas.gameObject();
+    if (object.IsLive() && object.activeInHierarchy()) return;
     if (engine::TextureHandle mask = image.ChosenMask()) {
         canvas.useMaskImage = true;
         canvas.maskTex = std::move(mask);

@@ -15,9 +15,9 @@ void TextureColoring::OnCreate() {
 
 engine::TextureHandle TextureColoring::Outline(int index) {
     if (index < 0 || index >= PageCount()) {
-        engine::Log::Warning("No colouring page " + std::to_string(index) + " among " +
-                                 std::to_string(PageCount()),
-                             &gameObject());
+        engine::Log::Warning(
+            "No colouring page " + std::to_string(index) + " among " + std::to_string(PageCount()),
+            &gameObject());
         return nullptr;
     }
     ColoringPage& page = textureColoring[size_t(index)];

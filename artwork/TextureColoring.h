@@ -11,7 +11,7 @@
 // One colouring page of the gallery. The full-size outline is decoded only
 // when the page is opened, so the menu needs just the small thumbnails.
 struct ColoringPage {
-    std::string name;                // the page's artwork key
+    std::string name;                 // the page's artwork key
     engine::TextureHandle thumbnail;  // carries `name` too
     std::function<engine::TextureHandle()> loadOutline;
     engine::TextureHandle outline;  // once loaded

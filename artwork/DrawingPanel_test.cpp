@@ -1,0 +1,101 @@
+#include "artwork/DrawingPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "artwork/ArtworkTestScene_test.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+using engine::Prefs;
+using engine::SceneObject;
+using Bytes = std::vector<uint8_t>;
+
+constexpr engine::Color32 kPaper{255, 255, 255, 255}, kBlue{30, 90, 230, 255},
+    kGreen{40, 170, 60, 255};
+
+class SlotGallery : public artwork_testing::ArtworkScene {
+protected:
+    DrawingPanel& Slots(int maxDrawing, float delay = 0) {
+        SceneObject& object = Rectangle("Slots", nullptr, 0, 0, 800, 400);
+        object.SetActive(false);
+        auto& panel = object.AddComponent<DrawingPanel>();
+        SceneObject& slot = engine.scenes().activeScene().CreateTemplate("Slot", canvasObject);
+        slot.AddComponent<engine::Image>();
+        slot.AddComponent<engine::Button>();
+        panel.slotThumbnail = &slot;
+        parent = &engine::Engine::CreateObject("Thumbnails", &object);
+        panel.thumbnailParent = parent;
+        panel.texture = Texture(Solid(2, 2, kPaper), "paper");
+        panel.maxDrawing = maxDrawing;
+        panel.loadDelay = delay;
+        object.SetActive(true);
+        return panel;
+    }
+    const engine::Texture2D* Picture(size_t slot) const {
+        return parent->child(slot).GetComponent<engine::Image>()->texture.get();
+    }
+    SceneObject* parent = nullptr;
+};
+
+TEST_F(SlotGallery, EachSlotShowsItsOwnArtworkOrTheBlankSheet) {
+    Prefs::SetString("paper1", Stored(Solid(4, 4, kBlue)));
+    Prefs::SetString("paper10", Stored(Solid(4, 4, kGreen)));
+    Prefs::SetString("paper", Stored(Solid(4, 4, kGreen)));  // no slot's key
+    DrawingPanel& panel = Slots(12);
+    ASSERT_EQ(panel.texBase.size(), 12u);
+    EXPECT_EQ(panel.texBase[1], Prefs::GetString("paper1"));
+    EXPECT_EQ(panel.texBase[0], "");
+    Frame();
+    panel.FinishDecoding();
+    ASSERT_EQ(parent->childCount(), 12u);
+    for (size_t s = 0; s < 12; ++s) {
+        SCOPED_TRACE(s);
+        const engine::Texture2D* picture = Picture(s);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->Width(), 2);  // the blank sheet's size
+        const Bytes expected = s == 1    ? Bytes{30, 90, 230, 255}
+                               : s == 10 ? Bytes{40, 170, 60, 255}
+                                         : Bytes{255, 255, 255, 255};
+        EXPECT_EQ(PixelOf(*picture, 1, 1), expected);
+        EXPECT_EQ(picture->Name() == "paper", s != 1 && s != 10);
+    }
+}
+
+TEST_F(SlotGallery, ArtworkIsReadAtCreationAndThumbnailsComeAfterTheDelay) {
+    DrawingPanel& panel = Slots(3, 1.0f);
+    Prefs::SetString("paper2", Stored(Solid(4, 4, kBlue)));  // too late for this menu
+    for (int frame = 0; frame < 45; ++frame) Frame();        // 0.9 s
+    EXPECT_EQ(parent->childCount(), 0u);
+    for (int frame = 0; frame < 10; ++frame) Frame();
+    ASSERT_EQ(parent->childCount(), 3u);
+    panel.FinishDecoding();
+    EXPECT_EQ(Picture(2)->Name(), "paper");
+}
+
+TEST_F(SlotGallery, UnreadableArtworkShowsTheBlankSheetAndStaysStored) {
+    Prefs::SetString("paper0", "%%%");
+    engine::LogCapture log;
+    DrawingPanel& panel = Slots(1);
+    Frame();
+    panel.FinishDecoding();
+    EXPECT_EQ(Picture(0)->Name(), "paper");
+    EXPECT_EQ(Prefs::GetString("paper0"), "%%%");
+    EXPECT_EQ(log.Messages(engine::LogLevel::Warning),
+              (std::vector<std::string>{
+                  "The stored artwork \"paper0\" is not a readable picture; showing the blank "
+                  "sheet"}));
+}
+
+TEST_F(SlotGallery, ClickingASlotChoosesItAndOpensThePaintingScene) {
+    Slots(6);
+    Frame();
+    ColoringOption::index = 3;
+    parent->child(4).GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(DrawingPanel::index, 4);
+    EXPECT_EQ(ColoringOption::index, 3);
+    EXPECT_EQ(loads, (std::vector<int>{1}));
+}
+
+}  // namespace

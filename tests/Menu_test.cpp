@@ -1,0 +1,129 @@
+// The menu scene run headless: both galleries show what is stored, a blank
+// page's entry is emptied, and unreadable text leaves the bare outline.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/io/Base64.h"
+#include "engine/io/Png.h"
+#include "engine/io/SettingsStore.h"
+#include "testsupport/Process.h"
+#include "testsupport/TempDir.h"
+
+namespace {
+
+using Rgba = std::array<uint8_t, 4>;
+
+std::string StoredPicture(int w, int h, Rgba colour) {
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < w * h; ++i) pixels.insert(pixels.end(), colour.begin(), colour.end());
+    auto png =
+        engine::EncodePng(pixels, w, h, engine::RowOrder::BottomFirst, engine::PngSpeed::Fast);
+    return engine::EncodeBase64(*png);
+}
+
+engine::RgbaImage ReadShot(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    auto image = engine::DecodePng(bytes, engine::RowOrder::TopFirst);
+    EXPECT_TRUE(image.ok()) << file;
+    return image.ok() ? std::move(image).value() : engine::RgbaImage{};
+}
+
+Rgba At(const engine::RgbaImage& shot, int x, int y) {
+    const uint8_t* p = &shot.pixels[(size_t(y) * shot.width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+constexpr Rgba kCream{255, 247, 224, 255}, kGallery{219, 240, 255, 255},
+    kColouring{51, 153, 255, 255}, kDrawing{255, 115, 153, 255}, kChosen{255, 204, 26, 255},
+    kPaper{255, 255, 255, 255}, kRed{230, 30, 40, 255}, kBlue{30, 90, 230, 255};
+
+TEST(MenuScene, GalleriesShowStoredArtworkAndTheScreenshotsAreKept) {
+    testsupport::TempDir dir;
+    const std::filesystem::path data = dir / "data";
+    std::filesystem::create_directories(data);
+    const std::string blank = StoredPicture(512, 384, kPaper);
+    const std::string red = StoredPicture(512, 384, kRed);
+    {
+        auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
+        store->SetString("Clean Canvas", blank);
+        store->SetString("page_cat", blank);      // page 0: painted nothing
+        store->SetString("page_house", red);      // page 2
+        store->SetString("page_car", "garbage");  // page 3: not a picture
+        store->SetString("blank_sheet1", StoredPicture(512, 384, kBlue));
+        store->Save();
+    }
+    const std::filesystem::path shots = TINTWELL_SCREENSHOT_DIR;
+    std::filesystem::create_directories(shots);
+    const std::filesystem::path pages = shots / "menu_pages.png", slots = shots / "menu_slots.png";
+    std::filesystem::remove(pages);
+    std::filesystem::remove(slots);
+    std::ofstream(dir / "menu.script") << "wait 120\n"
+                                          "screenshot "
+                                       << pages.string()
+                                       << "\n"
+                                          "tap 170 560\n"
+                                          "wait 60\n"
+                                          "screenshot "
+                                       << slots.string()
+                                       << "\n"
+                                          "quit\n";
+    auto run = testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--data-dir",
+                                        data.string(), "--script", (dir / "menu.script").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("The stored artwork \"page_car\" is not a readable picture; "
+                           "showing the bare outline"),
+              std::string::npos)
+        << run.err;
+
+    // Page cells are 196 px with 16 px between them, the first at x 386; the
+    // first row's pictures (4:3 inside the square) span y 169..315.
+    const engine::RgbaImage menu = ReadShot(pages);
+    ASSERT_EQ(menu.width, 1280);
+    ASSERT_EQ(menu.height, 800);
+    const struct {
+        const char* what;
+        int x, y;
+        Rgba expected;
+    } onPages[] = {
+        {"background", 5, 5, kCream},
+        {"colouring button", 40, 200, kColouring},
+        {"ring around the chosen mode", 20, 270, kChosen},
+        {"drawing button, not chosen", 40, 560, kDrawing},
+        {"no ring around drawing", 20, 560, kCream},
+        {"between two pages", 590, 200, kGallery},
+        {"page_cat: blank artwork shows no overlay", 392, 176, kGallery},
+        {"page_house: stored artwork", 816, 176, kRed},
+        {"page_house: artwork also at the far corner", 1000, 308, kRed},
+        {"page_car: unreadable, bare outline", 1028, 176, kGallery},
+    };
+    for (const auto& c : onPages) EXPECT_EQ(At(menu, c.x, c.y), c.expected) << c.what;
+
+    // Slot cells are 264 x 198 with 24 px between them from x 382, y 144.
+    const engine::RgbaImage drawing = ReadShot(slots);
+    const struct {
+        const char* what;
+        int x, y;
+        Rgba expected;
+    } onSlots[] = {
+        {"ring around drawing", 20, 560, kChosen},
+        {"slot 0: blank sheet on paper", 392, 154, kPaper},
+        {"slot 1: stored artwork", 680, 154, kBlue},
+        {"slot 1: far corner", 924, 332, kBlue},
+        {"slot 2: blank", 968, 154, kPaper},
+        {"between slots", 658, 154, kGallery},
+    };
+    for (const auto& c : onSlots) EXPECT_EQ(At(drawing, c.x, c.y), c.expected) << c.what;
+
+    auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
+    EXPECT_EQ(store->GetString("page_cat"), "");
+    EXPECT_EQ(store->GetString("page_car"), "garbage");
+    EXPECT_EQ(store->GetString("page_house"), red);
+    EXPECT_EQ(store->GetString("Clean Canvas"), blank);
+}
+
+}  // namespace
