@@ -41,9 +41,13 @@ protected:
 
     // A picture of one colour, row 0 at the bottom.
     static engine::RgbaImage Solid(int w, int h, Color32 c) {
-        engine::RgbaImage image{w, h, {}};
-        for (int i = 0; i < w * h; ++i)
-            image.pixels.insert(image.pixels.end(), {c.r, c.g, c.b, c.a});
+        engine::RgbaImage image{w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4)};
+        for (size_t i = 0; i < image.pixels.size(); i += 4) {
+            image.pixels[i] = c.r;
+            image.pixels[i + 1] = c.g;
+            image.pixels[i + 2] = c.b;
+            image.pixels[i + 3] = c.a;
+        }
         return image;
     }
     static engine::TextureHandle Texture(const engine::RgbaImage& image, std::string name) {

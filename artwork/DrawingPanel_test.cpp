@@ -55,10 +55,8 @@ TEST_F(SlotGallery, EachSlotShowsItsOwnArtworkOrTheBlankSheet) {
         const engine::Texture2D* picture = Picture(s);
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->Width(), 2);  // the blank sheet's size
-        const Bytes expected = s == 1    ? Bytes{30, 90, 230, 255}
-                               : s == 10 ? Bytes{40, 170, 60, 255}
-                                         : Bytes{255, 255, 255, 255};
-        EXPECT_EQ(PixelOf(*picture, 1, 1), expected);
+        const engine::Color32 expected = s == 1 ? kBlue : s == 10 ? kGreen : kPaper;
+        EXPECT_EQ(picture->GetPixel32(1, 1), expected);
         EXPECT_EQ(picture->Name() == "paper", s != 1 && s != 10);
     }
 }
