@@ -126,4 +126,47 @@ TEST(MenuScene, GalleriesShowStoredArtworkAndTheScreenshotsAreKept) {
     EXPECT_EQ(store->GetString("Clean Canvas"), blank);
 }
 
+TEST(MenuScene, ModeAndDifficultySurviveAVisitToThePaintingScreen) {
+    testsupport::TempDir dir;
+    const std::filesystem::path shots = TINTWELL_SCREENSHOT_DIR;
+    std::filesystem::create_directories(shots);
+    const auto painting = shots / "menu_visit_painting.png", back = shots / "menu_visit_back.png",
+               coloring = shots / "menu_visit_coloring.png";
+    for (const auto& file : {painting, back, coloring}) std::filesystem::remove(file);
+    std::ofstream(dir / "visit.script") << "wait 5\n"
+                                           "tap 1150 64\n"  // Medium
+                                           "wait 3\n"
+                                           "tap 170 560\n"  // Drawing
+                                           "wait 3\n"
+                                           "tap 1090 243\n"  // slot 2
+                                           "wait 10\n"
+                                           "screenshot "
+                                        << painting.string()
+                                        << "\n"
+                                           "tap 640 400\n"  // the painting stand-in's way back
+                                           "wait 10\n"
+                                           "screenshot "
+                                        << back.string()
+                                        << "\n"
+                                           "tap 170 250\n"  // Colouring
+                                           "wait 3\n"
+                                           "screenshot "
+                                        << coloring.string()
+                                        << "\n"
+                                           "quit\n";
+    auto run = testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--data-dir",
+                                        (dir / "data").string(), "--script",
+                                        (dir / "visit.script").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    EXPECT_EQ(At(ReadShot(painting), 5, 5), kPaper) << "the painting screen opened";
+    const engine::RgbaImage menu = ReadShot(back);
+    EXPECT_EQ(At(menu, 20, 560), kChosen) << "drawing is still the mode";
+    EXPECT_EQ(At(menu, 392, 154), kPaper) << "the slot gallery is shown";
+    const engine::RgbaImage pages = ReadShot(coloring);
+    EXPECT_EQ(At(pages, 20, 270), kChosen);
+    EXPECT_EQ(At(pages, 1100, 34), kChosen) << "medium is still the difficulty";
+    EXPECT_NE(At(pages, 884, 34), kChosen) << "easy is off";
+}
+
 }  // namespace
