@@ -5,11 +5,11 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/io/Base64.h"
 #include "engine/io/Png.h"
 #include "engine/io/SettingsStore.h"
+#include "tests/Screenshot.h"
 #include "testsupport/Process.h"
 #include "testsupport/TempDir.h"
 
@@ -23,14 +23,6 @@ std::string StoredPicture(int w, int h, Rgba colour) {
     auto png =
         engine::EncodePng(pixels, w, h, engine::RowOrder::BottomFirst, engine::PngSpeed::Fast);
     return engine::EncodeBase64(*png);
-}
-
-engine::RgbaImage ReadShot(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    auto image = engine::DecodePng(bytes, engine::RowOrder::TopFirst);
-    EXPECT_TRUE(image.ok()) << file;
-    return image.ok() ? std::move(image).value() : engine::RgbaImage{};
 }
 
 Rgba At(const engine::RgbaImage& shot, int x, int y) {
@@ -82,7 +74,7 @@ TEST(MenuScene, GalleriesShowStoredArtworkAndTheScreenshotsAreKept) {
 
     // Page cells are 196 px with 16 px between them, the first at x 386; the
     // first row's pictures (4:3 inside the square) span y 169..315.
-    const engine::RgbaImage menu = ReadShot(pages);
+    const engine::RgbaImage menu = scenario::ReadScreenshot(pages);
     ASSERT_EQ(menu.width, 1280);
     ASSERT_EQ(menu.height, 800);
     const struct {
@@ -104,7 +96,7 @@ TEST(MenuScene, GalleriesShowStoredArtworkAndTheScreenshotsAreKept) {
     for (const auto& c : onPages) EXPECT_EQ(At(menu, c.x, c.y), c.expected) << c.what;
 
     // Slot cells are 264 x 198 with 24 px between them from x 382, y 144.
-    const engine::RgbaImage drawing = ReadShot(slots);
+    const engine::RgbaImage drawing = scenario::ReadScreenshot(slots);
     const struct {
         const char* what;
         int x, y;
@@ -159,11 +151,11 @@ TEST(MenuScene, ModeAndDifficultySurviveAVisitToThePaintingScreen) {
                                         (dir / "visit.script").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    EXPECT_EQ(At(ReadShot(painting), 5, 5), kPaper) << "the painting screen opened";
-    const engine::RgbaImage menu = ReadShot(back);
+    EXPECT_EQ(At(scenario::ReadScreenshot(painting), 5, 5), kPaper) << "the painting screen opened";
+    const engine::RgbaImage menu = scenario::ReadScreenshot(back);
     EXPECT_EQ(At(menu, 20, 560), kChosen) << "drawing is still the mode";
     EXPECT_EQ(At(menu, 392, 154), kPaper) << "the slot gallery is shown";
-    const engine::RgbaImage pages = ReadShot(coloring);
+    const engine::RgbaImage pages = scenario::ReadScreenshot(coloring);
     EXPECT_EQ(At(pages, 20, 270), kChosen);
     EXPECT_EQ(At(pages, 1100, 34), kChosen) << "medium is still the difficulty";
     EXPECT_NE(At(pages, 884, 34), kChosen) << "easy is off";
