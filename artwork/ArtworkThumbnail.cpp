@@ -23,50 +23,95 @@ Spans SpansFor(int source, int target) {
     return spans;
 }
 
-}  // namespace
+// Sums the source rows (fed in any order, by bottom-first index) into the
+// target's pixels; a source row may feed several target rows when enlarging.
+class PictureScaler {
+public:
+    PictureScaler(int sourceWidth, int sourceHeight, int width, int height)
+        : width_(std::max(0, width)),
+          height_(std::max(0, height)),
+          sourceHeight_(sourceHeight),
+          xs_(SpansFor(sourceWidth, width_)),
+          ys_(SpansFor(sourceHeight, height_)),
+          sums_(size_t(width_) * size_t(height_) * 4) {}
 
-engine::RgbaImage ScalePicture(const engine::RgbaImage& source, int width, int height) {
-    engine::RgbaImage out;
-    out.width = std::max(0, width);
-    out.height = std::max(0, height);
-    out.pixels.assign(size_t(out.width) * size_t(out.height) * 4, 0);
-    if (source.width <= 0 || source.height <= 0 ||
-        source.pixels.size() != size_t(source.width) * size_t(source.height) * 4 ||
-        out.pixels.empty())
-        return out;
-    const Spans xs = SpansFor(source.width, out.width);
-    const Spans ys = SpansFor(source.height, out.height);
-    std::vector<uint64_t> sums(size_t(out.width) * 4);
-    std::vector<uint32_t> counts(size_t(out.width));
-    for (int ty = 0; ty < out.height; ++ty) {
-        std::fill(sums.begin(), sums.end(), 0);
-        std::fill(counts.begin(), counts.end(), 0);
-        for (int sy = ys.begin[size_t(ty)]; sy < ys.end[size_t(ty)]; ++sy) {
-            const uint8_t* row = &source.pixels[size_t(sy) * size_t(source.width) * 4];
-            for (int tx = 0; tx < out.width; ++tx) {
-                const int x0 = xs.begin[size_t(tx)], x1 = xs.end[size_t(tx)];
-                uint64_t* s = &sums[size_t(tx) * 4];
-                for (int sx = x0; sx < x1; ++sx) {
-                    const uint8_t* p = row + size_t(sx) * 4;
+    void AddRow(int sourceRow, const uint8_t* rgba) {
+        if (sourceRow < 0 || sourceRow >= sourceHeight_) return;
+        // Target rows whose span holds the source row: a short run, since spans ascend.
+        for (int ty = 0; ty < height_; ++ty) {
+            if (ys_.begin[size_t(ty)] > sourceRow) break;
+            if (ys_.end[size_t(ty)] <= sourceRow) continue;
+            uint64_t* row = &sums_[size_t(ty) * size_t(width_) * 4];
+            for (int tx = 0; tx < width_; ++tx) {
+                uint64_t* s = row + size_t(tx) * 4;
+                for (int sx = xs_.begin[size_t(tx)]; sx < xs_.end[size_t(tx)]; ++sx) {
+                    const uint8_t* p = rgba + size_t(sx) * 4;
                     const uint32_t a = p[3];
                     s[0] += p[0] * a;
                     s[1] += p[1] * a;
                     s[2] += p[2] * a;
                     s[3] += a;
                 }
-                counts[size_t(tx)] += uint32_t(x1 - x0);
             }
         }
-        uint8_t* target = &out.pixels[size_t(ty) * size_t(out.width) * 4];
-        for (int tx = 0; tx < out.width; ++tx) {
-            const uint64_t* s = &sums[size_t(tx) * 4];
-            uint8_t* p = target + size_t(tx) * 4;
-            if (s[3] == 0) continue;  // fully transparent stays 0, 0, 0, 0
-            for (int c = 0; c < 3; ++c) p[c] = uint8_t((s[c] + s[3] / 2) / s[3]);
-            p[3] = uint8_t((s[3] + counts[size_t(tx)] / 2) / counts[size_t(tx)]);
-        }
     }
-    return out;
+
+    engine::RgbaImage Finish() const {
+        engine::RgbaImage out{width_, height_, std::vector<uint8_t>(sums_.size(), 0)};
+        for (int ty = 0; ty < height_; ++ty) {
+            const uint64_t rows = uint64_t(ys_.end[size_t(ty)] - ys_.begin[size_t(ty)]);
+            for (int tx = 0; tx < width_; ++tx) {
+                const size_t i = (size_t(ty) * size_t(width_) + size_t(tx)) * 4;
+                const uint64_t* s = &sums_[i];
+                if (s[3] == 0) continue;  // fully transparent stays 0, 0, 0, 0
+                const uint64_t count = rows * uint64_t(xs_.end[size_t(tx)] - xs_.begin[size_t(tx)]);
+                for (int c = 0; c < 3; ++c)
+                    out.pixels[i + size_t(c)] = uint8_t((s[c] + s[3] / 2) / s[3]);
+                out.pixels[i + 3] = uint8_t((s[3] + count / 2) / count);
+            }
+        }
+        return out;
+    }
+
+private:
+    int width_, height_, sourceHeight_;
+    Spans xs_, ys_;
+    std::vector<uint64_t> sums_;
+};
+
+// Feeds a decoded PNG's rows (top first) into a scaler of the thumbnail's size.
+class ThumbnailSink final : public engine::PngRowSink {
+public:
+    ThumbnailSink(int width, int height) : width_(width), height_(height) {}
+    bool Begin(int width, int height) override {
+        sourceHeight_ = height;
+        scaler_.emplace(width, height, width_, height_);
+        return true;
+    }
+    void Row(int y, const uint8_t* rgba) override { scaler_->AddRow(sourceHeight_ - 1 - y, rgba); }
+    std::optional<engine::RgbaImage> Finish() const {
+        if (!scaler_) return std::nullopt;
+        return scaler_->Finish();
+    }
+
+private:
+    int width_, height_, sourceHeight_ = 0;
+    std::optional<PictureScaler> scaler_;
+};
+
+}  // namespace
+
+engine::RgbaImage ScalePicture(const engine::RgbaImage& source, int width, int height) {
+    const bool usable = source.width > 0 && source.height > 0 &&
+                        source.pixels.size() == size_t(source.width) * size_t(source.height) * 4;
+    if (!usable || width <= 0 || height <= 0) {
+        const int w = std::max(0, width), h = std::max(0, height);
+        return {w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4, 0)};
+    }
+    PictureScaler scaler(source.width, source.height, width, height);
+    for (int y = 0; y < source.height; ++y)
+        scaler.AddRow(y, &source.pixels[size_t(y) * size_t(source.width) * 4]);
+    return scaler.Finish();
 }
 
 void DrawOver(std::span<uint8_t> base, std::span<const uint8_t> top) {
@@ -89,9 +134,10 @@ void DrawOver(std::span<uint8_t> base, std::span<const uint8_t> top) {
 std::optional<engine::RgbaImage> DecodeThumbnail(std::string_view text, int width, int height) {
     auto png = engine::DecodeBase64(text);
     if (!png) return std::nullopt;
-    auto image = engine::DecodePng(*png, engine::RowOrder::BottomFirst);
-    if (!image) return std::nullopt;
-    return ScalePicture(*image, width, height);
+    // Row by row: the full-size picture is never held, only the thumbnail's sums.
+    ThumbnailSink sink(width, height);
+    if (!engine::DecodePngRows(*png, sink)) return std::nullopt;
+    return sink.Finish();
 }
 
 void ThumbnailDecode::Start(std::string text, int width, int height) {

@@ -105,3 +105,45 @@ TEST(ThumbnailDecode, RunsAwayFromTheCallerAndACopyStartsEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture with detail in every pixel, so that any misplaced row shows.
+engine::RgbaImage Busy(int w, int h) {
+    engine::RgbaImage image{w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4)};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &image.pixels[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            p[0] = uint8_t(x * 7 + y);
+            p[1] = uint8_t(y * 5);
+            p[2] = uint8_t(x ^ y);
+            p[3] = uint8_t((x + y) % 3 == 0 ? 0 : 128 + (x % 128));
+        }
+    return image;
+}
+
+TEST(DecodeThumbnail, RowByRowGivesTheSameBytesAsScalingTheWholePicture) {
+    const struct {
+        int sw, sh, w, h;
+        engine::PngSpeed speed;
+    } cases[] = {
+        {64, 48, 8, 6, engine::PngSpeed::Fast},       {64, 48, 8, 6, engine::PngSpeed::Small},
+        {37, 23, 5, 7, engine::PngSpeed::Fast},       {10, 6, 25, 13, engine::PngSpeed::Small},
+        {256, 192, 256, 192, engine::PngSpeed::Fast}, {3, 200, 2, 9, engine::PngSpeed::Fast},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sw) + "x" + std::to_string(c.sh) + " to " +
+                     std::to_string(c.w) + "x" + std::to_string(c.h));
+        const engine::RgbaImage source = Busy(c.sw, c.sh);
+        auto png =
+            engine::EncodePng(source.pixels, c.sw, c.sh, engine::RowOrder::BottomFirst, c.speed);
+        ASSERT_TRUE(png.ok());
+        auto whole = engine::DecodePng(*png, engine::RowOrder::BottomFirst);
+        ASSERT_TRUE(whole.ok());
+        auto rows = DecodeThumbnail(engine::EncodeBase64(*png), c.w, c.h);
+        ASSERT_TRUE(rows.has_value());
+        EXPECT_EQ(rows->pixels, ScalePicture(*whole, c.w, c.h).pixels);
+    }
+}
+
+}  // namespace

@@ -105,6 +105,16 @@ bool ReadHeader(png_structp png, png_infop info, const PngLimits& limits, png_ui
     return true;
 }
 
+bool ReadRows(png_structp png, png_uint_32 height, png_bytep row, PngRowSink* sink) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    for (png_uint_32 y = 0; y < height; ++y) {
+        png_read_row(png, row, nullptr);
+        sink->Row(int(y), row);
+    }
+    png_read_end(png, nullptr);  // the chunks after the pixels up to IEND
+    return true;
+}
+
 bool ReadPixels(png_structp png, png_infop info, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_image(png, rows);
@@ -218,6 +228,53 @@ Result<RgbaImage> DecodePngWithLibrary(std::span<const uint8_t> data, RowOrder o
     auto rows = RowPointers(image.pixels.data(), height, rowBytes, order);
     if (!ReadPixels(handle.png(), handle.info(), rows.data())) return DecodeFailure(state.error);
     return image;
+}
+
+bool DecodePngRows(std::span<const uint8_t> data, PngRowSink& sink, const PngLimits& limits) {
+    static const png_byte kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (data.size() < sizeof kSignature || std::memcmp(data.data(), kSignature, 8) != 0) {
+        DecodeFailure("not a PNG file");
+        return false;
+    }
+    PngState state;
+    state.input = data.data();
+    state.inputSize = data.size();
+    PngHandle handle(false, &state);
+    if (!handle.ok()) {
+        DecodeFailure("out of memory");
+        return false;
+    }
+    png_uint_32 width = 0, height = 0;
+    size_t rowBytes = 0;
+    if (!ReadHeader(handle.png(), handle.info(), limits, &width, &height, &rowBytes)) {
+        DecodeFailure(state.error);
+        return false;
+    }
+    if (width == 0 || height == 0 || rowBytes != size_t(width) * 4) {
+        DecodeFailure("unsupported image layout");
+        return false;
+    }
+    const size_t decodedBytes = rowBytes * height;
+    if (decodedBytes / rowBytes != height || decodedBytes > limits.maxDecodedBytes) {
+        DecodeFailure("image of " + std::to_string(width) + "x" + std::to_string(height) +
+                      " pixels is too large");
+        return false;
+    }
+    if (png_get_interlace_type(handle.png(), handle.info()) != PNG_INTERLACE_NONE) {
+        // Rows of an interlaced file are complete only after the last pass.
+        auto image = DecodePngWithLibrary(data, RowOrder::TopFirst, limits);
+        if (!image) return false;
+        if (!sink.Begin(image->width, image->height)) return true;
+        for (int y = 0; y < image->height; ++y) sink.Row(y, &image->pixels[size_t(y) * rowBytes]);
+        return true;
+    }
+    if (!sink.Begin(int(width), int(height))) return true;
+    std::vector<uint8_t> row(rowBytes);
+    if (!ReadRows(handle.png(), height, row.data(), &sink)) {
+        DecodeFailure(state.error);
+        return false;
+    }
+    return true;
 }
 
 Result<RgbaImage> DecodePng(std::span<const uint8_t> data, RowOrder order,

@@ -38,6 +38,21 @@ enum class PngSpeed { Fast, Small };
 Result<RgbaImage> DecodePng(std::span<const uint8_t> data, RowOrder order,
                             const PngLimits& limits = {});
 
+// Takes a PNG's rows one at a time from DecodePngRows.
+class PngRowSink {
+public:
+    virtual ~PngRowSink() = default;
+    // The picture's size, before any row; returning false stops the decode.
+    virtual bool Begin(int width, int height) = 0;
+    // Row y (0 is the top) as width * 4 RGBA8 bytes; rows come top to bottom.
+    virtual void Row(int y, const uint8_t* rgba) = 0;
+};
+
+// Decodes like DecodePngWithLibrary without holding the whole picture (an
+// interlaced file is decoded whole first). On failure: false, one logged line,
+// and no further rows. A sink that stops at Begin is no failure.
+bool DecodePngRows(std::span<const uint8_t> data, PngRowSink& sink, const PngLimits& limits = {});
+
 // RGBA8 pixels (width * height * 4 bytes in the given row order) to PNG bytes.
 Result<std::vector<uint8_t>> EncodePng(std::span<const uint8_t> rgba, int width, int height,
                                        RowOrder order, PngSpeed speed);
