@@ -66,11 +66,16 @@ engine::Routine Loading::LoadAsync(Target target) {
                          : scenes.LoadSceneAsync(std::get<std::string>(target));
     ShowScreen();
     // An unknown scene gives no operation; the engine has said so.
-    while (operation && !operation->isDone()) {
+    if (!operation) co_return;
+    // The engine would swap in the same end of frame that reaches 0.9; held
+    // until then, the full bar and "100%" are on screen for a frame first.
+    operation->allowSceneActivation = false;
+    while (!operation->isDone()) {
         const float p = std::clamp(operation->progress() / 0.9f, 0.0f, 1.0f);
         if (engine::Slider* bar = sliderBar.get()) bar->SetValue(p);
         SetLabel(General(p * 100) + "%");
         if (PastAdPoint(sliderBar.get(), p)) ShowAds();
+        if (p >= 1) operation->allowSceneActivation = true;
         co_await engine::WaitForNextFrame{};
     }
 }
