@@ -89,7 +89,9 @@ TEST(MessageAnimation, StopsAtTheFirstStepAtOrPastTheEnd) {
         const int moves = c.steps == 0 ? 0 : c.steps - 1;  // the first move is at once
         EXPECT_FLOAT_EQ(heights[size_t(moves)], c.last);
         EXPECT_FLOAT_EQ(heights.back(), c.last);
-        if (moves > 0) EXPECT_LT(heights[size_t(moves) - 1], c.end);
+        if (moves > 0) {
+            EXPECT_LT(heights[size_t(moves) - 1], c.end);
+        }
     }
 }
 
