@@ -33,12 +33,18 @@ using engine::SceneObject;
 using engine::Theme;
 using engine::Vector2;
 
-// Puts a first line in the on-screen log, so that the log shows on the picture.
+// Puts first lines in the on-screen log and focuses one text field, so that
+// the picture shows the log and a caret.
 class GalleryGreeting final : public engine::ComponentOf<GalleryGreeting> {
+public:
+    engine::Ref<engine::InputField> focus;
+    void VisitRefs(engine::RefVisitor& visit) override { visit(focus); }
+
 protected:
     void OnStart() override {
         DebugTest::Log("Gallery ready", Theme::Current().accent);
         DebugTest::Log("Tap Toast or Load");
+        if (engine::InputField* field = focus.get()) field->ActivateInputField();
     }
 };
 
@@ -118,7 +124,7 @@ void AddSliders(SceneObject& canvas) {
     AddSlider(card, "Disabled", kTopLeft, Down(24, 272), 352, 0, 1, 0.3f).interactable = false;
 }
 
-void AddInputs(SceneObject& canvas) {
+engine::InputField& AddInputs(SceneObject& canvas) {
     SceneObject& card = AddCard(canvas, "Text input", 448, 448, 400, 280);
     AddInputField(card, "Empty", kTopLeft, Down(24, 56), {352, 64}, "Your name");
     engine::InputField& filled =
@@ -127,6 +133,7 @@ void AddInputs(SceneObject& canvas) {
     filled.SetText("Tintwell");
     AddInputField(card, "Disabled", kTopLeft, Down(24, 200), {352, 64}, "Disabled").interactable =
         false;
+    return filled;
 }
 
 // A 2:1 picture of two stripes, drawn keeping its shape.
@@ -184,7 +191,7 @@ void AddImages(SceneObject& canvas) {
     scroll.vertical = false;
 }
 
-void AddStates(SceneObject& canvas) {
+void AddStates(SceneObject& canvas, engine::InputField& focus) {
     const Theme& theme = Theme::Current();
     SceneObject& card = AddCard(canvas, "Loading and log", 872, 352, 384, 424);
     // A loading bar as it looks part way.
@@ -201,7 +208,7 @@ void AddStates(SceneObject& canvas) {
     AddImage(logArea, theme.text).raycastTarget = false;
     SceneObject& inside = AddStretched(logArea, "Inside", 8);
     AddDebugLog(inside);
-    card.AddComponent<GalleryGreeting>();
+    card.AddComponent<GalleryGreeting>().focus = &focus;
 }
 
 }  // namespace
@@ -222,9 +229,9 @@ void BuildControlsGallery(engine::Scene& scene) {
     AddToggles(canvas);
     AddTexts(canvas);
     AddSliders(canvas);
-    AddInputs(canvas);
+    engine::InputField& focus = AddInputs(canvas);
     AddImages(canvas);
-    AddStates(canvas);
+    AddStates(canvas, focus);
 
     AddToastLayer(scene);
     AddLoadingScreen(scene, 2);

@@ -173,9 +173,22 @@ engine::InputField& AddInputField(SceneObject& parent, std::string name, Vector2
     engine::Text& text =
         AddLabel(area, "", theme.bodySize, theme.text, engine::TextAnchor::MiddleLeft);
     text.wrap = false;
+    // Selection under the caret; both show only while the field is focused.
+    engine::Image& selection = AddImage(AddStretched(text.owner(), "Selection"),
+                                        {theme.primary.r, theme.primary.g, theme.primary.b, 0.35f},
+                                        engine::ImageShape::Rectangle);
+    engine::Image& caret =
+        AddImage(AddStretched(text.owner(), "Caret"), theme.text, engine::ImageShape::Rectangle);
+    engine::RectTransform::Of(caret.owner()).sizeDelta = {3, 0};
+    for (engine::Image* mark : {&selection, &caret}) {
+        mark->raycastTarget = false;
+        mark->SetEnabled(false);
+    }
     engine::InputField& field = box.AddComponent<engine::InputField>();
     field.textComponent = &text;
     field.placeholder = &hint;
+    field.caret = &caret;
+    field.selection = &selection;
     return field;
 }
 
