@@ -4,8 +4,13 @@
 // called directly.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include "canvas/CanvasTesting.h"
+#include "canvas/Eraser.h"
 #include "canvas/Lines.h"
+#include "canvas/PatternBrush.h"
 #include "canvas/RoundBrush.h"
 #include "canvas/StampBrush.h"
 #include "canvas/Tintwell.h"
@@ -130,6 +135,81 @@ TEST_F(StrokeTest, DragJoinsSamplesAndReentryStartsANewSegment) {
     ExpectSameBytes(canvas, expected);
 }
 
+TEST_F(StrokeTest, EveryDrawModeDabsAndJoinsWithItsOwnTools) {
+    using Dab = std::function<void(CanvasModel&, int, int)>;
+    using Join = std::function<void(CanvasModel&, Vector2, Vector2)>;
+    const Dab none = [](CanvasModel&, int, int) {};
+    const Join noLine = [](CanvasModel&, Vector2, Vector2) {};
+    struct Case {
+        const char* name;
+        DrawMode mode;
+        EraserMode eraser;
+        Dab dab;
+        Join line;
+    } cases[] = {
+        {"round brush", DrawMode::Default, EraserMode::BackgroundColor,
+         [](CanvasModel& c, int x, int y) { DrawCircle(c, x, y); },
+         [](CanvasModel& c, Vector2 a, Vector2 b) { DrawLine(c, a, b); }},
+        {"stamps", DrawMode::CustomBrush, EraserMode::BackgroundColor,
+         [](CanvasModel& c, int x, int y) { DrawCustomBrush(c, x, y); },
+         [](CanvasModel& c, Vector2 a, Vector2 b) { DrawLineWithBrush(c, a, b); }},
+        {"pattern", DrawMode::Pattern, EraserMode::BackgroundColor,
+         [](CanvasModel& c, int x, int y) { DrawPatternCircle(c, x, y); },
+         [](CanvasModel& c, Vector2 a, Vector2 b) { DrawLineWithPattern(c, a, b); }},
+        {"eraser, background colour", DrawMode::Eraser, EraserMode::BackgroundColor,
+         [](CanvasModel& c, int x, int y) { EraseWithBackgroundColor(c, x, y); },
+         [](CanvasModel& c, Vector2 a, Vector2 b) { EraseWithBackgroundColorLine(c, a, b); }},
+        {"eraser, clearing image", DrawMode::Eraser, EraserMode::Default,
+         [](CanvasModel& c, int x, int y) { EraseWithImage(c, x, y); },
+         [](CanvasModel& c, Vector2 a, Vector2 b) { EraseWithImageLine(c, a, b); }},
+        {"text", DrawMode::Text, EraserMode::BackgroundColor, none, noLine},
+        {"nothing", DrawMode::NoDraw, EraserMode::BackgroundColor, none, noLine},
+    };
+    const Vector2 path[] = {At(40, 40), At(90, 60), At(150, 50)};
+    using T = InputEventType;
+    for (bool touchPath : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (touchPath ? ", fingers" : ", mouse"));
+            auto stamp = SolidTexture(6, 4, kBlue);
+            stamp->SetPixel(0, 0, {0, 1, 0, 1});
+            auto pattern = SolidTexture(4, 4, {0, 200, 0, 255});
+            pattern->SetPixel(1, 2, {1, 1, 0, 1});
+            Tintwell& canvas = Start([&](Tintwell& t, engine::Material& material) {
+                material.SetTexture("_MainTex", SolidTexture(kW, kH, {10, 20, 30, 255}));
+                t.enableTouch = touchPath;
+                t.drawMode = c.mode;
+                t.eraserMode = c.eraser;
+                t.clearColor = {200, 100, 50, 255};
+                t.useCustomBrushes = true;
+                t.customBrushes = {stamp};
+                t.useCustomPatterns = true;
+                t.customPatterns = {pattern};
+            });
+            canvas.ReadCurrentCustomBrush();
+            testing::FillRandom(canvas.pixels, 7);
+            CanvasModel expected = Model(canvas);
+            if (touchPath) {
+                Frame({Finger(T::FingerDown, 1, path[0].x, path[0].y)});
+                Frame({Finger(T::FingerMove, 1, path[1].x, path[1].y)});
+                Frame({Finger(T::FingerMove, 1, path[2].x, path[2].y)});
+                Frame({Finger(T::FingerUp, 1, path[2].x, path[2].y)});
+                Frame();
+            } else {
+                Drag({path[0], path[1], path[2]});
+            }
+            c.dab(expected, 40, 40);
+            for (int k = 1; k < 3; ++k) {
+                c.dab(expected, int(path[k].x), int(path[k].y));
+                c.line(expected, path[k - 1], path[k]);
+            }
+            ExpectSameBytes(canvas, expected);
+            EXPECT_EQ(Bytes(canvas), canvas.pixels);
+            engine::Engine::Destroy(&canvas.gameObject());
+            Frame();
+        }
+    }
+}
+
 TEST_F(StrokeTest, FillNeedsANewPositionAfterThePreviousStroke) {
     Tintwell& canvas =
         Start([](Tintwell& t, engine::Material&) { t.drawMode = DrawMode::FloodFill; });
@@ -171,17 +251,35 @@ TEST_F(StrokeTest, StampIsPlacedOnceWhereThePointerIsReleased) {
     EXPECT_EQ(Bytes(canvas), canvas.pixels);
 }
 
-TEST_F(StrokeTest, StraightLineIsLengthenedByAQuarterBrushAtBothEnds) {
+TEST_F(StrokeTest, StraightLinesFollowThePreviewAndTheGrid) {
     struct Case {
         const char* name;
-        bool snap;
+        bool touch, snap;
+        int gridResolution;
         Vector2 from, to;
-        int x0, y0, x1, y1;
+        std::pair<int, int> first;  // where the preview starts
+        int x0, y0, x1, y1;         // the line drawn at the release
     } cases[] = {
-        {"free", false, {100, 100}, {200, 100}, 94, 100, 206, 100},
-        // grid of 10: the start snaps to (100, 100); the lengthened end 203 to 200
-        {"snapped", true, {103, 107}, {197, 100}, 94, 100, 200, 100},
+        // lengthened by a quarter of the brush (24) at both ends
+        {"mouse", false, false, 32, {100, 100}, {200, 100}, {100, 100}, 94, 100, 206, 100},
+        // grid of 10: the start snaps to (100, 100), the lengthened end 203 to 200
+        {"mouse on grid", false, true, 32, {103, 107}, {197, 100}, {100, 100}, 94, 100, 200, 100},
+        // no grid at all: snapping leaves the points alone
+        {"mouse, no grid",
+         false,
+         true,
+         0,
+         {103.5f, 100},
+         {197.5f, 100},
+         {103, 100},
+         97,
+         100,
+         203,
+         100},
+        {"fingers", true, false, 32, {100, 100}, {200, 100}, {100, 100}, 100, 100, 200, 100},
+        {"fingers on grid", true, true, 32, {103, 107}, {197, 100}, {100, 100}, 100, 100, 190, 100},
     };
+    using T = InputEventType;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::SceneObject& marker = engine::Engine::CreateObject("Marker");
@@ -189,22 +287,34 @@ TEST_F(StrokeTest, StraightLineIsLengthenedByAQuarterBrushAtBothEnds) {
             t.gameObject().AddComponent<engine::LineRenderer>();
             t.previewLineCircle = &marker;
             t.drawMode = DrawMode::ShapeLines;
+            t.enableTouch = c.touch;
             t.snapLinesToGrid = c.snap;
-            t.gridResolution = 32;
+            t.gridResolution = c.gridResolution;
         });
         ASSERT_EQ(canvas.brushSize, 24);
-        ASSERT_EQ(canvas.gridSize, 10);
         CanvasModel expected = Model(canvas);
         const std::vector<uint8_t> before = canvas.pixels;
-        Press(c.from);
-        MoveTo({(c.from.x + c.to.x) / 2, c.from.y});
-        MoveTo(c.to);
+        const Vector2 middle{(c.from.x + c.to.x) / 2, c.from.y};
+        if (c.touch) {
+            Frame({Finger(T::FingerDown, 1, c.from.x, c.from.y)});
+            Frame({Finger(T::FingerMove, 1, middle.x, middle.y)});
+            Frame({Finger(T::FingerMove, 1, c.to.x, c.to.y)});
+        } else {
+            Press(c.from);
+            MoveTo(middle);
+            MoveTo(c.to);
+        }
         EXPECT_EQ(canvas.pixels, before);  // only the preview moves while dragging
         EXPECT_TRUE(canvas.haveStartedLine);
-        const engine::Vector3 start = canvas.PixelToWorld(c.x0 + 6, c.y0);
+        const engine::Vector3 start = canvas.PixelToWorld(c.first.first, c.first.second);
         EXPECT_EQ(canvas.lineRenderer->GetPosition(0), start);
         EXPECT_EQ(canvas.previewLineCircleStart->transform().position(), start);
-        Release(c.to);
+        if (c.touch) {
+            Frame({Finger(T::FingerUp, 1, c.to.x, c.to.y)});
+            Frame();
+        } else {
+            Release(c.to);
+        }
         EXPECT_FALSE(canvas.haveStartedLine);
         const engine::Vector3 hidden{99999, 99999, 99999};
         EXPECT_EQ(canvas.lineRenderer->GetPosition(0), hidden);
@@ -354,6 +464,49 @@ TEST_F(StrokeTest, StrokeStaysInsideTheLockAreaWhereItBegan) {
     EXPECT_EQ(testing::PixelAt(canvas, 92, 50), kRed);
     EXPECT_EQ(testing::PixelAt(canvas, 104, 50), kWhite);
     EXPECT_EQ(testing::PixelAt(canvas, 120, 50), kWhite);
+}
+
+TEST_F(StrokeTest, PaintedShareOfTheLockAreaIsMeasuredWhenTheStrokeEnds) {
+    using T = InputEventType;
+    for (bool touchPath : {false, true}) {
+        SCOPED_TRACE(touchPath ? "fingers" : "mouse");
+        Tintwell& canvas = Start([&](Tintwell& t, engine::Material&) {
+            t.enableTouch = touchPath;
+            t.useLockArea = true;
+            t.useMaskLayerOnly = true;
+            t.useThreshold = true;
+            t.getAreaSize = true;
+        });
+        // Opaque bar at x 100..109: the region left of it is 100 x 200 pixels.
+        canvas.maskPixels.assign(canvas.BufferBytes(), 0);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 100; x < 110; ++x) canvas.maskPixels[(size_t(y) * kW + x) * 4 + 3] = 255;
+        std::vector<std::tuple<int, int, float, engine::Vector3>> raised;
+        canvas.AreaPaintedEvent.Add([&](int full, int filled, float share, engine::Vector3 p) {
+            raised.emplace_back(full, filled, share, p);
+        });
+        if (touchPath) {
+            Frame({Finger(T::FingerDown, 1, 50.5f, 50.5f)});
+            Frame({Finger(T::FingerMove, 1, 70.5f, 50.5f)});
+            Frame({Finger(T::FingerUp, 1, 70.5f, 50.5f)});
+            EXPECT_TRUE(raised.empty());
+            Frame();
+        } else {
+            Press(At(50, 50));
+            MoveTo(At(70, 50));
+            EXPECT_TRUE(raised.empty());
+            Release(At(70, 50));
+        }
+        int red = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < 100; ++x) red += testing::PixelAt(canvas, x, y) == kRed;
+        ASSERT_EQ(raised.size(), 1u);
+        EXPECT_EQ(raised[0], (std::tuple{20000, red, float(red) / 20000.0f * 100.0f,
+                                         canvas.PixelToWorld(50, 50)}));
+        EXPECT_GT(red, 0);
+        engine::Engine::Destroy(&canvas.gameObject());
+        Frame();
+    }
 }
 
 TEST_F(StrokeTest, NothingIsPaintedOverAControl) {
