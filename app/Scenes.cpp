@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "app/CanvasDemoScene.h"
 #include "app/TapToLoadScene.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -50,6 +51,7 @@ void BuildPainting(engine::Scene& scene) {
 void RegisterScenes(engine::Engine& engine) {
     engine.scenes().RegisterScene(kMenuScene, "Menu", BuildMenu);
     engine.scenes().RegisterScene(kPaintingScene, "Painting", BuildPainting);
+    engine.scenes().RegisterScene(kCanvasDemoScene, "Canvas demo", BuildCanvasDemo);
 }
 
 }  // namespace app

@@ -8,6 +8,8 @@ namespace app {
 
 inline constexpr int kMenuScene = 0;
 inline constexpr int kPaintingScene = 1;
+// Debug scenes, reached with --scene N.
+inline constexpr int kCanvasDemoScene = 2;
 
 // Registers every scene of the app by its index.
 void RegisterScenes(engine::Engine& engine);
