@@ -202,8 +202,16 @@ void Tintwell::MousePaint() {
         // On a touch screen the first finger is the button; the UI routes it by its id.
         const int pointer =
             input.touchCount() > 0 ? input.GetTouch(0).fingerId : engine::kMousePointerId;
-        if (events->IsPointerOverGameObject(pointer)) return;
-        if (events->currentSelectedGameObject()) return;
+        if (events->IsPointerOverGameObject(pointer) || events->currentSelectedGameObject()) {
+            // Let go over a control: the line or stamp is dropped rather than left
+            // pending, or the next stroke would start from this one's first point.
+            if (input.GetMouseButtonUp(0)) {
+                EndLinePreview();
+                onStample = false;
+                if (hideUIWhilePainting && !isUIVisible) ShowUI();
+            }
+            return;
+        }
     }
     const Vector2 mouse{input.mousePosition().x, input.mousePosition().y};
     const bool down = input.GetMouseButtonDown(0);

@@ -540,6 +540,17 @@ TEST_F(StrokeTest, NothingIsPaintedOverAControl) {
         engine::Engine::Destroy(&canvas.gameObject());
         Frame();
     }
+
+    // A line let go over the control is dropped, and the next one starts afresh.
+    Tintwell& canvas =
+        Start([](Tintwell& t, engine::Material&) { t.drawMode = DrawMode::ShapeLines; });
+    CanvasModel expected = Model(canvas);
+    Drag({{150, 150}, {160, 150}, {50, 50}});
+    EXPECT_FALSE(canvas.haveStartedLine);
+    EXPECT_EQ(canvas.pixels, expected.pixels);
+    Drag({{200, 100}, {250, 100}});
+    DrawLine(expected, 194, 100, 256, 100);
+    ExpectSameBytes(canvas, expected);
 }
 
 TEST_F(StrokeTest, ResizeOrAnEmptyWindowDuringAStrokeDrawsNoStrayLine) {
