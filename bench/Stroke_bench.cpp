@@ -51,12 +51,7 @@ std::vector<engine::Vector2> Decagon(engine::Vector2 start) {
 }
 
 engine::InputEvent FingerEvent(engine::InputEventType type, int64_t id, engine::Vector2 p) {
-    engine::InputEvent e;
-    e.type = type;
-    e.fingerId = id;
-    e.x = p.x;
-    e.y = float(kHeight) - p.y;
-    return e;
+    return engine::PointerEvent(type, p.x, float(kHeight) - p.y, id);
 }
 
 // The painting scene of the app in miniature: camera, a screen of about 60
@@ -129,16 +124,6 @@ public:
 const std::vector<engine::Vector2> kPathA = Decagon({300.5f, 200.5f});
 const std::vector<engine::Vector2> kPathB = Decagon({1600.5f, 1150.5f});
 
-double MemcpySeconds(size_t bytes) {
-    std::vector<uint8_t> from(bytes, 7), to(bytes, 1);
-    return bench::TimeOnce(
-        [&] {
-            std::memcpy(to.data(), from.data(), bytes);
-            benchmark::DoNotOptimize(to.data());
-        },
-        20);
-}
-
 // The canvas's own share of that frame: the same dabs and joining lines, and
 // the copy of the buffer into the display texture.
 double CanvasPartSeconds(Tintwell& canvas, const std::vector<engine::Vector2>& path) {
@@ -174,7 +159,7 @@ static void BM_StrokeFrame_vs_Memcpy(benchmark::State& state) {
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     const double frame = state.iterations() ? total / double(state.iterations()) : 0;
-    const double memcpy = MemcpySeconds(scene.canvas->BufferBytes());
+    const double memcpy = bench::MemcpyFloorSeconds(scene.canvas->BufferBytes());
     const double canvasPart = CanvasPartSeconds(*scene.canvas, kPathA);
     state.counters["frame_ms"] = frame * 1e3;
     state.counters["canvas_ms"] = canvasPart * 1e3;

@@ -56,17 +56,10 @@ protected:
 
     // Events take top-left window pixels; the helpers take bottom-left ones.
     static InputEvent Mouse(InputEventType type, float x, float y) {
-        InputEvent e;
-        e.type = type;
-        e.x = x;
-        e.y = float(kH) - y;
-        e.button = 1;
-        return e;
+        return engine::PointerEvent(type, x, float(kH) - y);
     }
     static InputEvent Finger(InputEventType type, int64_t id, float x, float y) {
-        InputEvent e = Mouse(type, x, y);
-        e.fingerId = id;
-        return e;
+        return engine::PointerEvent(type, x, float(kH) - y, id);
     }
     static InputEvent Resize(int w, int h) {
         InputEvent e;
