@@ -82,6 +82,17 @@ protected:
         Release(*(path.end() - 1));
     }
 
+    // One finger down at the first point, through the others, up at the last.
+    void FingerDrag(std::initializer_list<Vector2> path) {
+        using T = InputEventType;
+        auto p = path.begin();
+        Frame({Finger(T::FingerDown, 1, p->x, p->y)});
+        for (++p; p != path.end(); ++p) Frame({Finger(T::FingerMove, 1, p->x, p->y)});
+        const Vector2 last = *(path.end() - 1);
+        Frame({Finger(T::FingerUp, 1, last.x, last.y)});
+        Frame();  // the touch is gone
+    }
+
     // The canvas's buffers and settings as they are now, to paint the
     // expected result on directly.
     static CanvasModel Model(const Tintwell& canvas) { return canvas; }
@@ -159,7 +170,6 @@ TEST_F(StrokeTest, EveryDrawModeDabsAndJoinsWithItsOwnTools) {
         {"nothing", DrawMode::NoDraw, EraserMode::BackgroundColor, none, noLine},
     };
     const Vector2 path[] = {At(40, 40), At(90, 60), At(150, 50)};
-    using T = InputEventType;
     for (bool touchPath : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (touchPath ? ", fingers" : ", mouse"));
@@ -181,15 +191,10 @@ TEST_F(StrokeTest, EveryDrawModeDabsAndJoinsWithItsOwnTools) {
             canvas.ReadCurrentCustomBrush();
             testing::FillRandom(canvas.pixels, 7);
             CanvasModel expected = Model(canvas);
-            if (touchPath) {
-                Frame({Finger(T::FingerDown, 1, path[0].x, path[0].y)});
-                Frame({Finger(T::FingerMove, 1, path[1].x, path[1].y)});
-                Frame({Finger(T::FingerMove, 1, path[2].x, path[2].y)});
-                Frame({Finger(T::FingerUp, 1, path[2].x, path[2].y)});
-                Frame();
-            } else {
+            if (touchPath)
+                FingerDrag({path[0], path[1], path[2]});
+            else
                 Drag({path[0], path[1], path[2]});
-            }
             c.dab(expected, 40, 40);
             for (int k = 1; k < 3; ++k) {
                 c.dab(expected, int(path[k].x), int(path[k].y));
@@ -363,12 +368,7 @@ TEST_F(StrokeTest, TwoFingersPaintTwoSeparateStrokes) {
 TEST_F(StrokeTest, FingerThatLeavesTheWindowStartsANewSegmentOnReturn) {
     Tintwell& canvas = Start([](Tintwell& t, engine::Material&) { t.enableTouch = true; });
     CanvasModel expected = Model(canvas);
-    using T = InputEventType;
-    Frame({Finger(T::FingerDown, 1, 20.5f, 20.5f)});
-    Frame({Finger(T::FingerMove, 1, 500, 20.5f)});
-    Frame({Finger(T::FingerMove, 1, 300.5f, 180.5f)});
-    Frame({Finger(T::FingerUp, 1, 300.5f, 180.5f)});
-    Frame();
+    FingerDrag({At(20, 20), {500, 20.5f}, At(300, 180)});
     DrawCircle(expected, 20, 20);
     DrawCircle(expected, 300, 180);
     ExpectSameBytes(canvas, expected);
