@@ -281,17 +281,25 @@ void Tintwell::MousePaint() {
 void Tintwell::TouchPaint() {
     engine::Input& input = CurrentInput();
     const int count = input.touchCount();
+    // A finger whose first frame is skipped (it came down on a control) has
+    // no position of its own yet: its first sample on the canvas starts afresh
+    // instead of joining whatever that finger id painted last.
+    const auto skipFrame = [&] {
+        for (const engine::Touch& t : input.touches())
+            if (t.phase == engine::TouchPhase::Began && t.fingerId >= 0 && t.fingerId < kMaxFingers)
+                fingerRejoin_[size_t(t.fingerId)] = true;
+    };
     if (engine::EventSystem* events = Events()) {
         // Only the touches the previous frame did not reach are tested again.
         for (int k = std::max(i, 0); k < count; ++k) {
             if (events->IsPointerOverGameObject(input.GetTouch(k).fingerId)) {
                 i = k;
-                return;
+                return skipFrame();
             }
             i = k + 1;
         }
         events->Process();  // a press this frame may clear the selection
-        if (events->currentSelectedGameObject()) return;
+        if (events->currentSelectedGameObject()) return skipFrame();
     }
 
     i = 0;
@@ -315,7 +323,7 @@ void Tintwell::TouchPaint() {
             if (useLockArea) {
                 if (!CastPointer(t.position)) {
                     wentOutside = true;
-                    return;
+                    return skipFrame();
                 }
                 pixelUVs[f] = HitPixel();
                 if (wentOutside) {
@@ -337,6 +345,7 @@ void Tintwell::TouchPaint() {
                 const auto [x, y] = Truncated(pixelUVs[f]);
                 ModeDab(x, y, false);
                 textureNeedsUpdate = true;
+                wasTouching = true;  // so that the gesture's end is handled
             } else {
                 // Off the canvas (or the window): the way back starts a new segment.
                 fingerRejoin_[size_t(f)] = true;

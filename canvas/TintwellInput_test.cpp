@@ -534,6 +534,30 @@ TEST_F(StrokeTest, NothingIsPaintedOverAControl) {
         Frame();
     }
 
+    // A finger that comes down on the panel and slides onto the canvas starts
+    // its own stroke there, and the gesture ends when it lifts.
+    for (DrawMode mode : {DrawMode::Default, DrawMode::ShapeLines}) {
+        SCOPED_TRACE(int(mode));
+        Tintwell& canvas = Start([&](Tintwell& t, engine::Material&) {
+            t.enableTouch = true;
+            t.drawMode = mode;
+        });
+        CanvasModel expected = Model(canvas);
+        FingerDrag({{50, 50}, At(150, 150), At(200, 150)});
+        EXPECT_FALSE(canvas.haveStartedLine);
+        EXPECT_FALSE(canvas.wasTouching);
+        if (mode == DrawMode::Default) {
+            DrawCircle(expected, 150, 150);
+            DrawCircle(expected, 200, 150);
+            DrawLine(expected, At(150, 150), At(200, 150));
+        } else {
+            DrawLine(expected, {150, 150}, At(200, 150));
+        }
+        ExpectSameBytes(canvas, expected);
+        engine::Engine::Destroy(&canvas.gameObject());
+        Frame();
+    }
+
     // A line let go over the control is dropped, and the next one starts afresh.
     Tintwell& canvas =
         Start([](Tintwell& t, engine::Material&) { t.drawMode = DrawMode::ShapeLines; });
