@@ -205,6 +205,9 @@ void Tintwell::MousePaint() {
         if (events->IsPointerOverGameObject(pointer) || events->currentSelectedGameObject()) {
             // Let go over a control: the line or stamp is dropped rather than left
             // pending, or the next stroke would start from this one's first point.
+            // Pressed on a control: if the pointer slides onto the canvas, that
+            // is where its stroke begins.
+            if (input.GetMouseButtonDown(0)) wentOutside = true;
             if (input.GetMouseButtonUp(0)) {
                 EndLinePreview();
                 onStample = false;

@@ -502,15 +502,23 @@ TEST_F(StrokeTest, PaintedShareOfTheLockAreaIsMeasuredWhenTheStrokeEnds) {
     }
 }
 
-TEST_F(StrokeTest, NothingIsPaintedOverAControl) {
-    auto& events = engine::Engine::Find("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::SceneObject& uiRoot = engine::Engine::CreateObject("UI");
-    uiRoot.AddComponent<engine::Canvas>();
-    engine::SceneObject& panel = engine::Engine::CreateObject("Panel", &uiRoot);
-    engine::RectTransform& rect = engine::RectTransform::Of(panel);
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-    rect.sizeDelta = {100, 100};
-    panel.AddComponent<engine::Image>();
+// With an event system and a plain panel over screen pixels 0..99 x 0..99.
+class StrokeOverControlsTest : public StrokeTest {
+protected:
+    StrokeOverControlsTest()
+        : events(engine::Engine::Find("EventSystem")->AddComponent<engine::EventSystem>()) {
+        engine::SceneObject& uiRoot = engine::Engine::CreateObject("UI");
+        uiRoot.AddComponent<engine::Canvas>();
+        engine::SceneObject& panel = engine::Engine::CreateObject("Panel", &uiRoot);
+        engine::RectTransform& rect = engine::RectTransform::Of(panel);
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+        rect.sizeDelta = {100, 100};
+        panel.AddComponent<engine::Image>();
+    }
+    engine::EventSystem& events;
+};
+
+TEST_F(StrokeOverControlsTest, NothingIsPaintedOverAControl) {
     for (bool touchPath : {false, true}) {
         SCOPED_TRACE(touchPath ? "fingers" : "mouse");
         Tintwell& canvas =
@@ -533,32 +541,43 @@ TEST_F(StrokeTest, NothingIsPaintedOverAControl) {
         engine::Engine::Destroy(&canvas.gameObject());
         Frame();
     }
+}
 
-    // A finger that comes down on the panel and slides onto the canvas starts
-    // its own stroke there, and the gesture ends when it lifts.
-    for (DrawMode mode : {DrawMode::Default, DrawMode::ShapeLines}) {
-        SCOPED_TRACE(int(mode));
-        Tintwell& canvas = Start([&](Tintwell& t, engine::Material&) {
-            t.enableTouch = true;
-            t.drawMode = mode;
-        });
-        CanvasModel expected = Model(canvas);
-        FingerDrag({{50, 50}, At(150, 150), At(200, 150)});
-        EXPECT_FALSE(canvas.haveStartedLine);
-        EXPECT_FALSE(canvas.wasTouching);
-        if (mode == DrawMode::Default) {
-            DrawCircle(expected, 150, 150);
-            DrawCircle(expected, 200, 150);
-            DrawLine(expected, At(150, 150), At(200, 150));
-        } else {
-            DrawLine(expected, {150, 150}, At(200, 150));
+// The pointer comes down on the panel and slides onto the canvas: its stroke
+// starts there, and ends when it lets go.
+TEST_F(StrokeOverControlsTest, PointerFromAControlStartsItsOwnStrokeOnTheCanvas) {
+    for (bool touchPath : {false, true})
+        for (DrawMode mode : {DrawMode::Default, DrawMode::ShapeLines}) {
+            SCOPED_TRACE(std::string(touchPath ? "fingers " : "mouse ") +
+                         std::to_string(int(mode)));
+            Tintwell& canvas = Start([&](Tintwell& t, engine::Material&) {
+                t.enableTouch = touchPath;
+                t.drawMode = mode;
+            });
+            CanvasModel expected = Model(canvas);
+            if (touchPath)
+                FingerDrag({{50, 50}, At(150, 150), At(200, 150)});
+            else
+                Drag({{50, 50}, At(150, 150), At(200, 150)});
+            EXPECT_FALSE(canvas.haveStartedLine);
+            EXPECT_FALSE(canvas.wasTouching);
+            if (mode == DrawMode::Default) {
+                DrawCircle(expected, 150, 150);
+                DrawCircle(expected, 200, 150);
+                DrawLine(expected, At(150, 150), At(200, 150));
+            } else if (touchPath) {
+                DrawLine(expected, {150, 150}, At(200, 150));
+            } else {
+                DrawLine(expected, 145, 150, 205, 150);  // lengthened by 5.99 and 0.06
+            }
+            ExpectSameBytes(canvas, expected);
+            engine::Engine::Destroy(&canvas.gameObject());
+            Frame();
         }
-        ExpectSameBytes(canvas, expected);
-        engine::Engine::Destroy(&canvas.gameObject());
-        Frame();
-    }
+}
 
-    // A line let go over the control is dropped, and the next one starts afresh.
+// A line let go over the control is dropped, and the next one starts afresh.
+TEST_F(StrokeOverControlsTest, LineLetGoOverAControlIsDropped) {
     Tintwell& canvas =
         Start([](Tintwell& t, engine::Material&) { t.drawMode = DrawMode::ShapeLines; });
     CanvasModel expected = Model(canvas);
