@@ -93,9 +93,12 @@ Vector2 Tintwell::HitPixel() const {
 }
 
 std::pair<int, int> Tintwell::Truncated(Vector2 p) const {
-    // uv 1.0 gives texWidth: that is the last column, not one past it.
-    return {std::clamp(int(p.x), 0, std::max(texWidth - 1, 0)),
-            std::clamp(int(p.y), 0, std::max(texHeight - 1, 0))};
+    // uv 1.0 gives texWidth: that is the last column, not one past it. Clamped
+    // as floats, so that no value is too large for an int.
+    const auto axis = [](float v, int size) {
+        return int(std::clamp(v, 0.0f, float(std::max(size - 1, 0))));
+    };
+    return {axis(p.x, texWidth), axis(p.y, texHeight)};
 }
 
 // --- what the current mode does -------------------------------------------------------
