@@ -3,10 +3,14 @@
 #include <string>
 
 #include "app/AppContent.h"
+#include "app/ButtonAnimation.h"
+#include "app/LoadingScene.h"
 #include "app/MenuModeView.h"
+#include "app/SharedUi.h"
 #include "artwork/ColoringOption.h"
 #include "artwork/DrawingPanel.h"
 #include "artwork/LoadTexturePanel.h"
+#include "artwork/PaintingSceneLoader.h"
 #include "artwork/PanelColoring.h"
 #include "artwork/TextureColoring.h"
 #include "engine/core/Scene.h"
@@ -47,6 +51,8 @@ constexpr float kModeHeight = 290;
 constexpr float kPageCell = 196;  // box thumbnails, four to a row
 constexpr float kSlotWidth = 264, kSlotHeight = 198;
 constexpr Color kGalleryTint{0.86f, 0.94f, 1.0f, 1};
+// Loading bar per physics step: the bar fills in one second.
+constexpr float kLoadingStep = 2;
 
 // A rectangle whose bottom-left corner sits at (x, y) in its parent.
 SceneObject& Box(engine::Scene& scene, const char* name, SceneObject& parent, float x, float y,
@@ -57,6 +63,16 @@ SceneObject& Box(engine::Scene& scene, const char* name, SceneObject& parent, fl
     r.anchoredPosition = {x, y};
     r.sizeDelta = {w, h};
     return object;
+}
+
+// Press feedback (shrink and a sound) on a control; the pivot moves to the
+// middle, keeping the rectangle where it is, so it shrinks in place.
+void Pressable(SceneObject& object) {
+    RectTransform& r = RectTransform::Of(object);
+    r.anchoredPosition = r.anchoredPosition + engine::Vector2{(0.5f - r.pivot.x) * r.sizeDelta.x,
+                                                              (0.5f - r.pivot.y) * r.sizeDelta.y};
+    r.pivot = {0.5f, 0.5f};
+    object.AddComponent<ButtonAnimation>();
 }
 
 // Fills its parent, inset by `inset` on every side.
@@ -119,6 +135,7 @@ ModeControl ModeButton(engine::Scene& scene, SceneObject& parent, const char* na
     Label(Box(scene, "Caption", button, 0, 12, kSideWidth, 60), caption, theme.titleFont,
           theme.bodySize + 8, theme.textOnPrimary)
         .bold = true;
+    Pressable(button);
     return {&button.AddComponent<engine::Button>(), &mark};
 }
 
@@ -137,6 +154,7 @@ engine::Toggle& DifficultyChip(engine::Scene& scene, SceneObject& parent, float 
     Label(Box(scene, "Word", chip, 72, 0, 120, kHeaderHeight), word, theme.bodyFont, theme.bodySize,
           theme.text)
         .bold = true;
+    Pressable(chip);
     auto& toggle = chip.AddComponent<engine::Toggle>();
     toggle.graphic = &highlight;
     toggle.SetGroup(&group);
@@ -176,6 +194,7 @@ SceneObject& PageThumbnail(engine::Scene& scene, SceneObject& templates, const c
     loader.coloring = &outline;
     loader.panel = &artwork;
     thumb.AddComponent<engine::Button>();
+    thumb.AddComponent<ButtonAnimation>();
     return thumb;
 }
 
@@ -226,6 +245,7 @@ void BuildSlotGallery(engine::Scene& scene, SceneObject& canvas, SceneObject& te
     RectTransform::Of(slot).sizeDelta = {kSlotWidth, kSlotHeight};
     slot.AddComponent<Image>().preserveAspect = true;
     slot.AddComponent<engine::Button>();
+    slot.AddComponent<ButtonAnimation>();
     Label(Fill(scene, "New", slot), engine::IconText(engine::icon::Pencil), engine::kIconFamily,
           theme.iconSize, {theme.text.r, theme.text.g, theme.text.b, 0.25f});
 
@@ -285,6 +305,8 @@ void BuildMenu(engine::Scene& scene) {
     SceneObject* slots = nullptr;
     BuildPageGallery(scene, canvas, templates, menu, &pages);
     BuildSlotGallery(scene, canvas, templates, menu, &slots);
+    AddLoadingScreen(scene, kLoadingStep);
+    paintingSceneLoader = [](int index) { LoadingScene::Load(index); };
 
     view.pagesView = pages;
     view.slotsView = slots;

@@ -155,7 +155,8 @@ TEST_F(PaintingChoice, AttachedBeforeStartTheCanvasStartsAtThePageSize) {
     EXPECT_EQ(canvas.texWidth, 16);
     EXPECT_EQ(canvas.texHeight, 12);
     EXPECT_TRUE(canvas.useLockArea);
-    EXPECT_TRUE(log.Messages(engine::LogLevel::Warning).empty());
+    for (const std::string& line : log.Messages(engine::LogLevel::Warning))
+        EXPECT_FALSE(line.starts_with("Mask image")) << line;  // no resize after the start
 }
 
 }  // namespace

@@ -9,13 +9,14 @@
 #include "engine/io/Base64.h"
 #include "engine/io/Png.h"
 #include "engine/io/SettingsStore.h"
-#include "tests/Screenshot.h"
+#include "tests/Screenshots.h"
 #include "testsupport/Process.h"
 #include "testsupport/TempDir.h"
 
 namespace {
 
-using Rgba = std::array<uint8_t, 4>;
+using scenario::PixelAt;
+using scenario::Rgba;
 
 std::string StoredPicture(int w, int h, Rgba colour) {
     std::vector<uint8_t> pixels;
@@ -23,11 +24,6 @@ std::string StoredPicture(int w, int h, Rgba colour) {
     auto png =
         engine::EncodePng(pixels, w, h, engine::RowOrder::BottomFirst, engine::PngSpeed::Fast);
     return engine::EncodeBase64(*png);
-}
-
-Rgba At(const engine::RgbaImage& shot, int x, int y) {
-    const uint8_t* p = &shot.pixels[(size_t(y) * shot.width + x) * 4];
-    return {p[0], p[1], p[2], p[3]};
 }
 
 constexpr Rgba kCream{255, 247, 224, 255}, kGallery{219, 240, 255, 255},
@@ -49,8 +45,7 @@ TEST(MenuScene, GalleriesShowStoredArtworkAndTheScreenshotsAreKept) {
         store->SetString("blank_sheet1", StoredPicture(512, 384, kBlue));
         store->Save();
     }
-    const std::filesystem::path shots = TINTWELL_SCREENSHOT_DIR;
-    std::filesystem::create_directories(shots);
+    const std::filesystem::path shots = scenario::ScreenshotDir();
     const std::filesystem::path pages = shots / "menu_pages.png", slots = shots / "menu_slots.png";
     std::filesystem::remove(pages);
     std::filesystem::remove(slots);
@@ -93,7 +88,7 @@ TEST(MenuScene, GalleriesShowStoredArtworkAndTheScreenshotsAreKept) {
         {"page_house: artwork also at the far corner", 1000, 308, kRed},
         {"page_car: unreadable, bare outline", 1028, 176, kGallery},
     };
-    for (const auto& c : onPages) EXPECT_EQ(At(menu, c.x, c.y), c.expected) << c.what;
+    for (const auto& c : onPages) EXPECT_EQ(PixelAt(menu, c.x, c.y), c.expected) << c.what;
 
     // Slot cells are 264 x 198 with 24 px between them from x 382, y 144.
     const engine::RgbaImage drawing = scenario::ReadScreenshot(slots);
@@ -109,7 +104,7 @@ TEST(MenuScene, GalleriesShowStoredArtworkAndTheScreenshotsAreKept) {
         {"slot 2: blank", 968, 154, kPaper},
         {"between slots", 658, 154, kGallery},
     };
-    for (const auto& c : onSlots) EXPECT_EQ(At(drawing, c.x, c.y), c.expected) << c.what;
+    for (const auto& c : onSlots) EXPECT_EQ(PixelAt(drawing, c.x, c.y), c.expected) << c.what;
 
     auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
     EXPECT_EQ(store->GetString("page_cat"), "");
@@ -120,8 +115,7 @@ TEST(MenuScene, GalleriesShowStoredArtworkAndTheScreenshotsAreKept) {
 
 TEST(MenuScene, ModeAndDifficultySurviveAVisitToThePaintingScreen) {
     testsupport::TempDir dir;
-    const std::filesystem::path shots = TINTWELL_SCREENSHOT_DIR;
-    std::filesystem::create_directories(shots);
+    const std::filesystem::path shots = scenario::ScreenshotDir();
     const auto painting = shots / "menu_visit_painting.png", back = shots / "menu_visit_back.png",
                coloring = shots / "menu_visit_coloring.png";
     for (const auto& file : {painting, back, coloring}) std::filesystem::remove(file);
@@ -130,8 +124,8 @@ TEST(MenuScene, ModeAndDifficultySurviveAVisitToThePaintingScreen) {
                                            "wait 3\n"
                                            "tap 170 560\n"  // Drawing
                                            "wait 3\n"
-                                           "tap 1090 243\n"  // slot 2
-                                           "wait 10\n"
+                                           "tap 1090 243\n"  // slot 2, through the loading screen
+                                           "wait 90\n"
                                            "screenshot "
                                         << painting.string()
                                         << "\n"
@@ -151,14 +145,15 @@ TEST(MenuScene, ModeAndDifficultySurviveAVisitToThePaintingScreen) {
                                         (dir / "visit.script").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    EXPECT_EQ(At(scenario::ReadScreenshot(painting), 5, 5), kPaper) << "the painting screen opened";
+    EXPECT_EQ(PixelAt(scenario::ReadScreenshot(painting), 5, 5), kPaper)
+        << "the painting screen opened";
     const engine::RgbaImage menu = scenario::ReadScreenshot(back);
-    EXPECT_EQ(At(menu, 20, 560), kChosen) << "drawing is still the mode";
-    EXPECT_EQ(At(menu, 392, 154), kPaper) << "the slot gallery is shown";
+    EXPECT_EQ(PixelAt(menu, 20, 560), kChosen) << "drawing is still the mode";
+    EXPECT_EQ(PixelAt(menu, 392, 154), kPaper) << "the slot gallery is shown";
     const engine::RgbaImage pages = scenario::ReadScreenshot(coloring);
-    EXPECT_EQ(At(pages, 20, 270), kChosen);
-    EXPECT_EQ(At(pages, 1100, 34), kChosen) << "medium is still the difficulty";
-    EXPECT_NE(At(pages, 884, 34), kChosen) << "easy is off";
+    EXPECT_EQ(PixelAt(pages, 20, 270), kChosen);
+    EXPECT_EQ(PixelAt(pages, 1100, 34), kChosen) << "medium is still the difficulty";
+    EXPECT_NE(PixelAt(pages, 884, 34), kChosen) << "easy is off";
 }
 
 }  // namespace

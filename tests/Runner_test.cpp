@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "engine/io/Png.h"
-#include "tests/Screenshot.h"
 #include "testsupport/Process.h"
 #include "testsupport/TempDir.h"
 
@@ -25,6 +24,14 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file) << text;
 }
 
+engine::RgbaImage ReadPng(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    auto image = engine::DecodePng(bytes, engine::RowOrder::TopFirst);
+    EXPECT_TRUE(image.ok()) << file;
+    return image.ok() ? std::move(image).value() : engine::RgbaImage{};
+}
+
 std::vector<uint8_t> PixelAt(const engine::RgbaImage& image, int x, int y) {
     const uint8_t* p = &image.pixels[(size_t(y) * image.width + x) * 4];
     return {p[0], p[1], p[2], p[3]};
@@ -39,7 +46,7 @@ TEST(Runner, TapOpensThePaintingSceneAndTheScreenshotShowsIt) {
                   (dir / "menu.png").string() +
                   "\n"
                   "tap 640 400\n"
-                  "wait 10\n"
+                  "wait 90\n"
                   "screenshot " +
                   (dir / "paint.png").string() +
                   "\n"
@@ -48,14 +55,14 @@ TEST(Runner, TapOpensThePaintingSceneAndTheScreenshotShowsIt) {
                                 (dir / "go.script").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    engine::RgbaImage menu = scenario::ReadScreenshot(dir / "menu.png");
+    engine::RgbaImage menu = ReadPng(dir / "menu.png");
     ASSERT_EQ(menu.width, 1280);
     ASSERT_EQ(menu.height, 800);
     // Menu: cream background; the tap lands on a page of the tinted gallery.
     EXPECT_EQ(PixelAt(menu, 5, 5), (std::vector<uint8_t>{255, 247, 224, 255}));
     EXPECT_EQ(PixelAt(menu, 590, 300), (std::vector<uint8_t>{219, 240, 255, 255}));
 
-    engine::RgbaImage paint = scenario::ReadScreenshot(dir / "paint.png");
+    engine::RgbaImage paint = ReadPng(dir / "paint.png");
     // Painting stand-in: white background, orange square of 160 px.
     EXPECT_EQ(PixelAt(paint, 5, 5), (std::vector<uint8_t>{255, 255, 255, 255}));
     EXPECT_EQ(PixelAt(paint, 640, 400), (std::vector<uint8_t>{255, 140, 26, 255}));
@@ -69,7 +76,7 @@ TEST(Runner, FramesOptionQuitsAndWritesTheLastFrame) {
         RunApp({"--headless", "--size", "320x200", "--frames", "3", "--data-dir",
                 (dir / "data").string(), "--screenshot", (dir / "last.png").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    engine::RgbaImage last = scenario::ReadScreenshot(dir / "last.png");
+    engine::RgbaImage last = ReadPng(dir / "last.png");
     EXPECT_EQ(last.width, 320);
     EXPECT_EQ(last.height, 200);
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "settings.sqlite3"));
