@@ -6,7 +6,7 @@ namespace gravlin_Tintwell {
 
 void UndoList::clear() {
     snapshots_ = {};
-    spare_ = {};
+    spares_ = {};
 }
 
 void UndoList::PushCopy(const uint8_t* bytes, size_t count, int limit) {
@@ -15,19 +15,29 @@ void UndoList::PushCopy(const uint8_t* bytes, size_t count, int limit) {
         if (slot.capacity() < snapshots_.front().capacity()) slot = std::move(snapshots_.front());
         snapshots_.erase(snapshots_.begin());
     }
-    if (slot.capacity() < count && spare_.capacity() >= count) slot.swap(spare_);
-    spare_ = {};  // at most one canvas of memory waits for reuse
+    if (slot.capacity() < count) {
+        auto fits = std::find_if(spares_.begin(), spares_.end(),
+                                 [&](const Buffer& b) { return b.capacity() >= count; });
+        if (fits != spares_.end()) {
+            slot.swap(*fits);
+            spares_.erase(fits);
+        }
+    }
     slot.assign(bytes, bytes + count);
     snapshots_.push_back(std::move(slot));
+    // Never hold more buffers than a full list would.
+    const size_t keep = size_t(std::max(limit, 1));
+    while (!spares_.empty() && snapshots_.size() + spares_.size() > keep) spares_.pop_back();
 }
 
 void UndoList::PopBack() {
-    spare_ = std::move(snapshots_.back());
+    spares_.push_back(std::move(snapshots_.back()));
     snapshots_.pop_back();
 }
 
 size_t UndoList::MemoryBytes() const {
-    size_t total = spare_.capacity();
+    size_t total = 0;
+    for (const Buffer& b : spares_) total += b.capacity();
     for (const Buffer& b : snapshots_) total += b.capacity();
     return total;
 }

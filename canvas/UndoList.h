@@ -7,9 +7,10 @@
 namespace gravlin_Tintwell {
 
 // The undo snapshots, oldest first. Behaves as a list of byte buffers; buffers
-// dropped at the limit or undone are kept for the next snapshot, so steady
-// painting reuses memory instead of allocating a canvas-sized block per stroke.
-// At most `limit` buffers are held in all (snapshots plus the kept one).
+// dropped at the limit or undone are kept for the next snapshots, so steady
+// painting and runs of undos reuse memory instead of allocating or freeing a
+// canvas-sized block each time. At most `limit` buffers are held in all
+// (snapshots plus kept ones): never more than a full list.
 class UndoList {
 public:
     using Buffer = std::vector<uint8_t>;
@@ -35,12 +36,12 @@ public:
     // Removes the newest snapshot, keeping its memory for reuse.
     void PopBack();
 
-    // Bytes held: every snapshot plus the kept buffer.
+    // Bytes held: every snapshot plus the kept buffers.
     size_t MemoryBytes() const;
 
 private:
     std::vector<Buffer> snapshots_;
-    Buffer spare_;
+    std::vector<Buffer> spares_;
 };
 
 }  // namespace gravlin_Tintwell

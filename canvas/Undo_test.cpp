@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "canvas/CanvasTesting.h"
 #include "canvas/ClearImage.h"
 #include "engine/core/Log.h"
@@ -47,6 +49,20 @@ TEST(Undo, ReusesBuffersInsteadOfGrowing) {
         if (i % 3 == 0) DoUndo(c);
         EXPECT_LE(c.undoPixels.MemoryBytes(), 3 * c.BufferBytes());
     }
+}
+
+TEST(Undo, RunsOfUndosKeepTheirBuffersForTheNextSnapshots) {
+    CanvasModel c = UndoCanvas();
+    for (int i = 0; i < 3; ++i) GrabUndoBufferNow(c);
+    std::set<const uint8_t*> held;
+    for (const auto& snapshot : c.undoPixels) held.insert(snapshot.data());
+    ASSERT_TRUE(DoUndo(c));
+    ASSERT_TRUE(DoUndo(c));
+    EXPECT_EQ(c.undoPixels.MemoryBytes(), 3 * c.BufferBytes());
+    GrabUndoBufferNow(c);
+    GrabUndoBufferNow(c);
+    ASSERT_EQ(c.undoPixels.size(), 3u);
+    for (const auto& snapshot : c.undoPixels) EXPECT_TRUE(held.count(snapshot.data()));
 }
 
 TEST(Undo, DoesNothingWhileSwitchedOff) {

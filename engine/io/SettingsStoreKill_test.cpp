@@ -13,10 +13,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/io/SettingsStoreTesting.h"
 #include "testsupport/TempDir.h"
 
 namespace engine {
 namespace {
+
+using testing::IntegrityCheck;
 
 // A writer process commits entry after entry, one frame each, and is killed with
 // SIGKILL at a different moment of a commit every round; the store must then
@@ -61,20 +64,6 @@ struct Message {
 
 bool ReadMessage(int fd, Message* message) {
     return read(fd, message, sizeof *message) == ssize_t(sizeof *message);
-}
-
-std::string IntegrityCheck(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    std::string result = "no result";
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return result;
 }
 
 TEST(SettingsStoreKill, EveryCommittedEntrySurvivesAKillAtAnyMoment) {

@@ -12,10 +12,13 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/io/SettingsStoreTesting.h"
 #include "testsupport/TempDir.h"
 
 namespace engine {
 namespace {
+
+using testing::IntegrityCheck;
 
 namespace fs = std::filesystem;
 
@@ -36,20 +39,6 @@ std::vector<fs::path> MovedAside(const fs::path& file) {
         if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
     }
     return found;
-}
-
-std::string IntegrityCheck(const fs::path& file) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    std::string result = "no result";
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return result;
 }
 
 std::string BigText(size_t bytes, char seed) {
