@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -49,6 +50,15 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // A string that another thread is still making (a large image being
+    // encoded). From this call on the key reads as that string: a read waits
+    // until it is made. It joins the first frame's commit after it is ready;
+    // Save() and the destructor wait for it. A later write to the key replaces
+    // it; if the making fails (nullopt) the key keeps the value it had.
+    using LaterString = std::shared_future<std::optional<std::string>>;
+    void SetStringLater(std::string_view key, LaterString text);
+    bool HasLaterWrites() const { return !later_.empty(); }
+
     // Commits the pending writes in one transaction. After a failed commit the
     // writes stay pending (and readable); they are tried again once more writes
     // arrive, or by Save(). Returns false if the commit failed.
@@ -69,6 +79,9 @@ private:
     SettingsStore(sqlite3* db, std::filesystem::path file, bool persistent);
     static std::unique_ptr<SettingsStore> OpenInMemoryFor(const std::filesystem::path& file);
     std::optional<Value> Lookup(std::string_view key) const;
+    // Moves made later strings into the pending writes: the ready ones, or all
+    // of them (waiting) with waitForAll.
+    void TakeLaterWrites(bool waitForAll);
     void Write(std::string_view key, std::optional<Value> value);
     bool Commit();
     bool Exec(const char* sql);
@@ -82,6 +95,7 @@ private:
     bool persistent_ = false;
 
     std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt: deleted
+    std::map<std::string, LaterString, std::less<>> later_;
     bool deleteAllPending_ = false;
     bool writtenSinceFailure_ = false;
     bool lastCommitFailed_ = false;

@@ -102,7 +102,7 @@ public:
         const Size size = host_->WindowSize();
         engine_->SetWindowSize(size.width, size.height);
         engine_->onEndOfFrame.Add([this] { store_->EndFrame(); });
-        engine_->onBackground.Add([this] { store_->Save(); });
+        engine_->onStateSaved.Add([this] { store_->Save(); });
         if (app_.registerScenes) app_.registerScenes(*engine_);
         engine_->scenes().LoadScene(options_.scene);
 
@@ -148,14 +148,12 @@ private:
         return exitCode;
     }
 
-    // Components save on the way out (they listen to onQuitRequested); then the
-    // store is made durable before the process ends.
+    // After the last frame components save (onSaveState) and the store is made
+    // durable before the process ends.
     int Finish(int exitCode) {
         if (engine_) {
-            if (!quitAnnounced_) {
-                quitAnnounced_ = true;
-                engine_->onQuitRequested.Invoke();
-            }
+            engine_->AnnounceQuit();
+            engine_->SaveState();
             engine_.reset();
         }
         renderer_.reset();
@@ -173,7 +171,6 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<SceneRenderer> renderer_;  // before the host goes
     std::unique_ptr<runner::ScriptPlayer> player_;
-    bool quitAnnounced_ = false;
 };
 
 }  // namespace
