@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/WalCheckpointer.h"
 
 namespace engine {
 namespace {
@@ -189,6 +190,16 @@ SettingsStore::SettingsStore(sqlite3* db, std::filesystem::path file, bool persi
     select_ = statements.select;
     upsert_ = statements.upsert;
     remove_ = statements.remove;
+    // Checkpoints move to their own thread; the hook replaces SQLite's
+    // automatic checkpoint inside the commit (which would stall the frame).
+    if (persistent_) checkpointer_ = WalCheckpointer::Start(file_);
+    if (checkpointer_) sqlite3_wal_hook(db_, &SettingsStore::OnWalCommit, this);
+}
+
+int SettingsStore::OnWalCommit(void* self, sqlite3*, const char*, int walPages) {
+    constexpr int kCheckpointPages = 1000;  // SQLite's own default
+    if (walPages >= kCheckpointPages) static_cast<SettingsStore*>(self)->checkpointer_->Request();
+    return SQLITE_OK;
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
@@ -236,6 +247,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
 
 SettingsStore::~SettingsStore() {
     Save();
+    checkpointer_.reset();
     sqlite3_finalize(select_);
     sqlite3_finalize(upsert_);
     sqlite3_finalize(remove_);
@@ -416,6 +428,7 @@ bool SettingsStore::Save() {
     if (HasPendingWrites()) {
         ok = Commit();  // a full-sync commit also syncs the commits before it
     } else if (unsyncedCommits_) {
+        if (checkpointer_) checkpointer_->WaitIdle();
         ok = Exec("PRAGMA wal_checkpoint(PASSIVE)");
     }
     if (ok) unsyncedCommits_ = false;

@@ -14,6 +14,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class WalCheckpointer;
+
 inline constexpr const char* kSettingsFileName = "settings.sqlite3";
 
 // The app's persistent key-value store: ints, floats and strings under arbitrary
@@ -87,7 +89,10 @@ private:
     bool Exec(const char* sql);
     void ReportFailure(const std::string& what);
 
+    static int OnWalCommit(void* self, sqlite3* db, const char* name, int walPages);
+
     sqlite3* db_ = nullptr;
+    std::unique_ptr<WalCheckpointer> checkpointer_;  // persistent stores only
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;

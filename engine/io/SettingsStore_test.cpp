@@ -247,6 +247,25 @@ TEST_F(SettingsStoreTest, LaterStringsReadAtOnceAndCommitWhenMade) {
     EXPECT_EQ(Open()->GetString("art"), "on quit");
 }
 
+// Large commits are copied back into the file by the store's own thread: the
+// file grows while the frames only append to the log.
+TEST_F(SettingsStoreTest, LargeCommitsAreCheckpointedOffTheCommittingThread) {
+    auto store = Open();
+    for (char seed = 'a'; seed < 'e'; ++seed) {
+        store->SetString(std::string("art ") + seed, BigText(size_t(2) << 20, seed));
+        ASSERT_TRUE(store->EndFrame());
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (fs::file_size(file) < (size_t(6) << 20) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GE(fs::file_size(file), size_t(6) << 20);
+    store.reset();
+    EXPECT_EQ(IntegrityCheck(file), "ok");
+    store = Open();
+    for (char seed = 'a'; seed < 'e'; ++seed)
+        EXPECT_TRUE(store->GetString(std::string("art ") + seed) == BigText(size_t(2) << 20, seed));
+}
+
 TEST_F(SettingsStoreTest, MovesAnUnreadableFileAsideAndStartsEmpty) {
     auto validStore = [&] {
         {
