@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "app/ArtworkSoakScene.h"
 #include "app/CanvasDemoScene.h"
 #include "app/TapToLoadScene.h"
 #include "engine/core/Engine.h"
@@ -52,6 +53,8 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes().RegisterScene(kMenuScene, "Menu", BuildMenu);
     engine.scenes().RegisterScene(kPaintingScene, "Painting", BuildPainting);
     engine.scenes().RegisterScene(kCanvasDemoScene, "Canvas demo", BuildCanvasDemo);
+    engine.scenes().RegisterScene(kArtworkSoakScene, "Artwork soak", BuildArtworkSoak);
+    engine.scenes().RegisterScene(kArtworkPaintScene, "Artwork paint", BuildArtworkPaint);
 }
 
 }  // namespace app
