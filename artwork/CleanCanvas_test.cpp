@@ -102,10 +102,7 @@ TEST_F(CleanCanvasTest, ClearWithoutSaveKeepsTheStoredArtwork) {
         EXPECT_TRUE(Committed("page_cat") == savedText);
         // The app is killed here: only what was committed stays.
     }
-    store.reset();
-    engine::Prefs::SetCurrent(nullptr);
-    store = OpenStore();
-    engine::Prefs::SetCurrent(store.get());
+    ReopenStore();
     PaintingScene reopened({Outline("page_cat")});
     reopened.saveLoad->Load();
     EXPECT_TRUE(reopened.Pixels() == saved);

@@ -143,6 +143,13 @@ protected:
     std::unique_ptr<engine::SettingsStore> OpenStore() {
         return engine::SettingsStore::Open(temp / engine::kSettingsFileName);
     }
+    // Closes the store and opens its file again, as the app's next start does.
+    void ReopenStore() {
+        engine::Prefs::SetCurrent(nullptr);
+        store.reset();
+        store = OpenStore();
+        engine::Prefs::SetCurrent(store.get());
+    }
     // Another connection to the same file: it sees only what was committed.
     std::string Committed(std::string_view key) { return OpenStore()->GetString(key); }
 

@@ -300,10 +300,7 @@ TEST_F(SaveLoadTest, BackgroundAndQuitStoreTheCanvasAtOnceAndCommitIt) {
         scene.engine.AnnounceQuit();
         scene.engine.SaveState();
     }
-    store.reset();
-    engine::Prefs::SetCurrent(nullptr);
-    store = OpenStore();
-    engine::Prefs::SetCurrent(store.get());
+    ReopenStore();
     PaintingScene reopened({Outline("page_cat")});
     reopened.saveLoad->Load();
     EXPECT_TRUE(reopened.Pixels() == painted);
