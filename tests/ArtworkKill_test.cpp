@@ -37,6 +37,12 @@ struct Saves {
     }
 };
 
+void ExpectNoWarnings(const RunningProcess& app) {
+    const std::string errors = app.Errors();
+    EXPECT_EQ(errors.find("[warning]"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("[error]"), std::string::npos) << errors;
+}
+
 TEST(ArtworkKill, EveryReopeningShowsTheLastCompletedSave) {
     testsupport::TempDir dir;
     const std::string data = (dir / "data").string();
@@ -56,6 +62,9 @@ TEST(ArtworkKill, EveryReopeningShowsTheLastCompletedSave) {
         const std::optional<std::string> first = app.ReadLine();
         ASSERT_TRUE(first && first->rfind("loaded ", 0) == 0) << app.Errors();
         const std::string loaded = first->substr(7);
+        // Loading logs before it reports, so a stored entry that would not
+        // read back shows here.
+        ExpectNoWarnings(app);
         if (round > 0) {
             // A save asked for just before the kill may have been committed
             // without the app living to report it.
@@ -95,9 +104,7 @@ TEST(ArtworkKill, EveryReopeningShowsTheLastCompletedSave) {
         while (const std::optional<std::string> line = app.ReadLine()) saves.Note(*line);
         if (!saves.asked.empty()) ++killsWithASaveUnderWay;
 
-        const std::string errors = app.Errors();
-        EXPECT_EQ(errors.find("[warning]"), std::string::npos) << errors;
-        EXPECT_EQ(errors.find("[error]"), std::string::npos) << errors;
+        ExpectNoWarnings(app);
         ASSERT_EQ(engine::testing::IntegrityCheck(dir / "data" / "settings.sqlite3"), "ok");
         if (HasFailure()) break;
     }
