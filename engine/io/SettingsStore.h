@@ -26,6 +26,8 @@ inline constexpr const char* kSettingsFileName = "settings.sqlite3";
 // waits for the disk, for explicit saves, going to the background and quit.
 // Committed data survives the process being killed at any moment; a power cut may
 // lose the last frames committed since the last Save(), never corrupt the file.
+// Copying the log back into the file (a checkpoint) runs on a thread of the
+// store's own (WalCheckpointer), so no commit waits for it.
 //
 // A key holds one value of one type; reading it as another type gives the
 // default. Main thread only.
