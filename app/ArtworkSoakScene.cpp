@@ -67,8 +67,10 @@ protected:
         Say("loaded", loaded);
         random_.seed(uint32_t(std::stoull(loaded.substr(8), nullptr, 16)));
         engine_ = &engine::Engine::Current();
-        // Added after the runner's commit, so it runs once the frame is committed.
+        // Added after the runner's listeners, so these run once the store has
+        // committed the frame, or made the state durable.
         endOfFrame_ = engine_->onEndOfFrame.Add([this] { ReportCommit(); });
+        stateSaved_ = engine_->onStateSaved.Add([this] { Say("kept", HashText(canvas_->pixels)); });
     }
 
     void OnUpdate() override {
@@ -91,7 +93,9 @@ protected:
     }
 
     void OnDestroy() override {
-        if (engine_) engine_->onEndOfFrame.Remove(endOfFrame_);
+        if (!engine_) return;
+        engine_->onEndOfFrame.Remove(endOfFrame_);
+        engine_->onStateSaved.Remove(stateSaved_);
     }
 
 private:
@@ -105,7 +109,7 @@ private:
     engine::Ref<gravlin_Tintwell::Tintwell> canvas_;
     engine::Ref<SaveLoad> saveLoad_;
     engine::Engine* engine_ = nullptr;
-    engine::Event<>::Handle endOfFrame_ = 0;
+    engine::Event<>::Handle endOfFrame_ = 0, stateSaved_ = 0;
     std::mt19937 random_;
     int frame_ = 0;
     std::string saving_;

@@ -17,6 +17,9 @@ namespace app {
 void BuildArtworkSoak(engine::Scene& scene);
 // Paint: never saves on its own and prints "painted HASH" after every dab; the
 // quit test checks that leaving the app keeps every dab.
+//
+// Both print "kept HASH" once the app, going to the background or quitting,
+// has made its state durable.
 void BuildArtworkPaint(engine::Scene& scene);
 
 }  // namespace app
