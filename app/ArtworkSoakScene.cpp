@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SharedUi.h"
 #include "artwork/SaveLoad.h"
 #include "canvas/PaintManager.h"
 #include "canvas/Tintwell.h"
@@ -134,6 +135,7 @@ void BuildArtworkScene(engine::Scene& scene, int saveEvery) {
         .tintwellReference = &canvas;
     scene.CreateObject("SaveLoad").AddComponent<SaveLoad>();
     scene.CreateObject("Artwork Soak").AddComponent<ArtworkSoakDriver>().saveEvery = saveEvery;
+    AddToastLayer(scene);  // for "SAVED TEXTURE"
 }
 
 }  // namespace

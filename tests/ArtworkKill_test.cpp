@@ -1,5 +1,5 @@
 // The artwork store against the process being killed: the headless app paints
-// and saves on its own (debug scene 3) and is killed with SIGKILL at random
+// and saves on its own (debug scene 4) and is killed with SIGKILL at random
 // moments; every reopening must show the artwork of the last save it
 // completed, and the store must stay sound.
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ void ExpectNoWarnings(const RunningProcess& app) {
 TEST(ArtworkKill, EveryReopeningShowsTheLastCompletedSave) {
     testsupport::TempDir dir;
     const std::string data = (dir / "data").string();
-    const std::vector<std::string> args = {TINTWELL_APP_PATH, "--headless", "--scene",  "3",
+    const std::vector<std::string> args = {TINTWELL_APP_PATH, "--headless", "--scene",  "4",
                                            "--size",          "320x200",    "--frames", "200000",
                                            "--data-dir",      data};
     constexpr int kKills = 24;

@@ -1,4 +1,4 @@
-// Leaving the app while painting: the headless app (debug scene 4) paints a dab
+// Leaving the app while painting: the headless app (debug scene 5) paints a dab
 // every frame and never saves on its own. Closing the window, or going to the
 // background and then being ended by the system, must keep every dab painted
 // until then.
@@ -24,7 +24,7 @@ protected:
     std::vector<std::string> Args(const std::string& script) {
         const std::string file = (dir / "run.script").string();
         std::ofstream(file) << script;
-        return {TINTWELL_APP_PATH, "--headless", "--scene",    "4",
+        return {TINTWELL_APP_PATH, "--headless", "--scene",    "5",
                 "--size",          "320x200",    "--data-dir", (dir / "data").string(),
                 "--script",        file};
     }

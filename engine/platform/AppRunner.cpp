@@ -14,16 +14,35 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/platform/SdlHost.h"
+#include "engine/platform/text/SdlTextRasterizer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/runner/CommandLine.h"
 #include "engine/runner/ScriptParser.h"
 #include "engine/runner/ScriptPlayer.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace engine {
 namespace {
 
 // Headless runs advance a fixed 60 Hz clock so that scripted runs repeat exactly.
 constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
+
+// Debug builds jump between scenes from the keyboard: F1..F9 open scenes 1..9
+// and F10 opens scene 0, so debug scenes are a key away from anywhere.
+void LoadSceneForDebugKey(Engine& engine) {
+    if (!kDebugBuild) return;
+    for (int key = 1; key <= 10; ++key)
+        if (engine.input().GetKeyDown("f" + std::to_string(key))) {
+            engine.scenes().LoadScene(key % 10);
+            return;
+        }
+}
 
 void PrintLine(std::FILE* to, const std::string& line) {
     std::fprintf(to, "%s\n", line.c_str());
@@ -98,6 +117,9 @@ public:
 
         engine_ = std::make_unique<Engine>();
         renderer_ = std::make_unique<SceneRenderer>(*host_);
+        text_ = std::make_unique<SdlTextRasterizer>();
+        TextRasterizer::SetCurrent(text_.get());
+        ui_ = std::make_unique<UiRenderer>(*renderer_);
         if (app_.onWindowReady) app_.onWindowReady(*host_, *renderer_);
         const Size size = host_->WindowSize();
         engine_->SetWindowSize(size.width, size.height);
@@ -129,6 +151,7 @@ private:
             last = now;
 
             engine_->BeginFrame(delta, events);
+            LoadSceneForDebugKey(*engine_);
             renderer_->Render();
 
             const bool lastFrame = options_.frames && frame >= *options_.frames;
@@ -156,7 +179,10 @@ private:
             engine_->SaveState();
             engine_.reset();
         }
+        ui_.reset();
         renderer_.reset();
+        TextRasterizer::SetCurrent(nullptr);
+        text_.reset();
         if (store_ && !store_->Save()) exitCode = exitCode ? exitCode : 1;
         Prefs::SetCurrent(nullptr);
         store_.reset();
@@ -170,6 +196,8 @@ private:
     std::unique_ptr<platform::SdlHost> host_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<SceneRenderer> renderer_;  // before the host goes
+    std::unique_ptr<SdlTextRasterizer> text_;  // what text labels draw with
+    std::unique_ptr<UiRenderer> ui_;           // draws the canvases after the scene
     std::unique_ptr<runner::ScriptPlayer> player_;
 };
 
