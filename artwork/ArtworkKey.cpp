@@ -1,7 +1,15 @@
 #include "artwork/ArtworkKey.h"
 
+#include "artwork/DrawingPanel.h"
+
 std::string ArtworkKey(Option option, std::string_view textureName, int slot) {
     std::string key(textureName);
     if (option == Option::Drawing) key += std::to_string(slot);
     return key;
+}
+
+std::optional<std::string> ChosenArtworkKey(const engine::Texture2D& mask) {
+    if (ColoringOption::option != Option::Coloring && ColoringOption::option != Option::Drawing)
+        return std::nullopt;
+    return ArtworkKey(ColoringOption::option, mask.Name(), DrawingPanel::index);
 }

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "artwork/DrawingPanel.h"
+
 TEST(ArtworkKey, PagesUseTheOutlineNameAndSlotsAppendTheirNumber) {
     const struct {
         Option option;
@@ -25,4 +27,18 @@ TEST(ArtworkKey, PagesUseTheOutlineNameAndSlotsAppendTheirNumber) {
     std::set<std::string> slots;
     for (int s : {0, 1, 10}) slots.insert(ArtworkKey(Option::Drawing, "paper", s));
     EXPECT_EQ(slots.size(), 3u);
+}
+
+TEST(ArtworkKey, TheCanvasKeyFollowsTheMenusModeAndSlot) {
+    auto sheet = engine::Texture2D::Create(2, 2, "blank_sheet");
+    auto page = engine::Texture2D::Create(2, 2, "page_owl");
+    ColoringOption::option = Option::Drawing;
+    DrawingPanel::index = 4;
+    EXPECT_EQ(ChosenArtworkKey(*sheet), "blank_sheet4");
+    ColoringOption::option = Option::Coloring;
+    EXPECT_EQ(ChosenArtworkKey(*page), "page_owl");
+    ColoringOption::option = Option(7);  // no such mode: nothing is stored
+    EXPECT_EQ(ChosenArtworkKey(*page), std::nullopt);
+    ColoringOption::option = Option::Coloring;
+    DrawingPanel::index = 0;
 }

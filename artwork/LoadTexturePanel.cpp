@@ -1,5 +1,6 @@
 #include "artwork/LoadTexturePanel.h"
 
+#include "artwork/ArtworkStore.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 
@@ -10,14 +11,14 @@ void LoadTexturePanel::OnCreate() {
 void LoadTexturePanel::Loadtex() {
     if (!coloring || !coloring->texture) return;
     key_ = coloring->texture->Name();
-    const std::string artwork = engine::Prefs::GetString(key_);
-    const std::string blank = engine::Prefs::GetString(kCleanCanvasKey);
-    if (artwork.empty() || blank.empty()) return;
-    if (artwork == blank) {
+    const std::string stored = artwork::StoredText(key_);
+    const std::string blank = artwork::StoredText(artwork::kCleanCanvasKey);
+    if (stored.empty() || blank.empty()) return;
+    if (stored == blank) {
         engine::Prefs::SetString(key_, "");
         return;
     }
-    decode_.Start(artwork, coloring->texture->Width(), coloring->texture->Height());
+    decode_.Start(stored, coloring->texture->Width(), coloring->texture->Height());
 }
 
 void LoadTexturePanel::OnUpdate() {

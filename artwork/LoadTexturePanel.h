@@ -5,8 +5,6 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 
-inline constexpr const char* kCleanCanvasKey = "Clean Canvas";
-
 // On a page thumbnail: shows the page's stored artwork in the overlay `panel`,
 // with the outline drawn over it as on the painting screen. Stored artwork
 // equal to the blank-canvas image is emptied instead of shown. Text that is

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/MenuScene.h"
+#include "artwork/ArtworkStore.h"
 #include "artwork/ColoringOption.h"
 #include "artwork/DrawingPanel.h"
 #include "artwork/LoadTexturePanel.h"
@@ -96,7 +97,7 @@ void BM_MenuOpen(benchmark::State& state) {
         2);
 
     auto store = engine::SettingsStore::OpenInMemory();
-    store->SetString(kCleanCanvasKey, artwork.blank);
+    store->SetString(artwork::kCleanCanvasKey, artwork.blank);
     for (int i = 0; i < 12; ++i) store->SetString(kPages[i], artwork.pages[size_t(i)]);
     for (int s = 0; s < kSlots; ++s)
         store->SetString("blank_sheet" + std::to_string(s), artwork.slots[size_t(s)]);

@@ -151,9 +151,12 @@ std::vector<png_bytep> RowPointers(uint8_t* pixels, png_uint_32 height, size_t r
 }
 
 Error DecodeFailure(const std::string& reason) {
-    std::string message = "Could not decode PNG image: " + reason;
-    Log::Error(message);
-    return Error{std::move(message)};
+    return Error{"Could not decode PNG image: " + reason};
+}
+
+Result<RgbaImage> Logged(Result<RgbaImage> result) {
+    if (!result) Log::Error(result.error());
+    return result;
 }
 
 std::optional<Error> CheckEncodeInput(std::span<const uint8_t> rgba, int width, int height) {
@@ -189,10 +192,8 @@ Result<std::vector<uint8_t>> Encode(std::span<const uint8_t> rgba, int width, in
     return out;
 }
 
-}  // namespace
-
-Result<RgbaImage> DecodePngWithLibrary(std::span<const uint8_t> data, RowOrder order,
-                                       const PngLimits& limits) {
+Result<RgbaImage> DecodeWithLibrary(std::span<const uint8_t> data, RowOrder order,
+                                    const PngLimits& limits) {
     static const png_byte kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (data.size() < sizeof kSignature || std::memcmp(data.data(), kSignature, 8) != 0) {
         return DecodeFailure("not a PNG file");
@@ -230,57 +231,64 @@ Result<RgbaImage> DecodePngWithLibrary(std::span<const uint8_t> data, RowOrder o
     return image;
 }
 
-bool DecodePngRows(std::span<const uint8_t> data, PngRowSink& sink, const PngLimits& limits) {
+std::optional<Error> DecodeRows(std::span<const uint8_t> data, PngRowSink& sink,
+                                const PngLimits& limits) {
     static const png_byte kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (data.size() < sizeof kSignature || std::memcmp(data.data(), kSignature, 8) != 0) {
-        DecodeFailure("not a PNG file");
-        return false;
+        return DecodeFailure("not a PNG file");
     }
     PngState state;
     state.input = data.data();
     state.inputSize = data.size();
     PngHandle handle(false, &state);
-    if (!handle.ok()) {
-        DecodeFailure("out of memory");
-        return false;
-    }
+    if (!handle.ok()) return DecodeFailure("out of memory");
     png_uint_32 width = 0, height = 0;
     size_t rowBytes = 0;
     if (!ReadHeader(handle.png(), handle.info(), limits, &width, &height, &rowBytes)) {
-        DecodeFailure(state.error);
-        return false;
+        return DecodeFailure(state.error);
     }
     if (width == 0 || height == 0 || rowBytes != size_t(width) * 4) {
-        DecodeFailure("unsupported image layout");
-        return false;
+        return DecodeFailure("unsupported image layout");
     }
     const size_t decodedBytes = rowBytes * height;
     if (decodedBytes / rowBytes != height || decodedBytes > limits.maxDecodedBytes) {
-        DecodeFailure("image of " + std::to_string(width) + "x" + std::to_string(height) +
-                      " pixels is too large");
-        return false;
+        return DecodeFailure("image of " + std::to_string(width) + "x" + std::to_string(height) +
+                             " pixels is too large");
     }
     if (png_get_interlace_type(handle.png(), handle.info()) != PNG_INTERLACE_NONE) {
         // Rows of an interlaced file are complete only after the last pass.
-        auto image = DecodePngWithLibrary(data, RowOrder::TopFirst, limits);
-        if (!image) return false;
-        if (!sink.Begin(image->width, image->height)) return true;
+        auto image = DecodeWithLibrary(data, RowOrder::TopFirst, limits);
+        if (!image) return Error{image.error()};
+        if (!sink.Begin(image->width, image->height)) return std::nullopt;
         for (int y = 0; y < image->height; ++y) sink.Row(y, &image->pixels[size_t(y) * rowBytes]);
-        return true;
+        return std::nullopt;
     }
-    if (!sink.Begin(int(width), int(height))) return true;
+    if (!sink.Begin(int(width), int(height))) return std::nullopt;
     std::vector<uint8_t> row(rowBytes);
-    if (!ReadRows(handle.png(), height, row.data(), &sink)) {
-        DecodeFailure(state.error);
-        return false;
-    }
-    return true;
+    if (!ReadRows(handle.png(), height, row.data(), &sink)) return DecodeFailure(state.error);
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool DecodePngRows(std::span<const uint8_t> data, PngRowSink& sink, const PngLimits& limits) {
+    return !DecodeRows(data, sink, limits).has_value();
+}
+
+Result<RgbaImage> DecodePngWithLibrary(std::span<const uint8_t> data, RowOrder order,
+                                       const PngLimits& limits) {
+    return Logged(DecodeWithLibrary(data, order, limits));
+}
+
+Result<RgbaImage> DecodePngQuietly(std::span<const uint8_t> data, RowOrder order,
+                                   const PngLimits& limits) {
+    if (auto image = png_bands::TryDecode(data, order, limits)) return std::move(*image);
+    return DecodeWithLibrary(data, order, limits);
 }
 
 Result<RgbaImage> DecodePng(std::span<const uint8_t> data, RowOrder order,
                             const PngLimits& limits) {
-    if (auto image = png_bands::TryDecode(data, order, limits)) return std::move(*image);
-    return DecodePngWithLibrary(data, order, limits);
+    return Logged(DecodePngQuietly(data, order, limits));
 }
 
 Result<std::vector<uint8_t>> EncodePng(std::span<const uint8_t> rgba, int width, int height,

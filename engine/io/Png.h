@@ -49,13 +49,19 @@ public:
 };
 
 // Decodes like DecodePngWithLibrary without holding the whole picture (an
-// interlaced file is decoded whole first). On failure: false, one logged line,
-// and no further rows. A sink that stops at Begin is no failure.
+// interlaced file is decoded whole first). On failure: false and no further
+// rows; nothing is logged, the caller reports it in its own words. A sink that
+// stops at Begin is no failure.
 bool DecodePngRows(std::span<const uint8_t> data, PngRowSink& sink, const PngLimits& limits = {});
 
 // RGBA8 pixels (width * height * 4 bytes in the given row order) to PNG bytes.
 Result<std::vector<uint8_t>> EncodePng(std::span<const uint8_t> rgba, int width, int height,
                                        RowOrder order, PngSpeed speed);
+
+// DecodePng without the logged line, for callers that report the failure in
+// their own words.
+Result<RgbaImage> DecodePngQuietly(std::span<const uint8_t> data, RowOrder order,
+                                   const PngLimits& limits = {});
 
 // The libpng decoder alone, without the fast path for our own artwork files;
 // for tests that compare the two.

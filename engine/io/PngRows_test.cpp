@@ -50,7 +50,7 @@ TEST(DecodePngRows, DeliversTheRowsTopFirstAsTheWholeDecodeHasThem) {
     }
 }
 
-TEST(DecodePngRows, BadDataFailsWithOneLineAndAStopAtBeginIsNoFailure) {
+TEST(DecodePngRows, BadDataFailsQuietlyAndAStopAtBeginIsNoFailure) {
     auto png =
         engine::EncodePng(Picture(16, 16), 16, 16, RowOrder::TopFirst, engine::PngSpeed::Small);
     ASSERT_TRUE(png.ok());
@@ -60,7 +60,7 @@ TEST(DecodePngRows, BadDataFailsWithOneLineAndAStopAtBeginIsNoFailure) {
         engine::LogCapture log;
         RowRecorder rows;
         EXPECT_FALSE(engine::DecodePngRows(*data, rows));
-        EXPECT_EQ(log.Messages().size(), 1u);
+        EXPECT_TRUE(log.Messages().empty());  // the caller reports it
     }
     engine::PngLimits small;
     small.maxWidth = 8;
