@@ -76,10 +76,8 @@ void Pressable(SceneObject& object) {
 }
 
 // Fills its parent, inset by `inset` on every side.
-SceneObject& Fill(engine::Scene& scene, const char* name, SceneObject& parent, float inset = 0,
-                  bool asTemplate = false) {
-    SceneObject& object =
-        asTemplate ? scene.CreateTemplate(name, &parent) : scene.CreateObject(name, &parent);
+SceneObject& Fill(engine::Scene& scene, const char* name, SceneObject& parent, float inset = 0) {
+    SceneObject& object = scene.CreateObject(name, &parent);
     RectTransform& r = RectTransform::Of(object);
     r.anchorMin = {0, 0};
     r.anchorMax = {1, 1};
