@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/CanvasDemoScene.h"
+#include "app/PaintingScene.h"
 #include "app/TapToLoadScene.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -32,8 +33,8 @@ engine::SceneObject& AddSquare(engine::Scene& scene, const char* name, engine::C
     return object;
 }
 
-// Stand-ins for the menu and the painting screen: one control each, so the
-// runner and scenario tests can go from one to the other.
+// Stand-in for the menu: one control, so the runner and scenario tests can
+// go from it to the painting screen.
 void BuildMenu(engine::Scene& scene) {
     AddCamera(scene, {0.55f, 0.80f, 1.0f, 1});
     auto& start = AddSquare(scene, "Start", {0.30f, 0.75f, 0.35f, 1}, 3);
@@ -41,9 +42,7 @@ void BuildMenu(engine::Scene& scene) {
 }
 
 void BuildPainting(engine::Scene& scene) {
-    AddCamera(scene, {1, 1, 1, 1});
-    auto& back = AddSquare(scene, "Back", {1.0f, 0.55f, 0.10f, 1}, 2);
-    back.AddComponent<TapToLoadScene>().sceneIndex = kMenuScene;
+    BuildPaintingScene(scene);
 }
 
 }  // namespace

@@ -14,10 +14,12 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/platform/SdlHost.h"
+#include "engine/platform/text/SdlTextRasterizer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/runner/CommandLine.h"
 #include "engine/runner/ScriptParser.h"
 #include "engine/runner/ScriptPlayer.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace engine {
 namespace {
@@ -98,6 +100,10 @@ public:
 
         engine_ = std::make_unique<Engine>();
         renderer_ = std::make_unique<SceneRenderer>(*host_);
+        // Every screen's UI canvases are drawn over the world, with real fonts.
+        text_ = std::make_unique<SdlTextRasterizer>();
+        TextRasterizer::SetCurrent(text_.get());
+        ui_ = std::make_unique<UiRenderer>(*renderer_);
         if (app_.onWindowReady) app_.onWindowReady(*host_, *renderer_);
         const Size size = host_->WindowSize();
         engine_->SetWindowSize(size.width, size.height);
@@ -158,7 +164,10 @@ private:
             }
             engine_.reset();
         }
+        ui_.reset();
         renderer_.reset();
+        if (text_) TextRasterizer::SetCurrent(nullptr);
+        text_.reset();
         if (store_ && !store_->Save()) exitCode = exitCode ? exitCode : 1;
         Prefs::SetCurrent(nullptr);
         store_.reset();
@@ -172,6 +181,8 @@ private:
     std::unique_ptr<platform::SdlHost> host_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<SceneRenderer> renderer_;  // before the host goes
+    std::unique_ptr<UiRenderer> ui_;           // before the scene renderer goes
+    std::unique_ptr<SdlTextRasterizer> text_;
     std::unique_ptr<runner::ScriptPlayer> player_;
     bool quitAnnounced_ = false;
 };

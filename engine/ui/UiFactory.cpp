@@ -92,10 +92,18 @@ Slider& MakeSlider(const std::string& name, SceneObject& parent, const Placement
         "Track", object, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {place.size.x, trackHeight}});
     AddImage(track, {0.85f, 0.85f, 0.88f, 1}, ImageShape::RoundedRect, trackHeight / 2)
         .raycastTarget = false;
-    SceneObject& fillArea = UiFill("Fill Area", track);
-    AddImage(fillArea, fill, ImageShape::RoundedRect, trackHeight / 2).raycastTarget = false;
-    // The handle moves over an area inset by half its width, so it never leaves the track.
+    // The fill ends under the handle's centre: it runs over the handle's range
+    // (inset by half a handle) after a fixed cap at the start of the track.
     const float handle = place.size.y;
+    SceneObject& cap =
+        UiObject("Fill Cap", track,
+                 {{0, 0.5f}, {0, 0.5f}, {0, 0}, {handle / 2 + trackHeight / 2, trackHeight}});
+    AddImage(cap, fill, ImageShape::RoundedRect, trackHeight / 2).raycastTarget = false;
+    SceneObject& range = UiFill("Fill Range", track);
+    RectTransform::Of(range).sizeDelta = {-handle, 0};
+    SceneObject& fillArea = UiFill("Fill Area", range);
+    AddImage(fillArea, fill).raycastTarget = false;
+    // The handle moves over an area inset by half its width, so it never leaves the track.
     SceneObject& handleArea = UiFill("Handle Area", object);
     RectTransform::Of(handleArea).sizeDelta = {-handle, 0};
     SceneObject& knob = UiFill("Handle", handleArea);
