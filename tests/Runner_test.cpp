@@ -42,11 +42,15 @@ TEST(Runner, TapOpensThePaintingSceneAndTheScreenshotShowsIt) {
     WriteFile(dir / "go.script",
               "# open the painting scene from the menu\n"
               "wait 2\n"
-              "screenshot " + (dir / "menu.png").string() + "\n"
-              "tap 640 400\n"
-              "wait 2\n"
-              "screenshot " + (dir / "paint.png").string() + "\n"
-              "quit\n");
+              "screenshot " +
+                  (dir / "menu.png").string() +
+                  "\n"
+                  "tap 640 400\n"
+                  "wait 2\n"
+                  "screenshot " +
+                  (dir / "paint.png").string() +
+                  "\n"
+                  "quit\n");
     ProcessResult run = RunApp({"--headless", "--data-dir", (dir / "data").string(), "--script",
                                 (dir / "go.script").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -59,18 +63,16 @@ TEST(Runner, TapOpensThePaintingSceneAndTheScreenshotShowsIt) {
     EXPECT_EQ(PixelAt(menu, 640, 400), (std::vector<uint8_t>{77, 191, 89, 255}));
 
     engine::RgbaImage paint = ReadPng(dir / "paint.png");
-    // Painting stand-in: white background, orange square of 160 px.
-    EXPECT_EQ(PixelAt(paint, 5, 5), (std::vector<uint8_t>{255, 255, 255, 255}));
-    EXPECT_EQ(PixelAt(paint, 640, 400), (std::vector<uint8_t>{255, 140, 26, 255}));
-    EXPECT_EQ(PixelAt(paint, 561, 321), (std::vector<uint8_t>{255, 140, 26, 255}));
-    EXPECT_EQ(PixelAt(paint, 558, 400), (std::vector<uint8_t>{255, 255, 255, 255}));
+    // Painting screen: cream top bar over a blank white canvas.
+    EXPECT_EQ(PixelAt(paint, 5, 5), (std::vector<uint8_t>{255, 247, 224, 255}));
+    EXPECT_EQ(PixelAt(paint, 640, 400), (std::vector<uint8_t>{255, 255, 255, 255}));
 }
 
 TEST(Runner, FramesOptionQuitsAndWritesTheLastFrame) {
     TempDir dir;
-    ProcessResult run = RunApp({"--headless", "--size", "320x200", "--frames", "3", "--data-dir",
-                                (dir / "data").string(), "--screenshot",
-                                (dir / "last.png").string()});
+    ProcessResult run =
+        RunApp({"--headless", "--size", "320x200", "--frames", "3", "--data-dir",
+                (dir / "data").string(), "--screenshot", (dir / "last.png").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     engine::RgbaImage last = ReadPng(dir / "last.png");
     EXPECT_EQ(last.width, 320);
@@ -92,7 +94,10 @@ TEST(Runner, BadInputGivesOneClearLineAndANonZeroExit) {
     const std::string script = (dir / "bad.script").string();
     const std::string blocked = (dir / "blocker" / "data").string();
     const Case cases[] = {
-        {"unknown option", {"--foo"}, {}, 2,
+        {"unknown option",
+         {"--foo"},
+         {},
+         2,
          "tintwell-paint: unknown option \"--foo\" (see --help)\n"},
         {"bad script line",
          {"--headless", "--data-dir", (dir / "d1").string(), "--script", script},

@@ -1,0 +1,112 @@
+// The painting screen as a child sees it: opened from the menu, its palette,
+// drawer and colour picker answer taps, and the back button returns.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/io/Png.h"
+#include "testsupport/Process.h"
+#include "testsupport/TempDir.h"
+
+namespace {
+
+using Rgba = std::array<uint8_t, 4>;
+
+engine::RgbaImage ReadPng(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    auto image = engine::DecodePng(bytes, engine::RowOrder::TopFirst);
+    EXPECT_TRUE(image.ok()) << file;
+    return image.ok() ? std::move(image).value() : engine::RgbaImage{};
+}
+
+// (x, y) in window pixels from the top left, as the script gives them.
+Rgba PixelAt(const engine::RgbaImage& image, int x, int y) {
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return {};
+    const uint8_t* p = &image.pixels[(size_t(y) * image.width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+struct Probe {
+    const char* what;
+    int x, y;
+    Rgba expected;
+};
+
+void ExpectPixels(const engine::RgbaImage& image, std::initializer_list<Probe> probes) {
+    ASSERT_EQ(image.width, 1280);
+    ASSERT_EQ(image.height, 800);
+    for (const Probe& p : probes) EXPECT_EQ(PixelAt(image, p.x, p.y), p.expected) << p.what;
+}
+
+TEST(PaintingScreen, PaletteDrawerPickerAndBackAnswerTaps) {
+    testsupport::TempDir dir;
+    const std::filesystem::path shots = dir / "shots";
+    std::ofstream(dir / "paint.script") << "wait 2\n"
+                                           "tap 640 400\n"  // the menu's start square
+                                           "wait 3\n"
+                                           "screenshot "
+                                        << (shots / "open.png").string()
+                                        << "\n"
+                                           "tap 608 756\n"  // the blue swatch
+                                           "tap 176 56\n"   // the drawer handle
+                                           "wait 30\n"
+                                           "screenshot "
+                                        << (shots / "drawer.png").string()
+                                        << "\n"
+                                           "tap 1104 56\n"  // more colours
+                                           "wait 2\n"
+                                           "screenshot "
+                                        << (shots / "picker.png").string()
+                                        << "\n"
+                                           "tap 916 616\n"  // OK
+                                           "wait 2\n"
+                                           "screenshot "
+                                        << (shots / "closed.png").string()
+                                        << "\n"
+                                           "tap 64 56\n"  // back
+                                           "wait 3\n"
+                                           "screenshot "
+                                        << (shots / "menu.png").string()
+                                        << "\n"
+                                           "quit\n";
+    auto run = testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--data-dir",
+                                        (dir / "data").string(), "--script",
+                                        (dir / "paint.script").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const Rgba cream{255, 247, 224, 255}, white{255, 255, 255, 255};
+    const Rgba red{230, 25, 45, 255}, blue{30, 100, 230, 255}, black{0, 0, 0, 255};
+    ExpectPixels(ReadPng(shots / "open.png"),
+                 {
+                     {"top bar", 300, 10, cream},
+                     {"blank canvas in the middle", 640, 400, white},
+                     {"canvas where the drawer will be", 30, 620, white},
+                     {"palette bar", 640, 716, cream},
+                     {"first swatch: red", 32, 756, red},
+                     {"tenth swatch: blue", 608, 756, blue},
+                     {"last swatch: black", 1248, 756, black},
+                     {"current colour starts red", 880, 40, red},
+                 });
+    ExpectPixels(ReadPng(shots / "drawer.png"), {
+                                                    {"current colour turned blue", 880, 40, blue},
+                                                    {"open drawer", 30, 620, cream},
+                                                    {"canvas right of the drawer", 640, 400, white},
+                                                });
+    ExpectPixels(ReadPng(shots / "picker.png"),
+                 {
+                     {"OK button", 866, 590, {77, 204, 89, 255}},
+                     {"preview shows the starting colour", 336, 504, blue},
+                 });
+    ExpectPixels(ReadPng(shots / "closed.png"),
+                 {
+                     {"picker closed: canvas again", 640, 400, white},
+                     {"colour kept", 880, 40, blue},
+                 });
+    ExpectPixels(ReadPng(shots / "menu.png"), {{"menu background", 5, 5, {140, 204, 255, 255}}});
+}
+
+}  // namespace
