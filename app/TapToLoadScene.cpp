@@ -21,7 +21,8 @@ void TapToLoadScene::OnUpdate() {
     engine::Input& input = engine::Engine::Current().input();
     if (input.GetMouseButtonDown(0)) pressedHere_ = UnderPointer();
     if (input.GetMouseButtonUp(0)) {
-        if (pressedHere_ && UnderPointer()) engine::Engine::Current().scenes().LoadScene(sceneIndex);
+        if (pressedHere_ && UnderPointer())
+            engine::Engine::Current().scenes().LoadScene(sceneIndex);
         pressedHere_ = false;
     }
 }

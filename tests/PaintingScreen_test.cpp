@@ -2,33 +2,20 @@
 // drawer and colour picker answer taps, and the back button returns.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "engine/io/Png.h"
+#include "tests/Screenshot.h"
 #include "testsupport/Process.h"
 #include "testsupport/TempDir.h"
 
 namespace {
 
-using Rgba = std::array<uint8_t, 4>;
-
-engine::RgbaImage ReadPng(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    auto image = engine::DecodePng(bytes, engine::RowOrder::TopFirst);
-    EXPECT_TRUE(image.ok()) << file;
-    return image.ok() ? std::move(image).value() : engine::RgbaImage{};
-}
-
-// (x, y) in window pixels from the top left, as the script gives them.
-Rgba PixelAt(const engine::RgbaImage& image, int x, int y) {
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return {};
-    const uint8_t* p = &image.pixels[(size_t(y) * image.width + x) * 4];
-    return {p[0], p[1], p[2], p[3]};
-}
+using Rgba = std::vector<uint8_t>;
+using scenario::PixelAt;
+using scenario::ReadPng;
 
 struct Probe {
     const char* what;
@@ -45,34 +32,26 @@ void ExpectPixels(const engine::RgbaImage& image, std::initializer_list<Probe> p
 TEST(PaintingScreen, PaletteDrawerPickerAndBackAnswerTaps) {
     testsupport::TempDir dir;
     const std::filesystem::path shots = dir / "shots";
-    std::ofstream(dir / "paint.script") << "wait 2\n"
-                                           "tap 640 400\n"  // the menu's start square
-                                           "wait 3\n"
-                                           "screenshot "
-                                        << (shots / "open.png").string()
-                                        << "\n"
-                                           "tap 608 756\n"  // the blue swatch
-                                           "tap 176 56\n"   // the drawer handle
-                                           "wait 30\n"
-                                           "screenshot "
-                                        << (shots / "drawer.png").string()
-                                        << "\n"
-                                           "tap 1104 56\n"  // more colours
-                                           "wait 2\n"
-                                           "screenshot "
-                                        << (shots / "picker.png").string()
-                                        << "\n"
-                                           "tap 916 616\n"  // OK
-                                           "wait 2\n"
-                                           "screenshot "
-                                        << (shots / "closed.png").string()
-                                        << "\n"
-                                           "tap 64 56\n"  // back
-                                           "wait 3\n"
-                                           "screenshot "
-                                        << (shots / "menu.png").string()
-                                        << "\n"
-                                           "quit\n";
+    auto shot = [&](const char* name) { return "screenshot " + (shots / name).string() + "\n"; };
+    const std::string script =
+        "wait 2\n"
+        "tap 640 400\n"  // the menu's start square
+        "wait 3\n" +
+        shot("open.png") +
+        "tap 608 756\n"  // the blue swatch
+        "tap 176 56\n"   // the drawer handle
+        "wait 30\n" +
+        shot("drawer.png") +
+        "tap 1104 56\n"  // more colours
+        "wait 2\n" +
+        shot("picker.png") +
+        "tap 916 616\n"  // OK
+        "wait 2\n" +
+        shot("closed.png") +
+        "tap 64 56\n"  // back
+        "wait 3\n" +
+        shot("menu.png") + "quit\n";
+    std::ofstream(dir / "paint.script") << script;
     auto run = testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--data-dir",
                                         (dir / "data").string(), "--script",
                                         (dir / "paint.script").string()});

@@ -1,7 +1,7 @@
 #include "tools/AllColor.h"
 
-#include "canvas/PaintManager.h"
 #include "engine/ui/ColorPicker.h"
+#include "tools/CanvasLookup.h"
 #include "tools/ColorBytes.h"
 
 void AllColor::OnCreate() {
@@ -10,8 +10,7 @@ void AllColor::OnCreate() {
 }
 
 void AllColor::OnStart() {
-    tintwell_ = gravlin_Tintwell::PaintManager::tintwell;
-    if (!tintwell_) gravlin_Tintwell::LogNoTintwell(gameObject());
+    tintwell_ = TakeCanvas(gameObject());
     if (ButtonColor) ButtonColor->onClick.Add([this] { ChooseColorButtonClick(); });
 }
 

@@ -1,14 +1,13 @@
 #include "tools/BrushAlpha.h"
 
-#include "canvas/PaintManager.h"
 #include "tools/BrushSizeUI.h"
+#include "tools/CanvasLookup.h"
 
 namespace gravlin_Tintwell {
 
 void BrushAlpha::OnStart() {
     started_ = true;
-    tintwell_ = PaintManager::tintwell;
-    if (!tintwell_) LogNoTintwell(gameObject());
+    tintwell_ = TakeCanvas(gameObject());
     if (!slider) {
         LogNoSlider(gameObject());
         return;

@@ -1,7 +1,7 @@
 #include "tools/BrushSizeUI.h"
 
-#include "canvas/PaintManager.h"
 #include "engine/core/Log.h"
+#include "tools/CanvasLookup.h"
 
 namespace gravlin_Tintwell {
 
@@ -11,8 +11,7 @@ void LogNoSlider(const engine::SceneObject& object) {
 
 void BrushSizeUI::OnStart() {
     started_ = true;
-    tintwell_ = PaintManager::tintwell;
-    if (!tintwell_) LogNoTintwell(gameObject());
+    tintwell_ = TakeCanvas(gameObject());
     if (!slider) {
         LogNoSlider(gameObject());
         return;

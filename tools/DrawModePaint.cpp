@@ -1,12 +1,11 @@
 #include "tools/DrawModePaint.h"
 
-#include "canvas/PaintManager.h"
+#include "tools/CanvasLookup.h"
 
 using gravlin_Tintwell::DrawMode;
 
 void DrawModePaint::OnStart() {
-    tintwell_ = gravlin_Tintwell::PaintManager::tintwell;
-    if (!tintwell_) gravlin_Tintwell::LogNoTintwell(gameObject());
+    tintwell_ = TakeCanvas(gameObject());
     previusTouch = tintwell_ && tintwell_->enableTouch;
     toggle_ = GetComponent<engine::Toggle>();
     if (toggle_) toggle_->onValueChanged.Add([this](bool on) { SetMode(on); });

@@ -1,6 +1,6 @@
 #include "tools/SetColor.h"
 
-#include "canvas/PaintManager.h"
+#include "tools/CanvasLookup.h"
 #include "tools/ColorBytes.h"
 
 void SetColor::OnCreate() {
@@ -10,8 +10,7 @@ void SetColor::OnCreate() {
 }
 
 void SetColor::OnStart() {
-    tintwell_ = gravlin_Tintwell::PaintManager::tintwell;
-    if (!tintwell_) gravlin_Tintwell::LogNoTintwell(gameObject());
+    tintwell_ = TakeCanvas(gameObject());
     if (ButtonColor) ButtonColor->onClick.Add([this] { SetColors(); });
 }
 

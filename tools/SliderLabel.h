@@ -23,3 +23,23 @@ protected:
     virtual engine::Slider* Source() const = 0;
     virtual engine::Text* Target() const = 0;
 };
+
+// The labels beside the brush sliders: `sliderBrush` is followed and
+// `brushSize`, the label on the same object (taken at creation), shows it.
+class BrushSliderLabel : public SliderLabel {
+public:
+    engine::Ref<engine::Slider> sliderBrush;
+    engine::Ref<engine::Text> brushSize;
+
+    void ChangeSizeBrush() { Refresh(); }
+
+    void VisitRefs(engine::RefVisitor& v) override {
+        v(sliderBrush);
+        v(brushSize);
+    }
+
+protected:
+    void OnCreate() override { brushSize = GetComponent<engine::Text>(); }
+    engine::Slider* Source() const override { return sliderBrush.get(); }
+    engine::Text* Target() const override { return brushSize.get(); }
+};

@@ -1,14 +1,13 @@
 #include "tools/ToggleBrushAlpha.h"
 
-#include "canvas/PaintManager.h"
+#include "tools/CanvasLookup.h"
 
 void ToggleBrushAlpha::OnCreate() {
     toggle = GetComponent<engine::Toggle>();
 }
 
 void ToggleBrushAlpha::OnStart() {
-    tintwell_ = gravlin_Tintwell::PaintManager::tintwell;
-    if (!tintwell_) gravlin_Tintwell::LogNoTintwell(gameObject());
+    tintwell_ = TakeCanvas(gameObject());
     SetAlpha();
     if (toggle) toggle->onValueChanged.Add([this](bool) { SetAlpha(); });
 }

@@ -71,14 +71,18 @@ Toggle& IconToggle(const std::string& name, SceneObject& parent, const Placement
                    char32_t icon, Color background, Color iconColor) {
     const Theme& theme = Theme::Current();
     SceneObject& object = UiObject(name, parent, place);
-    AddImage(object, theme.accent, ImageShape::RoundedRect, theme.cornerRadius);
+    // The hit area stays while the ring comes and goes with the toggle.
+    AddImage(object, {1, 1, 1, 0});
+    SceneObject& ring = UiFill("Ring", object);
+    Image& ringImage = AddImage(ring, theme.accent, ImageShape::RoundedRect, theme.cornerRadius);
+    ringImage.raycastTarget = false;
     SceneObject& face = UiFill("Face", object, theme.borderWidth * 1.5f);
-    AddImage(face, background, ImageShape::RoundedRect, theme.cornerRadius - 4).raycastTarget =
-        false;
+    Image& faceImage = AddImage(face, background, ImageShape::RoundedRect, theme.cornerRadius - 4);
+    faceImage.raycastTarget = false;
     AddIcon(face, icon, theme.iconSize, iconColor);
     Toggle& toggle = object.AddComponent<Toggle>();
-    // The accent background shows round the face only while the toggle is on.
-    toggle.graphic = object.GetComponent<Image>();
+    toggle.graphic = &ringImage;
+    toggle.targetGraphic = &faceImage;
     return toggle;
 }
 
