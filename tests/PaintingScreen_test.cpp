@@ -1,5 +1,5 @@
 // The painting screen as a child sees it: opened from the menu, its palette,
-// drawer and colour picker answer taps, and the back button returns.
+// drawer, colour picker and sampler answer taps, and the back button returns.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,7 +29,7 @@ void ExpectPixels(const engine::RgbaImage& image, std::initializer_list<Probe> p
     for (const Probe& p : probes) EXPECT_EQ(PixelAt(image, p.x, p.y), p.expected) << p.what;
 }
 
-TEST(PaintingScreen, PaletteDrawerPickerAndBackAnswerTaps) {
+TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
     testsupport::TempDir dir;
     const std::filesystem::path shots = dir / "shots";
     auto shot = [&](const char* name) { return "screenshot " + (shots / name).string() + "\n"; };
@@ -48,6 +48,14 @@ TEST(PaintingScreen, PaletteDrawerPickerAndBackAnswerTaps) {
         "tap 916 616\n"  // OK
         "wait 2\n" +
         shot("closed.png") +
+        "tap 992 56\n"  // the sampler
+        "wait 2\n"
+        "tap 232 756\n"  // samples 200 px to the left: the red swatch
+        "wait 1\n" +
+        shot("sampler.png") +
+        "tap 764 640\n"  // the sampler's OK
+        "wait 2\n" +
+        shot("sampled.png") +
         "tap 64 56\n"  // back
         "wait 3\n" +
         shot("menu.png") + "quit\n";
@@ -84,6 +92,16 @@ TEST(PaintingScreen, PaletteDrawerPickerAndBackAnswerTaps) {
                  {
                      {"picker closed: canvas again", 640, 400, white},
                      {"colour kept", 880, 40, blue},
+                 });
+    ExpectPixels(ReadPng(shots / "sampler.png"),
+                 {
+                     {"sampler preview shows the red swatch", 640, 640, red},
+                     {"current colour still blue", 880, 40, blue},
+                 });
+    ExpectPixels(ReadPng(shots / "sampled.png"),
+                 {
+                     {"sampler closed", 640, 640, white},
+                     {"current colour took the sample", 880, 40, red},
                  });
     ExpectPixels(ReadPng(shots / "menu.png"), {{"menu background", 5, 5, {140, 204, 255, 255}}});
 }
