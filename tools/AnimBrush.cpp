@@ -1,5 +1,6 @@
 #include "tools/AnimBrush.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
 void AnimBrush::OnCreate() {
@@ -14,6 +15,12 @@ void AnimBrush::OnStart() {
 }
 
 void AnimBrush::SetAnimTransform() {
+    if (!(speed > 0)) {
+        // The slide would never arrive.
+        engine::Log::Warning("AnimBrush speed must be above 0, the drawer does not move",
+                             &gameObject());
+        return;
+    }
     StartRoutine(Check ? Close() : Open());
 }
 

@@ -1,5 +1,6 @@
 #include "tools/AnimBrush.h"
 
+#include "engine/core/Log.h"
 #include "tools/ToolsTestScene_test.h"
 
 namespace tools_testing {
@@ -63,6 +64,18 @@ TEST_F(AnimBrushTest, CheckChangesOnlyWhenASlideCompletes) {
     Slide();
     EXPECT_TRUE(anim->Check);
     EXPECT_LT(X() - -200, 30 * 2);
+}
+
+TEST_F(AnimBrushTest, ASpeedThatCannotArriveIsRefused) {
+    engine::LogCapture log;
+    anim->speed = 0;
+    anim->SetAnimTransform();
+    Slide();
+    EXPECT_EQ(
+        log.Messages(engine::LogLevel::Warning),
+        (std::vector<std::string>{"AnimBrush speed must be above 0, the drawer does not move"}));
+    EXPECT_FALSE(drawer->activeSelf());
+    EXPECT_EQ(X(), -300);
 }
 
 }  // namespace

@@ -129,6 +129,14 @@ TEST_F(ColorPickerTest, TitleBarDragsThePanel) {
     EXPECT_EQ(RectTransform::Of(panel).anchoredPosition, (Vector2{100, -44}));
     EXPECT_TRUE(picker->isOpen());
     EXPECT_TRUE(changed.empty());
+
+    // Dragged towards a corner, 64 units of the panel stay on screen:
+    // its centre goes at most 400 + 280 - 64 = 616 below the middle.
+    Press(740, 600);
+    MoveTo(760, 600);
+    MoveTo(1279, -500);
+    Release(1279, -500);
+    EXPECT_EQ(RectTransform::Of(panel).anchoredPosition, (Vector2{639, -616}));
 }
 
 TEST_F(ColorPickerTest, WithoutAPickerNothingOpens) {
