@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/CanvasDemoScene.h"
+#include "app/ControlsGalleryScene.h"
 #include "app/PaintingScene.h"
 #include "app/TapToLoadScene.h"
 #include "engine/core/Engine.h"
@@ -51,6 +52,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes().RegisterScene(kMenuScene, "Menu", BuildMenu);
     engine.scenes().RegisterScene(kPaintingScene, "Painting", BuildPainting);
     engine.scenes().RegisterScene(kCanvasDemoScene, "Canvas demo", BuildCanvasDemo);
+    engine.scenes().RegisterScene(kControlsGalleryScene, "Controls gallery", BuildControlsGallery);
 }
 
 }  // namespace app

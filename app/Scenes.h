@@ -10,6 +10,7 @@ inline constexpr int kMenuScene = 0;
 inline constexpr int kPaintingScene = 1;
 // Debug scenes, reached with --scene N.
 inline constexpr int kCanvasDemoScene = 2;
+inline constexpr int kControlsGalleryScene = 3;
 
 // Registers every scene of the app by its index.
 void RegisterScenes(engine::Engine& engine);

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 namespace bench {
 
@@ -19,6 +22,18 @@ inline double TimeOnce(const std::function<void()>& fn, int repeats = 5) {
         best = std::min(best, took.count());
     }
     return best;
+}
+
+// One memcpy of `bytes` between two warm buffers, best of 20: the floor that
+// anything copying a whole canvas is measured against.
+inline double MemcpyFloorSeconds(size_t bytes) {
+    std::vector<uint8_t> from(bytes, 7), to(bytes, 1);
+    return TimeOnce(
+        [&] {
+            std::memcpy(to.data(), from.data(), bytes);
+            benchmark::DoNotOptimize(to.data());
+        },
+        20);
 }
 
 // Publishes "ratio" = reference / measured: how many times faster than the

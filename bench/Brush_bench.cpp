@@ -23,16 +23,6 @@ CanvasModel BenchCanvas(int w = kWidth, int h = kHeight) {
     return c;
 }
 
-double MemcpyFloorSeconds(size_t bytes) {
-    std::vector<uint8_t> from(bytes, 7), to(bytes, 1);
-    return bench::TimeOnce(
-        [&] {
-            std::memcpy(to.data(), from.data(), bytes);
-            benchmark::DoNotOptimize(to.data());
-        },
-        20);
-}
-
 // A memcpy of the canvas between buffers that are not in the cache: the copies
 // of an undo list of ten canvases (120 MiB) never are, while one pair of
 // canvas buffers fits the 32 MiB last-level cache. Mean over a rotation.
@@ -83,7 +73,7 @@ static void BM_PaintFrame_vs_Memcpy(benchmark::State& state) {
     CanvasModel c = BenchCanvas();
     std::vector<uint8_t> upload(c.BufferBytes());
     const auto points = Scribble();
-    const double floor = MemcpyFloorSeconds(c.BufferBytes());
+    const double floor = bench::MemcpyFloorSeconds(c.BufferBytes());
     const double frame = MeanSeconds(state, [&] {
         for (size_t i = 0; i + 1 < points.size(); ++i) DrawLine(c, points[i], points[i + 1]);
         std::memcpy(upload.data(), c.pixels.data(), upload.size());
@@ -128,7 +118,7 @@ static void BM_UndoSnapshot_vs_Memcpy(benchmark::State& state) {
     CanvasModel c = BenchCanvas();
     c.undoEnabled = true;
     for (int i = 0; i < c.maxUndoBuffers; ++i) GrabUndoBufferNow(c);
-    const double floor = MemcpyFloorSeconds(c.BufferBytes());
+    const double floor = bench::MemcpyFloorSeconds(c.BufferBytes());
     const double coldFloor = ColdMemcpyFloorSeconds(c.BufferBytes(), c.maxUndoBuffers);
     const double snapshot = MeanSeconds(state, [&] { GrabUndoBufferNow(c); });
     ReportUndoRatios(state, snapshot, floor, coldFloor);
@@ -142,7 +132,7 @@ static void BM_Undo_vs_Memcpy(benchmark::State& state) {
     CanvasModel c = BenchCanvas();
     c.undoEnabled = true;
     for (int i = 0; i < c.maxUndoBuffers; ++i) GrabUndoBufferNow(c);
-    const double floor = MemcpyFloorSeconds(c.BufferBytes());
+    const double floor = bench::MemcpyFloorSeconds(c.BufferBytes());
     const double coldFloor = ColdMemcpyFloorSeconds(c.BufferBytes(), c.maxUndoBuffers);
     double total = 0;
     for (auto _ : state) {

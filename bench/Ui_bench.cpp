@@ -1,94 +1,39 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "bench/BenchScreen.h"
+#include "bench/BenchUtil.h"
 #include "engine/core/Engine.h"
-#include "engine/render/FakeHost.h"
 #include "engine/ui/BoxTextRasterizer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Icons.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace {
 
 using namespace engine;
+using bench::BuildScreen;
+using bench::NullHost;
 
-// A Host that only counts: the cost measured is the engine's.
-class NullHost final : public FakeHost {
-public:
-    void UploadTexture(TextureId, const uint8_t*) override {}
-    void DrawTriangles(TextureId, const Vertex2D*, int, const int*, int) override {}
-};
-
-SceneObject& Child(const char* name, SceneObject& parent, float w, float h) {
-    SceneObject& o = Engine::CreateObject(name, &parent);
-    RectTransform::Of(o).sizeDelta = {w, h};
-    return o;
+// One frame: input routed by the event system, layout, mesh and draw calls.
+void RunUiFrame(Engine& engine, Host& host, UiRenderer& renderer, TextureUploader& uploader,
+                float& x) {
+    InputEvent move;
+    move.type = InputEventType::MouseMove;
+    move.x = x = x > 1200 ? 0 : x + 7;
+    move.y = 300;
+    engine.BeginFrame(0.016, {move});  // the event system routes in its update
+    host.BeginFrame({});
+    renderer.Draw(host, uploader);
+    engine.EndFrame();
 }
 
-Text& Label(SceneObject& parent, std::string text) {
-    Text& t = Child("Label", parent, 80, 30).AddComponent<Text>();
-    RectTransform& r = RectTransform::Of(t.owner());
-    r.anchorMin = {0, 0};
-    r.anchorMax = {1, 1};
-    r.sizeDelta = {0, 0};
-    t.text = std::move(text);
-    t.alignment = TextAnchor::MiddleCenter;
-    return t;
-}
-
-// About 60 controls: a grid of icon buttons, rows of labelled sliders and
-// toggles, and decorative images.
-void BuildScreen() {
-    SceneObject& events = Engine::CreateObject("EventSystem");
-    events.AddComponent<EventSystem>();
-    SceneObject& canvasObject = Engine::CreateObject("Canvas");
-    canvasObject.AddComponent<Canvas>();
-    canvasObject.AddComponent<CanvasScaler>();
-    SceneObject& grid = Child("Tools", canvasObject, 600, 700);
-    GridLayoutGroup& g = grid.AddComponent<GridLayoutGroup>();
-    g.cellSize = {96, 96};
-    g.spacing = {8, 8};
-    for (int i = 0; i < 24; ++i) {
-        SceneObject& b = Child("Button", grid, 96, 96);
-        Image& image = b.AddComponent<Image>();
-        image.shape = ImageShape::RoundedRect;
-        b.AddComponent<Button>();
-        Text& icon = Label(b, IconText(icon::kAll[i % 27]));
-        icon.font = kIconFamily;
-    }
-    SceneObject& column = Child("Settings", canvasObject, 500, 700);
-    RectTransform::Of(column).anchoredPosition = {350, 0};
-    VerticalLayoutGroup& v = column.AddComponent<VerticalLayoutGroup>();
-    v.spacing = 8;
-    for (int i = 0; i < 6; ++i) {
-        SceneObject& row = Child("Slider", column, 500, 48);
-        row.AddComponent<Image>();
-        Slider& s = row.AddComponent<Slider>();
-        SceneObject& fill = Child("Fill", row, 0, 0);
-        fill.AddComponent<Image>();
-        s.fillRect = &fill;
-        SceneObject& handle = Child("Handle", row, 40, 40);
-        handle.AddComponent<Image>().shape = ImageShape::Circle;
-        s.handleRect = &handle;
-        Label(row, "Size " + std::to_string(i));
-    }
-    for (int i = 0; i < 6; ++i) {
-        SceneObject& row = Child("Toggle", column, 500, 48);
-        row.AddComponent<Image>();
-        row.AddComponent<Toggle>();
-        Label(row, "Option " + std::to_string(i));
-    }
-    for (int i = 0; i < 6; ++i) Child("Sticker", canvasObject, 64, 64).AddComponent<Image>();
-}
-
+// A full screen of controls per frame, against the same frames when every
+// label changes its text each frame (so each is laid out, rasterised and
+// uploaded again): ratio = that reference / the normal frame, what drawing
+// text only on change saves. The budget is 2 ms a frame (frame_ms).
 void BM_UiFrame(benchmark::State& state) {
     Engine engine;
     engine.SetWindowSize(1280, 800);
@@ -99,22 +44,37 @@ void BM_UiFrame(benchmark::State& state) {
     UiRenderer renderer;
     BuildScreen();
     EventSystem* events = Engine::FindObjectOfType<EventSystem>();
+    std::vector<Text*> labels = Engine::FindObjectsOfType<Text>();
+    std::vector<std::string> texts;
+    for (Text* t : labels) texts.push_back(t->text);
     engine.BeginFrame(0.016, {});
     engine.EndFrame();
     float x = 0;
+    double total = 0;
     for (auto _ : state) {
-        InputEvent move;
-        move.type = InputEventType::MouseMove;
-        move.x = x = x > 1200 ? 0 : x + 7;
-        move.y = 300;
-        engine.BeginFrame(0.016, {move});  // the event system routes in its update
-        host.BeginFrame({});
-        renderer.Draw(host, uploader);
-        engine.EndFrame();
+        const auto start = std::chrono::steady_clock::now();
+        RunUiFrame(engine, host, renderer, uploader, x);
         benchmark::DoNotOptimize(events->IsPointerOverGameObject());
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    const double frame = state.iterations() ? total / double(state.iterations()) : 0;
+    constexpr int kReferenceFrames = 20;
+    int flip = 0;
+    const double reference = bench::TimeOnce([&] {
+                                 for (int i = 0; i < kReferenceFrames; ++i) {
+                                     ++flip;
+                                     for (size_t l = 0; l < labels.size(); ++l)
+                                         labels[l]->text = texts[l] + (flip % 2 ? "!" : "");
+                                     RunUiFrame(engine, host, renderer, uploader, x);
+                                 }
+                             }) /
+                             kReferenceFrames;
+    bench::ReportRatio(state, reference, frame);
+    state.counters["frame_ms"] = frame * 1e3;
+    state.counters["changing_text_ms"] = reference * 1e3;
+    state.counters["labels"] = double(labels.size());
     TextRasterizer::SetCurrent(nullptr);
 }
-BENCHMARK(BM_UiFrame)->Name("BM_UiFrame/60controls")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiFrame)->Name("BM_UiFrame/60controls_vs_ChangingText")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -404,14 +404,6 @@ void Tintwell::UpdateTexture() {
     drawingTexture->Apply();
 }
 
-void Tintwell::OnUpdate() {
-    // Upload step of the frame; the stroke driver runs before it.
-    if (textureNeedsUpdate && (realTimeTexUpdate || engine::Time::time() > nextTextureUpdate)) {
-        nextTextureUpdate = engine::Time::time() + textureUpdateSpeed;
-        UpdateTexture();
-    }
-}
-
 void Tintwell::OnDestroy() {
     drawingTexture.reset();
     lockMaskPixels = {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@
 #include "engine/render/Physics.h"
 #include "engine/render/Texture2D.h"
 
+namespace engine {
+class EventSystem;
+}
+
 namespace gravlin_Tintwell {
 
 // What the quad needs to know about a UI rectangle it should cover: the scale
@@ -30,8 +35,8 @@ struct ReferenceAreaInfo {
 
 // The painting surface: owns the artwork buffers (CanvasModel), the display
 // texture and the quad it is shown on, and forwards the tools to the pixel
-// functions. The stroke driver that reads the pointer each frame is added on
-// top of this; for now OnUpdate only uploads a changed buffer.
+// functions. Each frame it reads the pointer and turns it into strokes
+// (TintwellInput.cpp), then uploads a changed buffer at most once.
 class Tintwell : public engine::ComponentOf<Tintwell>, public CanvasModel {
 public:
     using AreaWasPainted = engine::Event<int, int, float, engine::Vector3>;
@@ -130,6 +135,24 @@ public:
     void GrabUndoBufferNow();
     void DoUndo();
 
+    // Stroke driver, once per frame: fingers (enableTouch) or the primary button.
+    void TouchPaint();
+    void MousePaint();
+    // Zoom and pan own the pointer: the canvas neither paints nor uploads meanwhile.
+    void SetPanZoomMode(bool state);
+    void SetDrawModeBrush() { drawMode = DrawMode::Default; }
+    void SetDrawModeShapes() { drawMode = DrawMode::CustomBrush; }
+    void SetDrawModeFill() { drawMode = DrawMode::FloodFill; }
+    void SetDrawModePattern() { drawMode = DrawMode::Pattern; }
+    void SetDrawModeLine() { drawMode = DrawMode::ShapeLines; }
+    void SetDrawModeEraser() { drawMode = DrawMode::Eraser; }
+    void SetText() { drawMode = DrawMode::Text; }
+    void DrawShapeLinePreview(int x, int y);
+    // Rounds down to a multiple of gridSize; unchanged while there is no grid.
+    int SnapToGrid(int val) const;
+
+    static constexpr int kMaxFingers = 20;
+
     void VisitRefs(engine::RefVisitor& v) override;
 
 protected:
@@ -148,7 +171,26 @@ private:
     bool ResolveReferenceArea(std::vector<engine::Vector2>& corners);
     void ParkLinePreview();
 
+    // Stroke driver helpers (TintwellInput.cpp).
+    engine::EventSystem* Events() const;
+    // Casts the pointer ray at a screen point; true with `hit` set on the canvas.
+    bool CastPointer(engine::Vector2 screen);
+    engine::Vector2 HitPixel() const;
+    // A pixel position truncated toward zero, kept on the canvas.
+    std::pair<int, int> Truncated(engine::Vector2 p) const;
+    void StrokeStart();
+    void ModeDab(int x, int y, bool singlePointer);
+    void ModeLine(engine::Vector2 from, engine::Vector2 to);
+    // Ends a line drag: parks the preview; true when a line was being dragged.
+    bool EndLinePreview();
+    void WatchScreenSize();
+
     bool initializing_ = false;
+    // A finger whose next hit must not be joined to its last one (it left the
+    // canvas, or the screen changed size under it).
+    std::array<bool, kMaxFingers> fingerRejoin_{};
+    int lastFinger_ = -1;  // the last finger processed with a slot
+    int screenW_ = -1, screenH_ = -1;
 };
 
 // A texture's pixels in buffer layout (unreadable textures read as transparent).

@@ -7,58 +7,54 @@
 #include <iterator>
 
 #include "engine/io/Png.h"
-#include "tests/Screenshot.h"
+#include "tests/Screenshots.h"
 #include "testsupport/Process.h"
 #include "testsupport/TempDir.h"
 
 namespace {
 
-using Rgba = std::vector<uint8_t>;
-using scenario::PixelAt;
-using scenario::ReadPng;
+using scenario::ExpectPixels;
+using scenario::Rgba;
 
-struct Probe {
-    const char* what;
-    int x, y;
-    Rgba expected;
-};
-
-void ExpectPixels(const engine::RgbaImage& image, std::initializer_list<Probe> probes) {
-    ASSERT_EQ(image.width, 1280);
-    ASSERT_EQ(image.height, 800);
-    for (const Probe& p : probes) EXPECT_EQ(PixelAt(image, p.x, p.y), p.expected) << p.what;
+// Every shot is a full reference screen.
+engine::RgbaImage Shot(const std::filesystem::path& file) {
+    engine::RgbaImage image = scenario::ReadScreenshot(file);
+    EXPECT_EQ(image.width, 1280);
+    EXPECT_EQ(image.height, 800);
+    return image;
 }
 
 TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
     testsupport::TempDir dir;
-    const std::filesystem::path shots = dir / "shots";
+    // Kept where people can look at them.
+    const std::filesystem::path shots = scenario::ScreenshotDir();
     auto shot = [&](const char* name) { return "screenshot " + (shots / name).string() + "\n"; };
     const std::string script =
         "wait 2\n"
         "tap 640 400\n"  // the menu's start square
         "wait 3\n" +
-        shot("open.png") +
+        shot("painting_open.png") +
         "tap 608 756\n"  // the blue swatch
         "tap 176 56\n"   // the drawer handle
         "wait 30\n" +
-        shot("drawer.png") +
+        shot("painting_drawer.png") +
         "tap 1104 56\n"  // more colours
         "wait 2\n" +
-        shot("picker.png") +
+        shot("painting_picker.png") +
         "tap 916 616\n"  // OK
         "wait 2\n" +
-        shot("closed.png") +
+        shot("painting_picker_closed.png") +
         "tap 992 56\n"  // the sampler
         "wait 2\n"
         "tap 232 756\n"  // samples 200 px to the left: the red swatch
         "wait 1\n" +
-        shot("sampler.png") +
+        shot("painting_sampler.png") +
         "tap 764 640\n"  // the sampler's OK
         "wait 2\n" +
-        shot("sampled.png") +
+        shot("painting_sampled.png") +
         "tap 64 56\n"  // back
         "wait 3\n" +
-        shot("menu.png") + "quit\n";
+        shot("painting_back_to_menu.png") + "quit\n";
     std::ofstream(dir / "paint.script") << script;
     auto run = testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--data-dir",
                                         (dir / "data").string(), "--script",
@@ -67,7 +63,7 @@ TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
 
     const Rgba cream{255, 247, 224, 255}, white{255, 255, 255, 255};
     const Rgba red{230, 25, 45, 255}, blue{30, 100, 230, 255}, black{0, 0, 0, 255};
-    ExpectPixels(ReadPng(shots / "open.png"),
+    ExpectPixels(Shot(shots / "painting_open.png"),
                  {
                      {"top bar", 300, 10, cream},
                      {"blank canvas in the middle", 640, 400, white},
@@ -78,32 +74,34 @@ TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
                      {"last swatch: black", 1248, 756, black},
                      {"current colour starts red", 880, 40, red},
                  });
-    ExpectPixels(ReadPng(shots / "drawer.png"), {
-                                                    {"current colour turned blue", 880, 40, blue},
-                                                    {"open drawer", 30, 620, cream},
-                                                    {"canvas right of the drawer", 640, 400, white},
-                                                });
-    ExpectPixels(ReadPng(shots / "picker.png"),
+    ExpectPixels(Shot(shots / "painting_drawer.png"),
+                 {
+                     {"current colour turned blue", 880, 40, blue},
+                     {"open drawer", 30, 620, cream},
+                     {"canvas right of the drawer", 640, 400, white},
+                 });
+    ExpectPixels(Shot(shots / "painting_picker.png"),
                  {
                      {"OK button", 866, 590, {77, 204, 89, 255}},
                      {"preview shows the starting colour", 336, 504, blue},
                  });
-    ExpectPixels(ReadPng(shots / "closed.png"),
+    ExpectPixels(Shot(shots / "painting_picker_closed.png"),
                  {
                      {"picker closed: canvas again", 640, 400, white},
                      {"colour kept", 880, 40, blue},
                  });
-    ExpectPixels(ReadPng(shots / "sampler.png"),
+    ExpectPixels(Shot(shots / "painting_sampler.png"),
                  {
                      {"sampler preview shows the red swatch", 640, 640, red},
                      {"current colour still blue", 880, 40, blue},
                  });
-    ExpectPixels(ReadPng(shots / "sampled.png"),
+    ExpectPixels(Shot(shots / "painting_sampled.png"),
                  {
                      {"sampler closed", 640, 640, white},
                      {"current colour took the sample", 880, 40, red},
                  });
-    ExpectPixels(ReadPng(shots / "menu.png"), {{"menu background", 5, 5, {140, 204, 255, 255}}});
+    ExpectPixels(Shot(shots / "painting_back_to_menu.png"),
+                 {{"menu background", 5, 5, {140, 204, 255, 255}}});
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "engine/io/Png.h"
-#include "tests/Screenshot.h"
 #include "testsupport/Process.h"
 #include "testsupport/TempDir.h"
 
@@ -25,8 +24,18 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file) << text;
 }
 
-using scenario::PixelAt;
-using scenario::ReadPng;
+engine::RgbaImage ReadPng(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    auto image = engine::DecodePng(bytes, engine::RowOrder::TopFirst);
+    EXPECT_TRUE(image.ok()) << file;
+    return image.ok() ? std::move(image).value() : engine::RgbaImage{};
+}
+
+std::vector<uint8_t> PixelAt(const engine::RgbaImage& image, int x, int y) {
+    const uint8_t* p = &image.pixels[(size_t(y) * image.width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
 
 TEST(Runner, TapOpensThePaintingSceneAndTheScreenshotShowsIt) {
     TempDir dir;

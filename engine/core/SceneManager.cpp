@@ -8,6 +8,8 @@ namespace engine {
 
 float AsyncOperation::progress() const {
     if (done_) return 1.0f;
+    // Exactly 0.9 at the hold, so that progress / 0.9 reads as a full bar.
+    if (steps_ >= kLoadingFrames) return 0.9f;
     return 0.9f * float(steps_) / float(kLoadingFrames);
 }
 

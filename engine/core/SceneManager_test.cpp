@@ -91,6 +91,9 @@ TEST_F(Scenes, AsyncLoadProgressHoldsUntilActivationIsAllowed) {
         SCOPED_TRACE(i);
         RunFrame(engine);
         EXPECT_FLOAT_EQ(op->progress(), expected[i]);
+        if (i >= 2) {
+            EXPECT_EQ(op->progress() / 0.9f, 1.0f);  // a full bar, not 0.9999999
+        }
         EXPECT_FALSE(op->isDone());
         EXPECT_EQ(engine.scenes().activeSceneIndex(), 0);
     }

@@ -35,4 +35,16 @@ struct InputEvent {
     std::string text;
 };
 
+// A mouse or finger event at window pixel (x, y) (origin top left); mouse
+// presses and releases are of the left button.
+inline InputEvent PointerEvent(InputEventType type, float x, float y, int64_t fingerId = 0) {
+    InputEvent e;
+    e.type = type;
+    e.x = x;
+    e.y = y;
+    if (type == InputEventType::MouseDown || type == InputEventType::MouseUp) e.button = 1;
+    e.fingerId = fingerId;
+    return e;
+}
+
 }  // namespace engine

@@ -27,6 +27,23 @@ namespace {
 // Headless runs advance a fixed 60 Hz clock so that scripted runs repeat exactly.
 constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
+
+// Debug builds jump between scenes from the keyboard: F1..F9 open scenes 1..9
+// and F10 opens scene 0, so debug scenes are a key away from anywhere.
+void LoadSceneForDebugKey(Engine& engine) {
+    if (!kDebugBuild) return;
+    for (int key = 1; key <= 10; ++key)
+        if (engine.input().GetKeyDown("f" + std::to_string(key))) {
+            engine.scenes().LoadScene(key % 10);
+            return;
+        }
+}
+
 void PrintLine(std::FILE* to, const std::string& line) {
     std::fprintf(to, "%s\n", line.c_str());
 }
@@ -100,7 +117,6 @@ public:
 
         engine_ = std::make_unique<Engine>();
         renderer_ = std::make_unique<SceneRenderer>(*host_);
-        // Every screen's UI canvases are drawn over the world, with real fonts.
         text_ = std::make_unique<SdlTextRasterizer>();
         TextRasterizer::SetCurrent(text_.get());
         ui_ = std::make_unique<UiRenderer>(*renderer_);
@@ -135,6 +151,7 @@ private:
             last = now;
 
             engine_->BeginFrame(delta, events);
+            LoadSceneForDebugKey(*engine_);
             renderer_->Render();
 
             const bool lastFrame = options_.frames && frame >= *options_.frames;
@@ -166,7 +183,7 @@ private:
         }
         ui_.reset();
         renderer_.reset();
-        if (text_) TextRasterizer::SetCurrent(nullptr);
+        TextRasterizer::SetCurrent(nullptr);
         text_.reset();
         if (store_ && !store_->Save()) exitCode = exitCode ? exitCode : 1;
         Prefs::SetCurrent(nullptr);
@@ -181,8 +198,8 @@ private:
     std::unique_ptr<platform::SdlHost> host_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<SceneRenderer> renderer_;  // before the host goes
-    std::unique_ptr<UiRenderer> ui_;           // before the scene renderer goes
-    std::unique_ptr<SdlTextRasterizer> text_;
+    std::unique_ptr<SdlTextRasterizer> text_;  // what text labels draw with
+    std::unique_ptr<UiRenderer> ui_;           // draws the canvases after the scene
     std::unique_ptr<runner::ScriptPlayer> player_;
     bool quitAnnounced_ = false;
 };

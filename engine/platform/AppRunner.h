@@ -22,6 +22,9 @@ struct AppDefinition {
 // The whole program: parses the command line, opens the data folder and the
 // settings store, opens the window (or the headless stand-in), plays a script
 // if given, runs frames until quit, and commits the store on the way out.
+// Every root UI canvas is drawn over the scene, its text through SDL_ttf with
+// fonts found by family name. In debug builds F1..F9 open scenes 1..9 and
+// F10 scene 0.
 // Returns the process exit code: 0, 1 for a failure at run time (no display,
 // unusable data folder, screenshot not written), 2 for a bad command line or
 // script.

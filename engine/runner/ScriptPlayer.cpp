@@ -6,22 +6,12 @@ namespace engine::runner {
 
 namespace {
 
-constexpr int kLeftButton = 1;
-
 InputEvent Pointer(InputEventType type, float x, float y) {
-    InputEvent e;
-    e.type = type;
-    e.x = x;
-    e.y = y;
-    if (type == InputEventType::MouseDown || type == InputEventType::MouseUp)
-        e.button = kLeftButton;
-    return e;
+    return PointerEvent(type, x, y);
 }
 
 InputEvent Finger(InputEventType type, int64_t id, float x, float y) {
-    InputEvent e = Pointer(type, x, y);
-    e.fingerId = id;
-    return e;
+    return PointerEvent(type, x, y, id);
 }
 
 // Step `step` of `steps` from a to b; the last step lands exactly on b.

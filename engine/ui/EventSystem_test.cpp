@@ -1,6 +1,9 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiTestScene_test.h"
 
 namespace engine::testing {
@@ -142,6 +145,79 @@ TEST_F(EventRouting, EventsReachTheNearestParentWithAHandler) {
     (void)label;
     Tap(20, 20);
     EXPECT_EQ(journal, (Journal{"Back.Down", "Back.Up", "Back.Click"}));
+}
+
+// Each control, switched off, ignores a tap and a drag over it, and still keeps
+// them from what lies below.
+TEST_F(EventRouting, DisabledControlsIgnoreTapsAndDrags) {
+    int backClicks = 0;
+    back->AddComponent<Button>().onClick.Add([&] { ++backClicks; });
+    SceneObject& area = Panel("Area", 0, 0, 200, 40, back);
+    struct Case {
+        const char* name;
+        std::function<Selectable&()> make;
+        std::function<bool()> changed;
+    };
+    Toggle* toggle = nullptr;
+    Slider* slider = nullptr;
+    InputField* field = nullptr;
+    const Case cases[] = {
+        {"toggle",
+         [&]() -> Selectable& {
+             toggle = &area.AddComponent<Toggle>();
+             return *toggle;
+         },
+         [&] { return !toggle->isOn(); }},
+        {"slider",
+         [&]() -> Selectable& {
+             slider = &area.AddComponent<Slider>();
+             return *slider;
+         },
+         [&] { return slider->value() != 0; }},
+        {"input field",
+         [&]() -> Selectable& {
+             field = &area.AddComponent<InputField>();
+             return *field;
+         },
+         [&] { return field->isFocused(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Selectable& control = c.make();
+        control.interactable = false;
+        Frame();
+        Tap(150, 20);
+        Press(20, 20);
+        MoveTo(180, 20);
+        Release(180, 20);
+        EXPECT_FALSE(c.changed());
+        EXPECT_EQ(backClicks, 0);
+        EXPECT_EQ(events->currentSelectedGameObject(), nullptr);
+        Engine::Destroy(&control);
+        Frame();
+    }
+}
+
+TEST_F(EventRouting, TwoFingersDragTwoSlidersApart) {
+    // Two tracks 0..1 at x 400..600: one at y 400, one at y 500.
+    Slider& low = Panel("Low", 400, 400, 200, 40).AddComponent<Slider>();
+    Slider& high = Panel("High", 400, 500, 200, 40).AddComponent<Slider>();
+    Frame();
+    Frame({Finger(InputEventType::FingerDown, 5, 400, 420),
+           Finger(InputEventType::FingerDown, 6, 580, 520)});
+    EXPECT_FLOAT_EQ(low.value(), 0);
+    EXPECT_FLOAT_EQ(high.value(), 0.9f);
+    // Each finger leaves its track towards the other's: each slider follows
+    // only its own finger.
+    Frame({Finger(InputEventType::FingerMove, 5, 550, 520),
+           Finger(InputEventType::FingerMove, 6, 450, 420)});
+    EXPECT_FLOAT_EQ(low.value(), 0.75f);
+    EXPECT_FLOAT_EQ(high.value(), 0.25f);
+    Frame({Finger(InputEventType::FingerUp, 5, 550, 520)});
+    Frame({Finger(InputEventType::FingerMove, 6, 500, 700)});
+    EXPECT_FLOAT_EQ(low.value(), 0.75f);
+    EXPECT_FLOAT_EQ(high.value(), 0.5f);
+    Frame({Finger(InputEventType::FingerUp, 6, 500, 700)});
 }
 
 }  // namespace

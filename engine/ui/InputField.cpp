@@ -2,7 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextInputSwitch.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine {
 
@@ -37,6 +39,8 @@ void InputField::VisitRefs(RefVisitor& visit) {
     visit(targetGraphic);
     visit(textComponent);
     visit(placeholder);
+    visit(caret);
+    visit(selection);
 }
 
 void InputField::OnUpdate() {
@@ -54,6 +58,42 @@ void InputField::OnUpdate() {
 void InputField::OnDisable() {
     DeactivateInputField();
     Selectable::OnDisable();
+    PlaceCaret();
+}
+
+void InputField::OnLateUpdate() {
+    Selectable::OnLateUpdate();
+    PlaceCaret();
+}
+
+void InputField::PlaceCaret() {
+    Text* label = textComponent.get();
+    const bool show = focused_ && label && isActiveAndEnabled();
+    Graphic* bar = caret.get();
+    Graphic* band = selection.get();
+    if (bar) bar->SetEnabled(show);
+    if (band) band->SetEnabled(show && model_.HasSelection());
+    if (!show) return;
+    const std::u32string& points = model_.CodePoints();
+    auto offsetAt = [&](size_t codePoints) {
+        return label->OffsetAfter(
+            EncodeUtf8(std::u32string_view(points).substr(0, codePoints)).size());
+    };
+    // Both hang from the label's left edge and span its height.
+    auto place = [](Graphic& graphic, float x, float width, float pivotX) {
+        RectTransform& r = RectTransform::Of(graphic.owner());
+        r.anchorMin = {0, 0};
+        r.anchorMax = {0, 1};
+        r.pivot = {pivotX, 0.5f};
+        r.anchoredPosition = {x, 0};
+        r.sizeDelta = {width, 0};
+    };
+    if (bar)
+        place(*bar, offsetAt(model_.Caret()), RectTransform::Of(bar->owner()).sizeDelta.x, 0.5f);
+    if (band && model_.HasSelection()) {
+        const float start = offsetAt(model_.SelectionStart());
+        place(*band, start, offsetAt(model_.SelectionEnd()) - start, 0);
+    }
 }
 
 void InputField::ApplyLimit() {

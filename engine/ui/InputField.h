@@ -14,11 +14,16 @@ namespace engine {
 // backspace, delete, left, right, home and end (shift extends the selection).
 // Return, or the selection moving to another object, ends the edit: the focus
 // goes, text entry stops and onEndEdit reports the text. The text is shown in
-// textComponent; placeholder shows only while the text is empty.
+// textComponent; placeholder shows only while the text is empty. While
+// focused, caret (a thin graphic) stands at the edit point and selection
+// covers the selected text; both are children of the text label, drawn only
+// while focused.
 class InputField final : public ComponentOf<InputField, Selectable>, public IPointerClickHandler {
 public:
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
+    Ref<Graphic> caret;
+    Ref<Graphic> selection;
     int characterLimit = 0;  // code points; 0 = no limit
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
@@ -37,6 +42,7 @@ public:
 
 protected:
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDisable() override;
 
 private:
@@ -44,6 +50,7 @@ private:
     void HandleTyping();
     void Changed();
     void ShowText();
+    void PlaceCaret();
 
     TextEditModel model_;
     bool focused_ = false;

@@ -57,5 +57,40 @@ TEST_F(InputFieldTest, CharacterLimitCutsTypingAndPressElsewhereEndsTheEdit) {
     EXPECT_EQ(ended, std::vector<std::string>{"abcd"});
 }
 
+TEST_F(InputFieldTest, CaretAndSelectionFollowTheEditPointWhileFocused) {
+    Image& caret = Panel("Caret", 0, 0, 3, 0, &label->owner()).AddComponent<Image>();
+    Image& band = Panel("Selection", 0, 0, 0, 0, &label->owner()).AddComponent<Image>();
+    field->caret = &caret;
+    field->selection = &band;
+    const float advance = float(BoxGlyphFace(label->fontSize).Advance());
+    auto x = [](Graphic& g) { return RectTransform::Of(g.owner()).anchoredPosition.x; };
+    auto width = [](Graphic& g) { return RectTransform::Of(g.owner()).sizeDelta.x; };
+    Frame();
+    EXPECT_FALSE(caret.enabled());
+    EXPECT_FALSE(band.enabled());
+
+    Tap(200, 130);
+    EXPECT_TRUE(caret.enabled());
+    EXPECT_FLOAT_EQ(x(caret), 0);
+    // Two-byte and four-byte characters count as one place each.
+    Frame({Typed("a\xC3\xA9\xF0\x9F\x8E\xA8" "b")});
+    EXPECT_FLOAT_EQ(x(caret), 4 * advance);
+    EXPECT_FALSE(band.enabled());
+    InputEvent leftUp = Key("left");
+    leftUp.type = InputEventType::KeyUp;
+    Frame({Key("left shift"), Key("left")});
+    Frame({leftUp});
+    Frame({Key("left")});
+    EXPECT_FLOAT_EQ(x(caret), 2 * advance);
+    EXPECT_TRUE(band.enabled());
+    EXPECT_FLOAT_EQ(x(band), 2 * advance);
+    EXPECT_FLOAT_EQ(width(band), 2 * advance);
+    EXPECT_FLOAT_EQ(width(caret), 3);
+
+    Frame({Key("return")});
+    EXPECT_FALSE(caret.enabled());
+    EXPECT_FALSE(band.enabled());
+}
+
 }  // namespace
 }  // namespace engine::testing

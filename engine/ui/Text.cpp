@@ -1,9 +1,11 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/ui/BoxTextRasterizer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ShapeTextures.h"
 
 namespace engine {
@@ -75,7 +77,27 @@ Vector2 Text::PreferredSize() {
     return cache_.preferred;
 }
 
+float Text::OffsetAfter(size_t byteCount) {
+    const float ppu = cache_.pixelsPerUnit;
+    const bool fitted = resizeTextForBestFit && cache_.rendered.style.pixelSize > 0;
+    const int pixelSize = fitted ? cache_.rendered.style.pixelSize : Pixels(float(fontSize), ppu);
+    const FontFace& face = Rasterizer().Face(font, bold, pixelSize);
+    const std::string_view all = text;
+    const float before = float(face.Measure(all.substr(0, std::min(byteCount, all.size())))) / ppu;
+    const float slack = LocalRect(owner()).width - float(face.Measure(all)) / ppu;
+    switch (Horizontal(alignment)) {
+        case HorizontalAlignment::Center:
+            return slack / 2 + before;
+        case HorizontalAlignment::Right:
+            return slack + before;
+        case HorizontalAlignment::Left:
+            break;
+    }
+    return before;
+}
+
 void Text::Populate(UiMeshBuilder& mesh, const Rect& rect, float pixelsPerUnit) {
+    if (pixelsPerUnit > 0) cache_.pixelsPerUnit = pixelsPerUnit;
     if (text.empty() || pixelsPerUnit <= 0) return;
     TextRasterizer& rasterizer = Rasterizer();
     Key key{text, StyleAt(Pixels(float(fontSize), pixelsPerUnit)),

@@ -43,6 +43,10 @@ public:
 
     // The unwrapped text's size in canvas units (for layout groups and fitters).
     Vector2 PreferredSize();
+    // How far from the left edge of the label's rectangle the first
+    // `byteCount` bytes of a one-line text end, in canvas units, as drawn at
+    // the last drawing's scale (for a caret or a selection).
+    float OffsetAfter(size_t byteCount);
 
     void Populate(UiMeshBuilder& mesh, const Rect& rect, float pixelsPerUnit) override;
 
@@ -65,6 +69,7 @@ private:
         Key rendered;
         int offsetX = 0, offsetY = 0;
         int renderCount = 0;
+        float pixelsPerUnit = 1;  // of the last drawing
         Key measured;
         Vector2 preferred;
         Cache() = default;

@@ -14,6 +14,7 @@ struct Theme {
     // Colours (0..1 floats, as image views and labels carry them).
     Color background{1.00f, 0.97f, 0.88f, 1};  // warm cream
     Color panel{1.00f, 1.00f, 1.00f, 0.92f};   // white cards and drawers
+    Color field{0.93f, 0.93f, 0.96f, 1};       // wells on cards: fields, tracks, boxes
     Color primary{0.20f, 0.60f, 1.00f, 1};     // sky blue buttons
     Color secondary{1.00f, 0.45f, 0.60f, 1};   // pink
     Color accent{1.00f, 0.80f, 0.10f, 1};      // sunflower: selection, stars

@@ -54,17 +54,10 @@ protected:
     }
 
     static InputEvent Mouse(InputEventType type, float x, float y) {
-        InputEvent e;
-        e.type = type;
-        e.x = x;
-        e.y = float(kHeight) - y;
-        e.button = 1;
-        return e;
+        return PointerEvent(type, x, float(kHeight) - y);
     }
     static InputEvent Finger(InputEventType type, int64_t id, float x, float y) {
-        InputEvent e = Mouse(type, x, y);
-        e.fingerId = id;
-        return e;
+        return PointerEvent(type, x, float(kHeight) - y, id);
     }
     void Frame(std::vector<InputEvent> input = {}) { RunFrame(engine, 0.02, input); }
     void Press(float x, float y) { Frame({Mouse(InputEventType::MouseDown, x, y)}); }

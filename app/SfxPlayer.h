@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// What buttons need of the audio manager: play a named effect. The audio
+// manager component implements it; ButtonAnimation finds it by searching the
+// loaded scenes and plays nothing when there is none.
+class SfxPlayer {
+public:
+    virtual ~SfxPlayer() = default;
+    virtual void PlaySfx(const std::string& name) = 0;
+};

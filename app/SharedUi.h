@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+class DebugShow;
+class DebugTest;
+class Loading;
+class LoadingScene;
+enum class ChooseLoading;
+
+namespace engine {
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace app {
+
+// The shared screen parts, ready to drop into any scene. Each goes on its own
+// canvas above the scene's UI, so it shows over everything else.
+
+// Toasts: DebugShow::Message(text) then shows a rounded card near the bottom
+// that slides up in a fifth of a second and goes after 2.5 s.
+DebugShow& AddToastLayer(engine::Scene& scene);
+// The loading screen for LoadingScene::Load(index): hidden until a load
+// starts, then a full-screen cover with a bar from 0 to 100 filled by
+// `time` per physics step.
+LoadingScene& AddLoadingScreen(engine::Scene& scene, float time = 1);
+// The same cover for a Loading loader, with its percentage label.
+Loading& AddLoadingWithLabel(engine::Scene& scene, ChooseLoading mode, float time = 0.5f);
+// An on-screen log for DebugTest::Log filling `area` (a UI rectangle),
+// newest entry at the bottom.
+DebugTest& AddDebugLog(engine::SceneObject& area);
+
+}  // namespace app

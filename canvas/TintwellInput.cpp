@@ -1,0 +1,381 @@
+// The stroke driver of the canvas: each frame it reads the fingers or the
+// primary button, finds the canvas pixel under them and applies the current
+// draw mode, joining successive samples of a stroke with lines of dabs.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "canvas/Eraser.h"
+#include "canvas/Tintwell.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
+
+namespace gravlin_Tintwell {
+
+using engine::Log;
+using engine::Vector2;
+
+namespace {
+
+engine::Input& CurrentInput() {
+    return engine::Engine::Current().input();
+}
+
+bool Finite(Vector2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+}  // namespace
+
+// --- per-frame step ------------------------------------------------------------------
+
+void Tintwell::OnUpdate() {
+    WatchScreenSize();
+    if (enableTouch)
+        TouchPaint();
+    else
+        MousePaint();
+    if (textureNeedsUpdate && (realTimeTexUpdate || engine::Time::time() > nextTextureUpdate)) {
+        nextTextureUpdate = engine::Time::time() + textureUpdateSpeed;
+        UpdateTexture();
+    }
+}
+
+// After a resize the same screen point lands on another canvas pixel: the next
+// sample of every stroke starts afresh instead of joining across the canvas.
+void Tintwell::WatchScreenSize() {
+    const engine::Engine& e = engine::Engine::Current();
+    const int w = e.windowWidth(), h = e.windowHeight();
+    if (w == screenW_ && h == screenH_) return;
+    if (screenW_ >= 0) {
+        wentOutside = true;
+        fingerRejoin_.fill(true);
+    }
+    screenW_ = w;
+    screenH_ = h;
+}
+
+void Tintwell::SetPanZoomMode(bool state) {
+    isZoomingOrPanning = state;
+    SetEnabled(!state);
+}
+
+// --- pointer position ----------------------------------------------------------------
+
+engine::EventSystem* Tintwell::Events() const {
+    auto* events = dynamic_cast<engine::EventSystem*>(eventSystem.get());
+    return events && events->isActiveAndEnabled() ? events : nullptr;
+}
+
+bool Tintwell::CastPointer(Vector2 screen) {
+    const engine::Engine& e = engine::Engine::Current();
+    const int w = e.windowWidth(), h = e.windowHeight();
+    // Nothing to hit in a window without area, off the window, or on an empty
+    // canvas; the camera cannot even form a ray in the first case.
+    if (!cam || w <= 0 || h <= 0 || texWidth <= 0 || texHeight <= 0 || !Finite(screen))
+        return false;
+    if (screen.x < 0 || screen.y < 0 || screen.x >= float(w) || screen.y >= float(h)) return false;
+    engine::RaycastHit candidate;
+    const engine::Ray ray = cam->ScreenPointToRay({screen.x, screen.y, 0});
+    if (!engine::Physics::Raycast(ray, candidate, std::numeric_limits<float>::infinity(),
+                                  paintLayerMask))
+        return false;
+    const Vector2 uv = candidate.textureCoord;
+    if (!Finite(uv)) return false;
+    hit = candidate;
+    return true;
+}
+
+Vector2 Tintwell::HitPixel() const {
+    return {hit.textureCoord.x * float(texWidth), hit.textureCoord.y * float(texHeight)};
+}
+
+std::pair<int, int> Tintwell::Truncated(Vector2 p) const {
+    // uv 1.0 gives texWidth: that is the last column, not one past it. Clamped
+    // as floats, so that no value is too large for an int.
+    const auto axis = [](float v, int size) {
+        return int(std::clamp(v, 0.0f, float(std::max(size - 1, 0))));
+    };
+    return {axis(p.x, texWidth), axis(p.y, texHeight)};
+}
+
+// --- what the current mode does -------------------------------------------------------
+
+void Tintwell::StrokeStart() {
+    if (hideUIWhilePainting && isUIVisible) HideUI();
+    if (undoEnabled) GrabUndoBufferNow();
+}
+
+void Tintwell::ModeDab(int x, int y, bool singlePointer) {
+    switch (drawMode) {
+        case DrawMode::Default:
+            DrawCircle(x, y);
+            break;
+        case DrawMode::CustomBrush:
+            DrawCustomBrush(x, y);
+            break;
+        case DrawMode::FloodFill:
+            // A press where the last stroke ended would fill the same region again.
+            if (!singlePointer || !(pixelUVOld == pixelUV)) CallFloodFill(x, y);
+            break;
+        case DrawMode::Pattern:
+            DrawPatternCircle(x, y);
+            break;
+        case DrawMode::ShapeLines:
+            DrawShapeLinePreview(snapLinesToGrid ? SnapToGrid(x) : x,
+                                 snapLinesToGrid ? SnapToGrid(y) : y);
+            break;
+        case DrawMode::Eraser:
+            if (eraserMode == EraserMode::Default) {
+                EraseWithImage(x, y);
+            } else {
+                ClearColorAsPaint eraser(*this);
+                DrawCircle(x, y);
+            }
+            break;
+        case DrawMode::Stample:
+            if (singlePointer) {
+                onStample = true;
+                return;  // nothing changes until the release
+            }
+            break;
+        case DrawMode::Text:
+        case DrawMode::Image:
+        case DrawMode::NoDraw:
+            break;
+    }
+    textureNeedsUpdate = true;
+}
+
+void Tintwell::ModeLine(Vector2 from, Vector2 to) {
+    switch (drawMode) {
+        case DrawMode::Default:
+            DrawLine(from, to);
+            break;
+        case DrawMode::CustomBrush:
+            DrawLineWithBrush(from, to);
+            break;
+        case DrawMode::Pattern:
+            DrawLineWithPattern(from, to);
+            break;
+        case DrawMode::Eraser:
+            if (eraserMode == EraserMode::Default)
+                EraseWithImageLine(from, to);
+            else
+                EraseWithBackgroundColorLine(from, to);
+            break;
+        default:
+            break;
+    }
+}
+
+int Tintwell::SnapToGrid(int val) const {
+    return gridSize > 0 ? val / gridSize * gridSize : val;
+}
+
+void Tintwell::DrawShapeLinePreview(int x, int y) {
+    const engine::Vector3 p = PixelToWorld(referenceArea ? x - 59 : x, y);
+    if (!haveStartedLine) {
+        haveStartedLine = true;
+        firstClickX = x;
+        firstClickY = y;
+        if (lineRenderer) lineRenderer->SetPosition(0, p);
+        if (previewLineCircleStart) previewLineCircleStart->transform().SetPosition(p);
+    } else {
+        if (lineRenderer) lineRenderer->SetPosition(1, p);
+        if (previewLineCircleEnd) previewLineCircleEnd->transform().SetPosition(p);
+    }
+}
+
+bool Tintwell::EndLinePreview() {
+    const bool started = haveStartedLine;
+    haveStartedLine = false;
+    ParkLinePreview();
+    return started;
+}
+
+// --- single pointer --------------------------------------------------------------------
+
+void Tintwell::MousePaint() {
+    engine::Input& input = CurrentInput();
+    engine::EventSystem* events = Events();
+    if (events) {
+        // On a touch screen the first finger is the button; the UI routes it by its id.
+        const int pointer =
+            input.touchCount() > 0 ? input.GetTouch(0).fingerId : engine::kMousePointerId;
+        if (events->IsPointerOverGameObject(pointer) || events->currentSelectedGameObject()) {
+            // Let go over a control: the line or stamp is dropped rather than left
+            // pending, or the next stroke would start from this one's first point.
+            // Pressed on a control: if the pointer slides onto the canvas, that
+            // is where its stroke begins.
+            if (input.GetMouseButtonDown(0)) wentOutside = true;
+            if (input.GetMouseButtonUp(0)) {
+                EndLinePreview();
+                onStample = false;
+                if (hideUIWhilePainting && !isUIVisible) ShowUI();
+            }
+            return;
+        }
+    }
+    const Vector2 mouse{input.mousePosition().x, input.mousePosition().y};
+    const bool down = input.GetMouseButtonDown(0);
+    const bool released = input.GetMouseButtonUp(0);
+
+    if (down) {
+        StrokeStart();
+        if (useLockArea) {
+            if (!CastPointer(mouse)) return;
+            const auto [x, y] = Truncated(HitPixel());
+            CreateAreaLockMask(x, y);
+        }
+    }
+    if (input.GetMouseButton(0)) {
+        if (!CastPointer(mouse)) {
+            wentOutside = true;
+            return;
+        }
+        pixelUVOld = pixelUV;
+        pixelUV = HitPixel();
+        if (wentOutside) {
+            pixelUVOld = pixelUV;
+            wentOutside = false;
+        }
+        const auto [x, y] = Truncated(pixelUV);
+        ModeDab(x, y, true);
+    }
+    if (released && onStample) {
+        const auto [x, y] = Truncated(pixelUV);
+        DrawCustomBrush(x, y);
+        textureNeedsUpdate = true;
+        onStample = false;
+    }
+    if (down) {
+        if (!CastPointer(mouse)) return;
+        pixelUVOld = pixelUV;
+    }
+    if (connectBrushStokes && textureNeedsUpdate) {
+        ModeLine(pixelUVOld, pixelUV);
+        pixelUVOld = pixelUV;
+        textureNeedsUpdate = true;
+    }
+    if (!released) return;
+    if (getAreaSize && useLockArea && useMaskLayerOnly && drawMode != DrawMode::FloodFill)
+        LockAreaFillWithThresholdMaskOnlyGetArea(initialX, initialY, true);
+    if (drawMode == DrawMode::ShapeLines && EndLinePreview()) {
+        // Lengthened by a quarter of the brush at both ends, so that the round
+        // ends cover the points the child chose.
+        const Vector2 along = pixelUV - Vector2{float(firstClickX), float(firstClickY)};
+        const float length = along.Length();
+        Vector2 d{};
+        if (length > 0 && std::isfinite(length)) d = along * (float(brushSize) * 0.25f / length);
+        const int dx = int(d.x), dy = int(d.y);
+        int endX = int(pixelUV.x) + dx, endY = int(pixelUV.y) + dy;
+        if (snapLinesToGrid) {
+            endX = SnapToGrid(endX);
+            endY = SnapToGrid(endY);
+        }
+        DrawLine(firstClickX - dx, firstClickY - dy, endX, endY);
+        textureNeedsUpdate = true;
+    }
+    if (hideUIWhilePainting && !isUIVisible) ShowUI();
+}
+
+// --- fingers ---------------------------------------------------------------------------
+
+void Tintwell::TouchPaint() {
+    engine::Input& input = CurrentInput();
+    const int count = input.touchCount();
+    // A finger whose first frame is skipped (it came down on a control) has
+    // no position of its own yet: its first sample on the canvas starts afresh
+    // instead of joining whatever that finger id painted last.
+    const auto skipFrame = [&] {
+        for (const engine::Touch& t : input.touches())
+            if (t.phase == engine::TouchPhase::Began && t.fingerId >= 0 && t.fingerId < kMaxFingers)
+                fingerRejoin_[size_t(t.fingerId)] = true;
+    };
+    if (engine::EventSystem* events = Events()) {
+        // Only the touches the previous frame did not reach are tested again.
+        for (int k = std::max(i, 0); k < count; ++k) {
+            if (events->IsPointerOverGameObject(input.GetTouch(k).fingerId)) {
+                i = k;
+                return skipFrame();
+            }
+            i = k + 1;
+        }
+        events->Process();  // a press this frame may clear the selection
+        if (events->currentSelectedGameObject()) return skipFrame();
+    }
+
+    i = 0;
+    for (const engine::Touch& t : input.touches()) {
+        touch = t;
+        ++i;
+        const int f = t.fingerId;
+        if (f < 0 || f >= kMaxFingers || size_t(f) >= pixelUVs.size() ||
+            size_t(f) >= pixelUVOlds.size()) {
+            if (t.phase == engine::TouchPhase::Began)
+                Log::Warning("Finger id " + std::to_string(f) +
+                             " has no stroke slot, the touch is ignored");
+            continue;
+        }
+        lastFinger_ = f;
+        const bool began = t.phase == engine::TouchPhase::Began;
+        const bool moved = t.phase == engine::TouchPhase::Moved;
+        if (began) {
+            wasTouching = true;
+            StrokeStart();
+            if (useLockArea) {
+                if (!CastPointer(t.position)) {
+                    wentOutside = true;
+                    return skipFrame();
+                }
+                pixelUVs[f] = HitPixel();
+                if (wentOutside) {
+                    pixelUVOlds[f] = pixelUVs[f];
+                    wentOutside = false;
+                }
+                const auto [x, y] = Truncated(pixelUVs[f]);
+                CreateAreaLockMask(x, y);
+            }
+        }
+        if (began || moved) {
+            if (CastPointer(t.position)) {
+                pixelUVOlds[f] = pixelUVs[f];
+                pixelUVs[f] = HitPixel();
+                if (fingerRejoin_[size_t(f)]) {
+                    pixelUVOlds[f] = pixelUVs[f];
+                    fingerRejoin_[size_t(f)] = false;
+                }
+                const auto [x, y] = Truncated(pixelUVs[f]);
+                ModeDab(x, y, false);
+                textureNeedsUpdate = true;
+                wasTouching = true;  // so that the gesture's end is handled
+            } else {
+                // Off the canvas (or the window): the way back starts a new segment.
+                fingerRejoin_[size_t(f)] = true;
+            }
+        }
+        if (began) pixelUVOlds[f] = pixelUVs[f];
+        if (connectBrushStokes && textureNeedsUpdate) {
+            ModeLine(pixelUVOlds[f], pixelUVs[f]);
+            textureNeedsUpdate = true;
+            pixelUVOlds[f] = pixelUVs[f];
+        }
+    }
+
+    if (!wasTouching || count > 0) return;
+    wasTouching = false;
+    if (useLockArea && useMaskLayerOnly && drawMode == DrawMode::Default)
+        LockAreaFillWithThresholdMaskOnlyGetArea(initialX, initialY, true);
+    if (drawMode == DrawMode::ShapeLines && EndLinePreview() && lastFinger_ >= 0) {
+        Vector2 end = pixelUVs[size_t(lastFinger_)];
+        if (snapLinesToGrid) end = {float(SnapToGrid(int(end.x))), float(SnapToGrid(int(end.y)))};
+        DrawLine(Vector2{float(firstClickX), float(firstClickY)}, end);
+        textureNeedsUpdate = true;
+    }
+    if (hideUIWhilePainting && !isUIVisible) ShowUI();
+}
+
+}  // namespace gravlin_Tintwell

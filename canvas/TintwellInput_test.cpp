@@ -1,0 +1,663 @@
+// Strokes through the real per-frame driver: scripted mouse and finger events
+// go through the engine's input, the pointer ray hits the canvas quad, and the
+// resulting buffer is compared byte for byte with the same pixel functions
+// called directly.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
+
+#include "canvas/CanvasTesting.h"
+#include "canvas/Eraser.h"
+#include "canvas/Lines.h"
+#include "canvas/PatternBrush.h"
+#include "canvas/RoundBrush.h"
+#include "canvas/StampBrush.h"
+#include "canvas/Tintwell.h"
+#include "canvas/TintwellScene_test.h"
+#include "engine/core/Log.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/TextureUploader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace gravlin_Tintwell {
+namespace {
+
+std::vector<uint8_t> Bytes(const Tintwell& canvas) {
+    const auto raw = canvas.drawingTexture->RawData();
+    return {raw.begin(), raw.end()};
+}
+
+using engine::InputEvent;
+using engine::InputEventType;
+using engine::Vector2;
+using testing::kBlue;
+using testing::kRed;
+using testing::kWhite;
+
+// A 320 x 200 window and canvas: screen pixel (x, y) is canvas pixel (x, y).
+class StrokeTest : public testing::TintwellScene {
+protected:
+    static constexpr int kW = 320, kH = 200;
+
+    StrokeTest() {
+        engine.SetWindowSize(kW, kH);
+        host.windowSize = {kW, kH};
+    }
+
+    Tintwell& Start(const Setup& setup = {}) {
+        Tintwell& canvas = StartCanvas(setup);
+        Frame();
+        return canvas;
+    }
+
+    // Events take top-left window pixels; the helpers take bottom-left ones.
+    static InputEvent Mouse(InputEventType type, float x, float y) {
+        return engine::PointerEvent(type, x, float(kH) - y);
+    }
+    static InputEvent Finger(InputEventType type, int64_t id, float x, float y) {
+        return engine::PointerEvent(type, x, float(kH) - y, id);
+    }
+    static InputEvent Resize(int w, int h) {
+        InputEvent e;
+        e.type = InputEventType::Resize;
+        e.width = w;
+        e.height = h;
+        return e;
+    }
+    void Frame(std::vector<InputEvent> events = {}) {
+        engine.BeginFrame(0.02, events);
+        engine.EndFrame();
+    }
+    void Press(Vector2 p) { Frame({Mouse(InputEventType::MouseDown, p.x, p.y)}); }
+    void MoveTo(Vector2 p) { Frame({Mouse(InputEventType::MouseMove, p.x, p.y)}); }
+    void Release(Vector2 p) { Frame({Mouse(InputEventType::MouseUp, p.x, p.y)}); }
+    void Drag(std::initializer_list<Vector2> path) {
+        auto p = path.begin();
+        Press(*p);
+        for (++p; p != path.end(); ++p) MoveTo(*p);
+        Release(*(path.end() - 1));
+    }
+
+    // One finger down at the first point, through the others, up at the last.
+    void FingerDrag(std::initializer_list<Vector2> path) {
+        using T = InputEventType;
+        auto p = path.begin();
+        Frame({Finger(T::FingerDown, 1, p->x, p->y)});
+        for (++p; p != path.end(); ++p) Frame({Finger(T::FingerMove, 1, p->x, p->y)});
+        const Vector2 last = *(path.end() - 1);
+        Frame({Finger(T::FingerUp, 1, last.x, last.y)});
+        Frame();  // the touch is gone
+    }
+
+    // The canvas's buffers and settings as they are now, to paint the
+    // expected result on directly.
+    static CanvasModel Model(const Tintwell& canvas) { return canvas; }
+
+    static void ExpectSameBytes(const Tintwell& canvas, const CanvasModel& expected) {
+        ASSERT_EQ(canvas.pixels.size(), expected.pixels.size());
+        EXPECT_TRUE(canvas.pixels == expected.pixels) << "first differing pixel: " << [&] {
+            for (size_t k = 0; k < canvas.pixels.size(); ++k)
+                if (canvas.pixels[k] != expected.pixels[k]) {
+                    const size_t p = k / 4;
+                    const size_t w = size_t(canvas.texWidth);
+                    return std::to_string(p % w) + "," + std::to_string(p / w);
+                }
+            return std::string("none");
+        }();
+    }
+};
+
+// Pixel centres, so that every sample truncates to the pixel named.
+constexpr Vector2 At(int x, int y) {
+    return {float(x) + 0.5f, float(y) + 0.5f};
+}
+
+TEST_F(StrokeTest, TapsPlaceOneDabEachAndAreNotJoined) {
+    Tintwell& canvas = Start();
+    CanvasModel expected = Model(canvas);
+    Drag({At(40, 50)});
+    Drag({At(200, 120)});
+    DrawCircle(expected, 40, 50);
+    DrawCircle(expected, 200, 120);
+    ExpectSameBytes(canvas, expected);
+    EXPECT_EQ(Bytes(canvas), canvas.pixels);
+}
+
+TEST_F(StrokeTest, DragJoinsSamplesAndReentryStartsANewSegment) {
+    Tintwell& canvas = Start();
+    CanvasModel expected = Model(canvas);
+    // Out through the left edge of the window, back in far away.
+    Drag({At(30, 40), At(60, 40), {-20, 40}, {-20, 150}, At(30, 150), At(60, 160)});
+    for (auto [x, y] : {std::pair{30, 40}, {60, 40}, {30, 150}, {60, 160}})
+        DrawCircle(expected, x, y);
+    DrawLine(expected, At(30, 40), At(60, 40));
+    DrawLine(expected, At(30, 150), At(60, 160));
+    ExpectSameBytes(canvas, expected);
+}
+
+TEST_F(StrokeTest, EveryDrawModeDabsAndJoinsWithItsOwnTools) {
+    using Dab = std::function<void(CanvasModel&, int, int)>;
+    using Join = std::function<void(CanvasModel&, Vector2, Vector2)>;
+    const Dab none = [](CanvasModel&, int, int) {};
+    const Join noLine = [](CanvasModel&, Vector2, Vector2) {};
+    struct Case {
+        const char* name;
+        DrawMode mode;
+        EraserMode eraser;
+        Dab dab;
+        Join line;
+    } cases[] = {
+        {"round brush", DrawMode::Default, EraserMode::BackgroundColor,
+         [](CanvasModel& c, int x, int y) { DrawCircle(c, x, y); },
+         [](CanvasModel& c, Vector2 a, Vector2 b) { DrawLine(c, a, b); }},
+        {"stamps", DrawMode::CustomBrush, EraserMode::BackgroundColor,
+         [](CanvasModel& c, int x, int y) { DrawCustomBrush(c, x, y); },
+         [](CanvasModel& c, Vector2 a, Vector2 b) { DrawLineWithBrush(c, a, b); }},
+        {"pattern", DrawMode::Pattern, EraserMode::BackgroundColor,
+         [](CanvasModel& c, int x, int y) { DrawPatternCircle(c, x, y); },
+         [](CanvasModel& c, Vector2 a, Vector2 b) { DrawLineWithPattern(c, a, b); }},
+        {"eraser, background colour", DrawMode::Eraser, EraserMode::BackgroundColor,
+         [](CanvasModel& c, int x, int y) { EraseWithBackgroundColor(c, x, y); },
+         [](CanvasModel& c, Vector2 a, Vector2 b) { EraseWithBackgroundColorLine(c, a, b); }},
+        {"eraser, clearing image", DrawMode::Eraser, EraserMode::Default,
+         [](CanvasModel& c, int x, int y) { EraseWithImage(c, x, y); },
+         [](CanvasModel& c, Vector2 a, Vector2 b) { EraseWithImageLine(c, a, b); }},
+        {"text", DrawMode::Text, EraserMode::BackgroundColor, none, noLine},
+        {"nothing", DrawMode::NoDraw, EraserMode::BackgroundColor, none, noLine},
+    };
+    const Vector2 path[] = {At(40, 40), At(90, 60), At(150, 50)};
+    for (bool touchPath : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (touchPath ? ", fingers" : ", mouse"));
+            auto stamp = SolidTexture(6, 4, kBlue);
+            stamp->SetPixel(0, 0, {0, 1, 0, 1});
+            auto pattern = SolidTexture(4, 4, {0, 200, 0, 255});
+            pattern->SetPixel(1, 2, {1, 1, 0, 1});
+            Tintwell& canvas = Start([&](Tintwell& t, engine::Material& material) {
+                material.SetTexture("_MainTex", SolidTexture(kW, kH, {10, 20, 30, 255}));
+                t.enableTouch = touchPath;
+                t.drawMode = c.mode;
+                t.eraserMode = c.eraser;
+                t.clearColor = {200, 100, 50, 255};
+                t.useCustomBrushes = true;
+                t.customBrushes = {stamp};
+                t.useCustomPatterns = true;
+                t.customPatterns = {pattern};
+            });
+            canvas.ReadCurrentCustomBrush();
+            testing::FillRandom(canvas.pixels, 7);
+            CanvasModel expected = Model(canvas);
+            if (touchPath)
+                FingerDrag({path[0], path[1], path[2]});
+            else
+                Drag({path[0], path[1], path[2]});
+            c.dab(expected, 40, 40);
+            for (int k = 1; k < 3; ++k) {
+                c.dab(expected, int(path[k].x), int(path[k].y));
+                c.line(expected, path[k - 1], path[k]);
+            }
+            ExpectSameBytes(canvas, expected);
+            EXPECT_EQ(Bytes(canvas), canvas.pixels);
+            engine::Engine::Destroy(&canvas.gameObject());
+            Frame();
+        }
+    }
+}
+
+TEST_F(StrokeTest, FillNeedsANewPositionAfterThePreviousStroke) {
+    Tintwell& canvas =
+        Start([](Tintwell& t, engine::Material&) { t.drawMode = DrawMode::FloodFill; });
+    auto all = [&](Color32 c) { return testing::PixelsOf(canvas, c).size() == size_t(kW * kH); };
+    Drag({At(10, 10)});
+    EXPECT_TRUE(all(kRed));
+    canvas.SetPaintColor(kBlue);
+    Press(At(10, 10));  // exactly where the last stroke ended
+    EXPECT_TRUE(all(kRed));
+    MoveTo(At(11, 10));
+    EXPECT_TRUE(all(kBlue));
+    canvas.SetPaintColor(kWhite);
+    MoveTo(At(11, 10));  // held still: the same position, no new fill
+    EXPECT_TRUE(all(kBlue));
+    Release(At(11, 10));
+    canvas.SetPaintColor(kRed);
+    Press(At(100, 100));
+    EXPECT_TRUE(all(kRed));
+}
+
+TEST_F(StrokeTest, StampIsPlacedOnceWhereThePointerIsReleased) {
+    Tintwell& canvas = Start([this](Tintwell& t, engine::Material&) {
+        t.useCustomBrushes = true;
+        t.customBrushes = {SolidTexture(6, 4, kBlue)};
+        t.drawMode = DrawMode::Stample;
+    });
+    canvas.ReadCurrentCustomBrush();
+    CanvasModel expected = Model(canvas);
+    const std::vector<uint8_t> before = canvas.pixels;
+    Press(At(50, 50));
+    MoveTo(At(80, 60));
+    MoveTo(At(120, 70));
+    EXPECT_EQ(canvas.pixels, before);
+    EXPECT_TRUE(canvas.onStample);
+    Release(At(120, 70));
+    EXPECT_FALSE(canvas.onStample);
+    DrawCustomBrush(expected, 120, 70);
+    ExpectSameBytes(canvas, expected);
+    EXPECT_EQ(Bytes(canvas), canvas.pixels);
+}
+
+TEST_F(StrokeTest, StraightLinesFollowThePreviewAndTheGrid) {
+    struct Case {
+        const char* name;
+        bool touch, snap;
+        int gridResolution;
+        Vector2 from, to;
+        std::pair<int, int> first;  // where the preview starts
+        int x0, y0, x1, y1;         // the line drawn at the release
+    } cases[] = {
+        // lengthened by a quarter of the brush (24) at both ends
+        {"mouse", false, false, 32, {100, 100}, {200, 100}, {100, 100}, 94, 100, 206, 100},
+        // grid of 10: the start snaps to (100, 100), the lengthened end 203 to 200
+        {"mouse on grid", false, true, 32, {103, 107}, {197, 100}, {100, 100}, 94, 100, 200, 100},
+        // no grid at all: snapping leaves the points alone
+        {"mouse, no grid",
+         false,
+         true,
+         0,
+         {103.5f, 100},
+         {197.5f, 100},
+         {103, 100},
+         97,
+         100,
+         203,
+         100},
+        {"fingers", true, false, 32, {100, 100}, {200, 100}, {100, 100}, 100, 100, 200, 100},
+        {"fingers on grid", true, true, 32, {103, 107}, {197, 100}, {100, 100}, 100, 100, 190, 100},
+    };
+    using T = InputEventType;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::SceneObject& marker = engine::Engine::CreateObject("Marker");
+        Tintwell& canvas = Start([&](Tintwell& t, engine::Material&) {
+            t.gameObject().AddComponent<engine::LineRenderer>();
+            t.previewLineCircle = &marker;
+            t.drawMode = DrawMode::ShapeLines;
+            t.enableTouch = c.touch;
+            t.snapLinesToGrid = c.snap;
+            t.gridResolution = c.gridResolution;
+        });
+        ASSERT_EQ(canvas.brushSize, 24);
+        CanvasModel expected = Model(canvas);
+        const std::vector<uint8_t> before = canvas.pixels;
+        const Vector2 middle{(c.from.x + c.to.x) / 2, c.from.y};
+        if (c.touch) {
+            Frame({Finger(T::FingerDown, 1, c.from.x, c.from.y)});
+            Frame({Finger(T::FingerMove, 1, middle.x, middle.y)});
+            Frame({Finger(T::FingerMove, 1, c.to.x, c.to.y)});
+        } else {
+            Press(c.from);
+            MoveTo(middle);
+            MoveTo(c.to);
+        }
+        EXPECT_EQ(canvas.pixels, before);  // only the preview moves while dragging
+        EXPECT_TRUE(canvas.haveStartedLine);
+        const engine::Vector3 start = canvas.PixelToWorld(c.first.first, c.first.second);
+        EXPECT_EQ(canvas.lineRenderer->GetPosition(0), start);
+        EXPECT_EQ(canvas.previewLineCircleStart->transform().position(), start);
+        if (c.touch) {
+            Frame({Finger(T::FingerUp, 1, c.to.x, c.to.y)});
+            Frame();
+        } else {
+            Release(c.to);
+        }
+        EXPECT_FALSE(canvas.haveStartedLine);
+        const engine::Vector3 hidden{99999, 99999, 99999};
+        EXPECT_EQ(canvas.lineRenderer->GetPosition(0), hidden);
+        EXPECT_EQ(canvas.lineRenderer->GetPosition(1), hidden);
+        EXPECT_EQ(canvas.previewLineCircleEnd->transform().position(), hidden);
+        DrawLine(expected, c.x0, c.y0, c.x1, c.y1);
+        ExpectSameBytes(canvas, expected);
+        engine::Engine::Destroy(&canvas.gameObject());
+        Frame();
+    }
+}
+
+TEST_F(StrokeTest, PressOutsideTheCanvasInLineModeDrawsNoStaleLine) {
+    Tintwell& canvas =
+        Start([](Tintwell& t, engine::Material&) { t.drawMode = DrawMode::ShapeLines; });
+    Drag({At(20, 20), At(100, 20)});
+    const std::vector<uint8_t> afterFirst = canvas.pixels;
+    canvas.SetPaintColor(kBlue);
+    Drag({{-10, 150}, {-5, 160}});  // never on the canvas
+    EXPECT_EQ(canvas.pixels, afterFirst);
+}
+
+TEST_F(StrokeTest, QuadBeyondTheWindowIsNotPaintedFromOutsideIt) {
+    // 96 reference pixels at 200 / 480: the quad and canvas reach 40 pixels
+    // past the right edge of the window, where no one can see them.
+    Tintwell& canvas = Start([](Tintwell& t, engine::Material&) { t.canvasSizeAdjust = {96, 0}; });
+    ASSERT_EQ(canvas.texWidth, kW + 40);
+    CanvasModel expected = Model(canvas);
+    Drag({At(300, 50), At(340, 50), At(350, 120), At(310, 120)});
+    DrawCircle(expected, 300, 50);
+    DrawCircle(expected, 310, 120);
+    ExpectSameBytes(canvas, expected);
+}
+
+TEST_F(StrokeTest, TwoFingersPaintTwoSeparateStrokes) {
+    Tintwell& canvas = Start([](Tintwell& t, engine::Material&) { t.enableTouch = true; });
+    CanvasModel expected = Model(canvas);
+    using T = InputEventType;
+    Frame({Finger(T::FingerDown, 7, 40.5f, 40.5f), Finger(T::FingerDown, 9, 240.5f, 150.5f)});
+    Frame({Finger(T::FingerMove, 7, 80.5f, 40.5f), Finger(T::FingerMove, 9, 240.5f, 110.5f)});
+    Frame({Finger(T::FingerMove, 7, 80.5f, 60.5f)});  // finger 9 holds still
+    Frame({Finger(T::FingerUp, 7, 80.5f, 60.5f), Finger(T::FingerUp, 9, 240.5f, 110.5f)});
+    Frame();
+    for (auto [x, y] : {std::pair{40, 40}, {240, 150}, {80, 40}, {240, 110}, {80, 60}})
+        DrawCircle(expected, x, y);
+    DrawLine(expected, At(40, 40), At(80, 40));
+    DrawLine(expected, At(240, 150), At(240, 110));
+    DrawLine(expected, At(80, 40), At(80, 60));
+    ExpectSameBytes(canvas, expected);
+    EXPECT_FALSE(canvas.wasTouching);
+}
+
+TEST_F(StrokeTest, FingerThatLeavesTheWindowStartsANewSegmentOnReturn) {
+    Tintwell& canvas = Start([](Tintwell& t, engine::Material&) { t.enableTouch = true; });
+    CanvasModel expected = Model(canvas);
+    FingerDrag({At(20, 20), {500, 20.5f}, At(300, 180)});
+    DrawCircle(expected, 20, 20);
+    DrawCircle(expected, 300, 180);
+    ExpectSameBytes(canvas, expected);
+}
+
+TEST_F(StrokeTest, FingerIdsWithoutASlotAreIgnoredWithAWarning) {
+    Tintwell& canvas = Start([](Tintwell& t, engine::Material&) {
+        t.enableTouch = true;
+        t.SetBrushSize(2);
+    });
+    CanvasModel expected = Model(canvas);
+    using T = InputEventType;
+    std::vector<InputEvent> down, up;
+    // 21 fingers: the engine numbers them 0..20.
+    for (int k = 0; k <= Tintwell::kMaxFingers; ++k) {
+        down.push_back(Finger(T::FingerDown, 100 + k, 10.5f + 14 * k, 100.5f));
+        up.push_back(Finger(T::FingerUp, 100 + k, 10.5f + 14 * k, 100.5f));
+        if (k < Tintwell::kMaxFingers) DrawCircle(expected, 10 + 14 * k, 100);
+    }
+    engine::LogCapture log;
+    Frame(down);
+    EXPECT_EQ(log.Messages(),
+              std::vector<std::string>{"Finger id 20 has no stroke slot, the touch is ignored"});
+    Frame({Finger(T::FingerMove, 120, 300.5f, 20.5f)});
+    Frame(up);
+    Frame();
+    ExpectSameBytes(canvas, expected);
+}
+
+TEST_F(StrokeTest, ControlsHideWhilePaintingAndReturnAtTheEnd) {
+    for (bool touchPath : {false, true}) {
+        SCOPED_TRACE(touchPath ? "fingers" : "mouse");
+        engine::SceneObject& ui = engine::Engine::CreateObject("Controls");
+        Tintwell& canvas = Start([&](Tintwell& t, engine::Material&) {
+            t.enableTouch = touchPath;
+            t.userInterface = &ui;
+            t.hideUIWhilePainting = true;
+        });
+        using T = InputEventType;
+        if (touchPath) {
+            Frame({Finger(T::FingerDown, 1, 20, 20), Finger(T::FingerDown, 2, 90, 20)});
+            EXPECT_FALSE(ui.activeSelf());
+            Frame({Finger(T::FingerUp, 1, 20, 20)});
+            Frame();
+            EXPECT_FALSE(ui.activeSelf());  // one finger still paints
+            Frame({Finger(T::FingerUp, 2, 90, 20)});
+            Frame();
+        } else {
+            Press({20, 20});
+            MoveTo({40, 20});
+            EXPECT_FALSE(ui.activeSelf());
+            EXPECT_FALSE(canvas.isUIVisible);
+            Release({40, 20});
+        }
+        EXPECT_TRUE(ui.activeSelf());
+        EXPECT_TRUE(canvas.isUIVisible);
+        engine::Engine::Destroy(&canvas.gameObject());
+        Frame();
+    }
+}
+
+TEST_F(StrokeTest, UndoSnapshotIsTakenAtStrokeStart) {
+    Tintwell& canvas = Start([](Tintwell& t, engine::Material&) { t.undoEnabled = true; });
+    Drag({At(20, 20), At(60, 20)});
+    const std::vector<uint8_t> afterFirst = canvas.pixels;
+    Drag({At(20, 120), At(60, 120)});
+    ASSERT_EQ(canvas.undoPixels.size(), 2u);
+    canvas.DoUndo();
+    EXPECT_EQ(canvas.pixels, afterFirst);
+}
+
+TEST_F(StrokeTest, StrokeStaysInsideTheLockAreaWhereItBegan) {
+    // A black bar at x 100..109 splits the mask layer in two regions.
+    Tintwell& canvas = Start([](Tintwell& t, engine::Material&) {
+        t.useLockArea = true;
+        t.useMaskLayerOnly = true;
+        t.useThreshold = true;
+        t.SetBrushSize(4);
+    });
+    canvas.maskPixels.assign(canvas.BufferBytes(), 0);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 100; x < 110; ++x) canvas.maskPixels[(size_t(y) * kW + x) * 4 + 3] = 255;
+    Drag({At(90, 50), At(130, 50)});
+    EXPECT_EQ(canvas.initialX, 90);
+    EXPECT_EQ(canvas.initialY, 50);
+    EXPECT_EQ(testing::PixelAt(canvas, 92, 50), kRed);
+    EXPECT_EQ(testing::PixelAt(canvas, 104, 50), kWhite);
+    EXPECT_EQ(testing::PixelAt(canvas, 120, 50), kWhite);
+}
+
+TEST_F(StrokeTest, PaintedShareOfTheLockAreaIsMeasuredWhenTheStrokeEnds) {
+    using T = InputEventType;
+    for (bool touchPath : {false, true}) {
+        SCOPED_TRACE(touchPath ? "fingers" : "mouse");
+        Tintwell& canvas = Start([&](Tintwell& t, engine::Material&) {
+            t.enableTouch = touchPath;
+            t.useLockArea = true;
+            t.useMaskLayerOnly = true;
+            t.useThreshold = true;
+            t.getAreaSize = true;
+        });
+        // Opaque bar at x 100..109: the region left of it is 100 x 200 pixels.
+        canvas.maskPixels.assign(canvas.BufferBytes(), 0);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 100; x < 110; ++x) canvas.maskPixels[(size_t(y) * kW + x) * 4 + 3] = 255;
+        std::vector<std::tuple<int, int, float, engine::Vector3>> raised;
+        canvas.AreaPaintedEvent.Add([&](int full, int filled, float share, engine::Vector3 p) {
+            raised.emplace_back(full, filled, share, p);
+        });
+        if (touchPath) {
+            Frame({Finger(T::FingerDown, 1, 50.5f, 50.5f)});
+            Frame({Finger(T::FingerMove, 1, 70.5f, 50.5f)});
+            Frame({Finger(T::FingerUp, 1, 70.5f, 50.5f)});
+            EXPECT_TRUE(raised.empty());
+            Frame();
+        } else {
+            Press(At(50, 50));
+            MoveTo(At(70, 50));
+            EXPECT_TRUE(raised.empty());
+            Release(At(70, 50));
+        }
+        int red = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < 100; ++x) red += testing::PixelAt(canvas, x, y) == kRed;
+        ASSERT_EQ(raised.size(), 1u);
+        EXPECT_EQ(raised[0], (std::tuple{20000, red, float(red) / 20000.0f * 100.0f,
+                                         canvas.PixelToWorld(50, 50)}));
+        EXPECT_GT(red, 0);
+        engine::Engine::Destroy(&canvas.gameObject());
+        Frame();
+    }
+}
+
+// With an event system and a plain panel over screen pixels 0..99 x 0..99.
+class StrokeOverControlsTest : public StrokeTest {
+protected:
+    StrokeOverControlsTest()
+        : events(engine::Engine::Find("EventSystem")->AddComponent<engine::EventSystem>()) {
+        engine::SceneObject& uiRoot = engine::Engine::CreateObject("UI");
+        uiRoot.AddComponent<engine::Canvas>();
+        engine::SceneObject& panel = engine::Engine::CreateObject("Panel", &uiRoot);
+        engine::RectTransform& rect = engine::RectTransform::Of(panel);
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+        rect.sizeDelta = {100, 100};
+        panel.AddComponent<engine::Image>();
+    }
+    engine::EventSystem& events;
+};
+
+TEST_F(StrokeOverControlsTest, NothingIsPaintedOverAControl) {
+    for (bool touchPath : {false, true}) {
+        SCOPED_TRACE(touchPath ? "fingers" : "mouse");
+        Tintwell& canvas =
+            Start([&](Tintwell& t, engine::Material&) { t.enableTouch = touchPath; });
+        ASSERT_EQ(canvas.eventSystem.get(), &events);
+        CanvasModel expected = Model(canvas);
+        using T = InputEventType;
+        if (touchPath) {
+            Frame({Finger(T::FingerDown, 3, 50, 50)});
+            Frame({Finger(T::FingerUp, 3, 50, 50)});
+            Frame({Finger(T::FingerDown, 4, 150.5f, 150.5f)});
+            Frame({Finger(T::FingerUp, 4, 150.5f, 150.5f)});
+            Frame();
+        } else {
+            Drag({{50, 50}});
+            Drag({At(150, 150)});
+        }
+        DrawCircle(expected, 150, 150);
+        ExpectSameBytes(canvas, expected);
+        engine::Engine::Destroy(&canvas.gameObject());
+        Frame();
+    }
+}
+
+// The pointer comes down on the panel and slides onto the canvas: its stroke
+// starts there, and ends when it lets go.
+TEST_F(StrokeOverControlsTest, PointerFromAControlStartsItsOwnStrokeOnTheCanvas) {
+    for (bool touchPath : {false, true})
+        for (DrawMode mode : {DrawMode::Default, DrawMode::ShapeLines}) {
+            SCOPED_TRACE(std::string(touchPath ? "fingers " : "mouse ") +
+                         std::to_string(int(mode)));
+            Tintwell& canvas = Start([&](Tintwell& t, engine::Material&) {
+                t.enableTouch = touchPath;
+                t.drawMode = mode;
+            });
+            CanvasModel expected = Model(canvas);
+            if (touchPath)
+                FingerDrag({{50, 50}, At(150, 150), At(200, 150)});
+            else
+                Drag({{50, 50}, At(150, 150), At(200, 150)});
+            EXPECT_FALSE(canvas.haveStartedLine);
+            EXPECT_FALSE(canvas.wasTouching);
+            if (mode == DrawMode::Default) {
+                DrawCircle(expected, 150, 150);
+                DrawCircle(expected, 200, 150);
+                DrawLine(expected, At(150, 150), At(200, 150));
+            } else if (touchPath) {
+                DrawLine(expected, {150, 150}, At(200, 150));
+            } else {
+                DrawLine(expected, 145, 150, 205, 150);  // lengthened by 5.99 and 0.06
+            }
+            ExpectSameBytes(canvas, expected);
+            engine::Engine::Destroy(&canvas.gameObject());
+            Frame();
+        }
+}
+
+// A line let go over the control is dropped, and the next one starts afresh.
+TEST_F(StrokeOverControlsTest, LineLetGoOverAControlIsDropped) {
+    Tintwell& canvas =
+        Start([](Tintwell& t, engine::Material&) { t.drawMode = DrawMode::ShapeLines; });
+    CanvasModel expected = Model(canvas);
+    Drag({{150, 150}, {160, 150}, {50, 50}});
+    EXPECT_FALSE(canvas.haveStartedLine);
+    EXPECT_EQ(canvas.pixels, expected.pixels);
+    Drag({{200, 100}, {250, 100}});
+    DrawLine(expected, 194, 100, 256, 100);
+    ExpectSameBytes(canvas, expected);
+}
+
+TEST_F(StrokeTest, ResizeOrAnEmptyWindowDuringAStrokeDrawsNoStrayLine) {
+    // In a 200 x 200 window the quad keeps its place: screen (x, y) lands on
+    // canvas pixel (x + 60, y). A window without area has nothing to hit.
+    struct Case {
+        const char* name;
+        int w, h;
+        bool sampleLands;
+    } cases[] = {{"other shape", 200, 200, true}, {"no area", 0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tintwell& canvas = Start();
+        CanvasModel expected = Model(canvas);
+        Press(At(30, 30));
+        MoveTo(At(60, 30));
+        const Vector2 p = At(100, 100);
+        Frame({Resize(c.w, c.h), Mouse(InputEventType::MouseMove, p.x, p.y)});
+        Frame({Resize(kW, kH), Mouse(InputEventType::MouseMove, 250.5f, 150.5f)});
+        MoveTo(At(270, 150));
+        Release(At(270, 150));
+        for (auto [x, y] : {std::pair{30, 30}, {60, 30}, {250, 150}, {270, 150}})
+            DrawCircle(expected, x, y);
+        if (c.sampleLands) DrawCircle(expected, 160, 100);
+        DrawLine(expected, At(30, 30), At(60, 30));
+        DrawLine(expected, At(250, 150), At(270, 150));
+        ExpectSameBytes(canvas, expected);
+        engine::Engine::Destroy(&canvas.gameObject());
+        Frame();
+    }
+}
+
+TEST_F(StrokeTest, PanZoomModeStopsPaintingAndUploads) {
+    Tintwell& canvas = Start();
+    const std::vector<uint8_t> before = canvas.pixels;
+    canvas.SetPanZoomMode(true);
+    EXPECT_TRUE(canvas.isZoomingOrPanning);
+    Drag({At(30, 30), At(80, 30)});
+    canvas.DrawPoint(5, 5);
+    canvas.textureNeedsUpdate = true;
+    Frame();
+    EXPECT_NE(canvas.pixels, before);
+    EXPECT_EQ(Bytes(canvas), before);  // not uploaded
+    canvas.SetPanZoomMode(false);
+    Frame();
+    EXPECT_EQ(Bytes(canvas), canvas.pixels);
+    Drag({At(30, 100)});
+    EXPECT_EQ(testing::PixelAt(canvas, 30, 100), kRed);
+    EXPECT_EQ(testing::PixelAt(canvas, 30, 30), kWhite);
+}
+
+TEST_F(StrokeTest, ThrottledUploadsFollowTheUpdateSpeed) {
+    Tintwell& canvas = Start([](Tintwell& t, engine::Material&) {
+        t.realTimeTexUpdate = false;
+        t.textureUpdateSpeed = 0.1f;
+    });
+    engine::TextureUploader uploader(host);
+    const engine::TextureId id = uploader.Prepare(*canvas.drawingTexture);
+    const int before = host.textures.at(id).uploads;
+    Press(At(10, 10));
+    int uploads = 0;
+    for (int frame = 0; frame < 50; ++frame) {  // one second of painting
+        MoveTo(At(10 + frame * 4, 50));
+        uploader.Prepare(*canvas.drawingTexture);
+        const int now = host.textures.at(id).uploads - before;
+        EXPECT_LE(now - uploads, 1);
+        uploads = now;
+    }
+    // An upload, then the first 20 ms frame past the next 0.1 s: one every 6th frame.
+    EXPECT_EQ(uploads, 9);
+}
+
+}  // namespace
+}  // namespace gravlin_Tintwell

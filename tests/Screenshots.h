@@ -1,0 +1,51 @@
+#pragma once
+
+// Reading the screenshots the app writes, for the scenario tests.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/io/Png.h"
+
+namespace scenario {
+
+using Rgba = std::array<uint8_t, 4>;
+
+inline engine::RgbaImage ReadScreenshot(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    auto image = engine::DecodePng(bytes, engine::RowOrder::TopFirst);
+    EXPECT_TRUE(image.ok()) << file;
+    return image.ok() ? std::move(image).value() : engine::RgbaImage{};
+}
+
+// (x, y) from the top-left corner, as image viewers count.
+inline Rgba PixelAt(const engine::RgbaImage& image, int x, int y) {
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return {};
+    const uint8_t* p = &image.pixels[(size_t(y) * image.width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+struct PixelCase {
+    const char* what;
+    int x, y;
+    Rgba expected;
+};
+
+inline void ExpectPixels(const engine::RgbaImage& image, std::initializer_list<PixelCase> cases) {
+    for (const PixelCase& c : cases) EXPECT_EQ(PixelAt(image, c.x, c.y), c.expected) << c.what;
+}
+
+// Where the scenario tests leave their pictures for people to look at.
+inline std::filesystem::path ScreenshotDir() {
+    const std::filesystem::path dir = TINTWELL_SCREENSHOT_DIR;
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+}  // namespace scenario
