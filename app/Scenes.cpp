@@ -1,9 +1,12 @@
 #include "app/Scenes.h"
 
+#include "app/ArtworkSoakScene.h"
 #include "app/CanvasDemoScene.h"
 #include "app/ControlsGalleryScene.h"
+#include "app/DebugShow.h"
 #include "app/PaintingScene.h"
 #include "app/TapToLoadScene.h"
+#include "artwork/SaveLoad.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -49,10 +52,13 @@ void BuildPainting(engine::Scene& scene) {
 }  // namespace
 
 void RegisterScenes(engine::Engine& engine) {
+    SaveLoad::showMessage = [](const std::string& text) { DebugShow::Message(text); };
     engine.scenes().RegisterScene(kMenuScene, "Menu", BuildMenu);
     engine.scenes().RegisterScene(kPaintingScene, "Painting", BuildPainting);
     engine.scenes().RegisterScene(kCanvasDemoScene, "Canvas demo", BuildCanvasDemo);
     engine.scenes().RegisterScene(kControlsGalleryScene, "Controls gallery", BuildControlsGallery);
+    engine.scenes().RegisterScene(kArtworkSoakScene, "Artwork soak", BuildArtworkSoak);
+    engine.scenes().RegisterScene(kArtworkPaintScene, "Artwork paint", BuildArtworkPaint);
 }
 
 }  // namespace app

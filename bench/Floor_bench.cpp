@@ -15,4 +15,6 @@ static void BM_CanvasMemcpyFloor(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
-BENCHMARK(BM_CanvasMemcpyFloor)->Name("BM_CanvasMemcpyFloor/2048x1536")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasMemcpyFloor)
+    ->Name("BM_CanvasMemcpyFloor/2048x1536")
+    ->Unit(benchmark::kMillisecond);

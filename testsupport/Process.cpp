@@ -1,6 +1,8 @@
 #include "testsupport/Process.h"
 
+#include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,8 +63,7 @@ ProcessResult RunProcess(const std::vector<std::string>& args,
 
     ProcessResult result;
     pid_t pid = 0;
-    const int spawned =
-        posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         result.err = "could not start " + args[0];
@@ -76,6 +77,72 @@ ProcessResult RunProcess(const std::vector<std::string>& args,
     result.out = ReadAll(outFile);
     result.err = ReadAll(errFile);
     return result;
+}
+
+RunningProcess::RunningProcess(const std::vector<std::string>& args) {
+    errFile_ = scratch_ / "err";
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    out_ = fds[0];
+    if (spawned == 0) pid_ = pid;
+}
+
+RunningProcess::~RunningProcess() {
+    Kill();
+    if (out_ >= 0) close(out_);
+}
+
+std::optional<std::string> RunningProcess::ReadLine() {
+    for (;;) {
+        const size_t end = buffered_.find('\n');
+        if (end != std::string::npos) {
+            std::string line = buffered_.substr(0, end);
+            buffered_.erase(0, end + 1);
+            return line;
+        }
+        char chunk[4096];
+        const ssize_t got = out_ >= 0 ? read(out_, chunk, sizeof chunk) : 0;
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return std::nullopt;
+        buffered_.append(chunk, size_t(got));
+    }
+}
+
+void RunningProcess::Kill() {
+    if (pid_ <= 0 || ended_) return;
+    kill(pid_, SIGKILL);
+    Wait();
+}
+
+int RunningProcess::Wait() {
+    if (pid_ <= 0) return -1;
+    int status = 0;
+    if (!ended_) {
+        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        ended_ = true;
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return exitCode_;
+}
+
+std::string RunningProcess::Errors() const {
+    return ReadAll(errFile_);
 }
 
 }  // namespace testsupport

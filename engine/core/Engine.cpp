@@ -61,18 +61,34 @@ void Engine::EndFrame() {
     ProcessDestroys();
     if (scenes_.ProcessPendingLoad()) ProcessDestroys();
     onEndOfFrame.Invoke();
+    if (saveStateDue_) {
+        saveStateDue_ = false;
+        SaveState();
+    }
     inFrame_ = false;
+}
+
+void Engine::SaveState() {
+    onSaveState.Invoke();
+    onStateSaved.Invoke();
+}
+
+void Engine::AnnounceQuit() {
+    quitRequested_ = true;
+    if (quitAnnounced_) return;
+    quitAnnounced_ = true;
+    onQuitRequested.Invoke();
 }
 
 void Engine::RaiseAppEvents() {
     for (InputEventType type : input_.appEvents()) {
         switch (type) {
             case InputEventType::Quit:
-                quitRequested_ = true;
-                onQuitRequested.Invoke();
+                AnnounceQuit();
                 break;
             case InputEventType::Background:
                 onBackground.Invoke();
+                saveStateDue_ = true;
                 break;
             case InputEventType::Foreground:
                 onForeground.Invoke();

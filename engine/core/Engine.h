@@ -48,11 +48,21 @@ public:
     RoutineScheduler& routines() { return routines_; }
 
     Event<> onQuitRequested;  // the window was closed or a quit event arrived
-    Event<> onBackground;     // the app lost focus: commit state now
+    Event<> onBackground;     // the app lost focus; it may be ended without another frame
     Event<> onForeground;
     Event<> onEndOfFrame;  // last step of EndFrame (the settings store commits here)
+    // The process may end without another frame: components write what must
+    // outlive it in onSaveState, then the runner makes the store durable in
+    // onStateSaved. Raised at the end of the frame in which the app went to the
+    // background (so that the frame's own work is included) and once on the way
+    // out, after the last frame.
+    Event<> onSaveState;
+    Event<> onStateSaved;
+    void SaveState();
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
+    // Raises onQuitRequested, once however many times the quit is asked for.
+    void AnnounceQuit();
 
     // Frees what Destroy marked (normally done by EndFrame).
     void ProcessDestroys();
@@ -121,6 +131,8 @@ private:
     std::vector<Ref<Component>> pendingComponents_;
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    bool quitAnnounced_ = false;
+    bool saveStateDue_ = false;
     Engine* previous_ = nullptr;
 };
 

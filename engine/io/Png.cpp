@@ -141,9 +141,12 @@ std::vector<png_bytep> RowPointers(uint8_t* pixels, png_uint_32 height, size_t r
 }
 
 Error DecodeFailure(const std::string& reason) {
-    std::string message = "Could not decode PNG image: " + reason;
-    Log::Error(message);
-    return Error{std::move(message)};
+    return Error{"Could not decode PNG image: " + reason};
+}
+
+Result<RgbaImage> Logged(Result<RgbaImage> result) {
+    if (!result) Log::Error(result.error());
+    return result;
 }
 
 std::optional<Error> CheckEncodeInput(std::span<const uint8_t> rgba, int width, int height) {
@@ -179,10 +182,8 @@ Result<std::vector<uint8_t>> Encode(std::span<const uint8_t> rgba, int width, in
     return out;
 }
 
-}  // namespace
-
-Result<RgbaImage> DecodePngWithLibrary(std::span<const uint8_t> data, RowOrder order,
-                                       const PngLimits& limits) {
+Result<RgbaImage> DecodeWithLibrary(std::span<const uint8_t> data, RowOrder order,
+                                    const PngLimits& limits) {
     static const png_byte kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (data.size() < sizeof kSignature || std::memcmp(data.data(), kSignature, 8) != 0) {
         return DecodeFailure("not a PNG file");
@@ -220,10 +221,22 @@ Result<RgbaImage> DecodePngWithLibrary(std::span<const uint8_t> data, RowOrder o
     return image;
 }
 
+}  // namespace
+
+Result<RgbaImage> DecodePngWithLibrary(std::span<const uint8_t> data, RowOrder order,
+                                       const PngLimits& limits) {
+    return Logged(DecodeWithLibrary(data, order, limits));
+}
+
+Result<RgbaImage> DecodePngQuietly(std::span<const uint8_t> data, RowOrder order,
+                                   const PngLimits& limits) {
+    if (auto image = png_bands::TryDecode(data, order, limits)) return std::move(*image);
+    return DecodeWithLibrary(data, order, limits);
+}
+
 Result<RgbaImage> DecodePng(std::span<const uint8_t> data, RowOrder order,
                             const PngLimits& limits) {
-    if (auto image = png_bands::TryDecode(data, order, limits)) return std::move(*image);
-    return DecodePngWithLibrary(data, order, limits);
+    return Logged(DecodePngQuietly(data, order, limits));
 }
 
 Result<std::vector<uint8_t>> EncodePng(std::span<const uint8_t> rgba, int width, int height,

@@ -42,6 +42,11 @@ Result<RgbaImage> DecodePng(std::span<const uint8_t> data, RowOrder order,
 Result<std::vector<uint8_t>> EncodePng(std::span<const uint8_t> rgba, int width, int height,
                                        RowOrder order, PngSpeed speed);
 
+// DecodePng without the logged line, for callers that report the failure in
+// their own words.
+Result<RgbaImage> DecodePngQuietly(std::span<const uint8_t> data, RowOrder order,
+                                   const PngLimits& limits = {});
+
 // The libpng decoder alone, without the fast path for our own artwork files;
 // for tests that compare the two.
 Result<RgbaImage> DecodePngWithLibrary(std::span<const uint8_t> data, RowOrder order,

@@ -2,12 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <ctime>
 #include <limits>
 #include <system_error>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/WalCheckpointer.h"
 
 namespace engine {
 namespace {
@@ -188,6 +190,16 @@ SettingsStore::SettingsStore(sqlite3* db, std::filesystem::path file, bool persi
     select_ = statements.select;
     upsert_ = statements.upsert;
     remove_ = statements.remove;
+    // Checkpoints move to their own thread; the hook replaces SQLite's
+    // automatic checkpoint inside the commit (which would stall the frame).
+    if (persistent_) checkpointer_ = WalCheckpointer::Start(file_);
+    if (checkpointer_) sqlite3_wal_hook(db_, &SettingsStore::OnWalCommit, this);
+}
+
+int SettingsStore::OnWalCommit(void* self, sqlite3*, const char*, int walPages) {
+    constexpr int kCheckpointPages = 1000;  // SQLite's own default
+    if (walPages >= kCheckpointPages) static_cast<SettingsStore*>(self)->checkpointer_->Request();
+    return SQLITE_OK;
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
@@ -235,6 +247,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
 
 SettingsStore::~SettingsStore() {
     Save();
+    checkpointer_.reset();
     sqlite3_finalize(select_);
     sqlite3_finalize(upsert_);
     sqlite3_finalize(remove_);
@@ -242,6 +255,9 @@ SettingsStore::~SettingsStore() {
 }
 
 std::optional<SettingsStore::Value> SettingsStore::Lookup(std::string_view key) const {
+    if (auto it = later_.find(key); it != later_.end()) {
+        if (const std::optional<std::string>& text = it->second.get()) return Value(*text);
+    }
     if (auto it = pending_.find(key); it != pending_.end()) return it->second;
     if (deleteAllPending_ || !select_) return std::nullopt;
 
@@ -295,6 +311,7 @@ bool SettingsStore::HasKey(std::string_view key) const {
 }
 
 void SettingsStore::Write(std::string_view key, std::optional<Value> value) {
+    if (auto later = later_.find(key); later != later_.end()) later_.erase(later);
     auto it = pending_.find(key);
     if (it == pending_.end()) {
         pending_.emplace(std::string(key), std::move(value));
@@ -317,7 +334,31 @@ void SettingsStore::DeleteKey(std::string_view key) {
     Write(key, std::nullopt);
 }
 
+void SettingsStore::SetStringLater(std::string_view key, LaterString text) {
+    auto it = later_.find(key);
+    if (it == later_.end()) {
+        later_.emplace(std::string(key), std::move(text));
+    } else {
+        it->second = std::move(text);
+    }
+}
+
+void SettingsStore::TakeLaterWrites(bool waitForAll) {
+    for (auto it = later_.begin(); it != later_.end();) {
+        if (!waitForAll &&
+            it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        std::optional<std::string> text = it->second.get();
+        const std::string key = it->first;
+        it = later_.erase(it);
+        if (text) Write(key, Value(std::move(*text)));
+    }
+}
+
 void SettingsStore::DeleteAll() {
+    later_.clear();
     pending_.clear();
     deleteAllPending_ = true;
     writtenSinceFailure_ = true;
@@ -328,6 +369,7 @@ bool SettingsStore::Exec(const char* sql) {
 }
 
 bool SettingsStore::CommitPending() {
+    TakeLaterWrites(false);
     if (!HasPendingWrites()) return true;
     if (lastCommitFailed_ && !writtenSinceFailure_) return false;  // wait for news or Save()
     return Commit();
@@ -379,12 +421,14 @@ void SettingsStore::ReportFailure(const std::string& reason) {
 }
 
 bool SettingsStore::Save() {
+    TakeLaterWrites(true);
     if (!persistent_) return Commit();
     Exec("PRAGMA synchronous=FULL");
     bool ok = true;
     if (HasPendingWrites()) {
         ok = Commit();  // a full-sync commit also syncs the commits before it
     } else if (unsyncedCommits_) {
+        if (checkpointer_) checkpointer_->WaitIdle();
         ok = Exec("PRAGMA wal_checkpoint(PASSIVE)");
     }
     if (ok) unsyncedCommits_ = false;

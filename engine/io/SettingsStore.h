@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class WalCheckpointer;
+
 inline constexpr const char* kSettingsFileName = "settings.sqlite3";
 
 // The app's persistent key-value store: ints, floats and strings under arbitrary
@@ -23,6 +26,8 @@ inline constexpr const char* kSettingsFileName = "settings.sqlite3";
 // waits for the disk, for explicit saves, going to the background and quit.
 // Committed data survives the process being killed at any moment; a power cut may
 // lose the last frames committed since the last Save(), never corrupt the file.
+// Copying the log back into the file (a checkpoint) runs on a thread of the
+// store's own (WalCheckpointer), so no commit waits for it.
 //
 // A key holds one value of one type; reading it as another type gives the
 // default. Main thread only.
@@ -49,6 +54,15 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // A string that another thread is still making (a large image being
+    // encoded). From this call on the key reads as that string: a read waits
+    // until it is made. It joins the first frame's commit after it is ready;
+    // Save() and the destructor wait for it. A later write to the key replaces
+    // it; if the making fails (nullopt) the key keeps the value it had.
+    using LaterString = std::shared_future<std::optional<std::string>>;
+    void SetStringLater(std::string_view key, LaterString text);
+    bool HasLaterWrites() const { return !later_.empty(); }
+
     // Commits the pending writes in one transaction. After a failed commit the
     // writes stay pending (and readable); they are tried again once more writes
     // arrive, or by Save(). Returns false if the commit failed.
@@ -69,12 +83,18 @@ private:
     SettingsStore(sqlite3* db, std::filesystem::path file, bool persistent);
     static std::unique_ptr<SettingsStore> OpenInMemoryFor(const std::filesystem::path& file);
     std::optional<Value> Lookup(std::string_view key) const;
+    // Moves made later strings into the pending writes: the ready ones, or all
+    // of them (waiting) with waitForAll.
+    void TakeLaterWrites(bool waitForAll);
     void Write(std::string_view key, std::optional<Value> value);
     bool Commit();
     bool Exec(const char* sql);
     void ReportFailure(const std::string& what);
 
+    static int OnWalCommit(void* self, sqlite3* db, const char* name, int walPages);
+
     sqlite3* db_ = nullptr;
+    std::unique_ptr<WalCheckpointer> checkpointer_;  // persistent stores only
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
@@ -82,6 +102,7 @@ private:
     bool persistent_ = false;
 
     std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt: deleted
+    std::map<std::string, LaterString, std::less<>> later_;
     bool deleteAllPending_ = false;
     bool writtenSinceFailure_ = false;
     bool lastCommitFailed_ = false;

@@ -9,7 +9,10 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/io/SettingsStoreTesting.h"
@@ -171,6 +174,96 @@ TEST_F(SettingsStoreTest, SaveAndClosingCommitWithoutWaitingForTheFrame) {
     auto store = Open();
     EXPECT_EQ(store->GetInt("saved"), 1);
     EXPECT_EQ(store->GetInt("on quit"), 2);
+}
+
+// A string made on another thread: readable (waiting) at once, committed with
+// the first frame after it is ready, waited for by Save.
+TEST_F(SettingsStoreTest, LaterStringsReadAtOnceAndCommitWhenMade) {
+    using Later = std::promise<std::optional<std::string>>;
+    auto store = Open();
+    auto observer = Open();
+    store->SetString("art", "old");
+    store->EndFrame();
+
+    Later art;
+    store->SetStringLater("art", art.get_future().share());
+    store->SetInt("n", 1);
+    EXPECT_TRUE(store->EndFrame());  // "n" goes; "art" is not made yet
+    EXPECT_EQ(observer->GetInt("n"), 1);
+    EXPECT_EQ(observer->GetString("art"), "old");
+    EXPECT_TRUE(store->HasLaterWrites());
+
+    std::thread maker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        art.set_value("new");
+    });
+    EXPECT_EQ(store->GetString("art"), "new");  // waits for the maker
+    maker.join();
+    EXPECT_EQ(observer->GetString("art"), "old");
+    EXPECT_TRUE(store->EndFrame());
+    EXPECT_FALSE(store->HasLaterWrites());
+    EXPECT_EQ(observer->GetString("art"), "new");
+
+    struct Case {
+        const char* name;
+        std::function<void(SettingsStore&)> after;  // what follows the later write
+        std::optional<std::string> made;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a failed making keeps the old value", {}, std::nullopt, "new"},
+        {"a plain write replaces it", [](SettingsStore& s) { s.SetString("art", "plain"); }, "made",
+         "plain"},
+        {"a delete replaces it", [](SettingsStore& s) { s.DeleteKey("art"); }, "made", "gone"},
+        {"a second later write replaces it",
+         [](SettingsStore& s) {
+             std::promise<std::optional<std::string>> second;
+             second.set_value("second");
+             s.SetStringLater("art", second.get_future().share());
+         },
+         "made", "second"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Later later;
+        store->SetStringLater("art", later.get_future().share());
+        if (c.after) c.after(*store);
+        later.set_value(c.made);
+        EXPECT_EQ(store->GetString("art", "gone"), c.expected);
+        EXPECT_TRUE(store->Save());
+        EXPECT_EQ(observer->GetString("art", "gone"), c.expected);
+        store->SetString("art", "new");
+        store->EndFrame();
+    }
+
+    Later onQuit;
+    store->SetStringLater("art", onQuit.get_future().share());
+    std::thread late([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        onQuit.set_value("on quit");
+    });
+    store.reset();  // closing waits for it
+    late.join();
+    EXPECT_EQ(Open()->GetString("art"), "on quit");
+}
+
+// Large commits are copied back into the file by the store's own thread: the
+// file grows while the frames only append to the log.
+TEST_F(SettingsStoreTest, LargeCommitsAreCheckpointedOffTheCommittingThread) {
+    auto store = Open();
+    for (char seed = 'a'; seed < 'e'; ++seed) {
+        store->SetString(std::string("art ") + seed, BigText(size_t(2) << 20, seed));
+        ASSERT_TRUE(store->EndFrame());
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (fs::file_size(file) < (size_t(6) << 20) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GE(fs::file_size(file), size_t(6) << 20);
+    store.reset();
+    EXPECT_EQ(IntegrityCheck(file), "ok");
+    store = Open();
+    for (char seed = 'a'; seed < 'e'; ++seed)
+        EXPECT_TRUE(store->GetString(std::string("art ") + seed) == BigText(size_t(2) << 20, seed));
 }
 
 TEST_F(SettingsStoreTest, MovesAnUnreadableFileAsideAndStartsEmpty) {

@@ -124,7 +124,7 @@ public:
         const Size size = host_->WindowSize();
         engine_->SetWindowSize(size.width, size.height);
         engine_->onEndOfFrame.Add([this] { store_->EndFrame(); });
-        engine_->onBackground.Add([this] { store_->Save(); });
+        engine_->onStateSaved.Add([this] { store_->Save(); });
         if (app_.registerScenes) app_.registerScenes(*engine_);
         engine_->scenes().LoadScene(options_.scene);
 
@@ -171,14 +171,12 @@ private:
         return exitCode;
     }
 
-    // Components save on the way out (they listen to onQuitRequested); then the
-    // store is made durable before the process ends.
+    // After the last frame components save (onSaveState) and the store is made
+    // durable before the process ends.
     int Finish(int exitCode) {
         if (engine_) {
-            if (!quitAnnounced_) {
-                quitAnnounced_ = true;
-                engine_->onQuitRequested.Invoke();
-            }
+            engine_->AnnounceQuit();
+            engine_->SaveState();
             engine_.reset();
         }
         ui_.reset();
@@ -201,7 +199,6 @@ private:
     std::unique_ptr<SdlTextRasterizer> text_;  // what text labels draw with
     std::unique_ptr<UiRenderer> ui_;           // draws the canvases after the scene
     std::unique_ptr<runner::ScriptPlayer> player_;
-    bool quitAnnounced_ = false;
 };
 
 }  // namespace

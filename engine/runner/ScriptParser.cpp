@@ -29,6 +29,8 @@ constexpr Syntax kSyntax[] = {
     {"key", ScriptCommandType::Key, "NAME"},
     {"text", ScriptCommandType::Text, "\"...\""},
     {"screenshot", ScriptCommandType::Screenshot, "FILE"},
+    {"close", ScriptCommandType::Close, ""},
+    {"background", ScriptCommandType::Background, ""},
     {"quit", ScriptCommandType::Quit, ""},
 };
 
@@ -266,7 +268,7 @@ bool ParseLine(std::string_view line, ScriptCommand& command, std::string& error
         case ScriptCommandType::Screenshot:
             command.argument = std::string(args.Word(0));
             break;
-        default:  // quit
+        default:  // close, background, quit
             break;
     }
     error = args.Error();

@@ -18,6 +18,8 @@ namespace engine::runner {
 //   key NAME                      NAME may hold spaces ("left shift"), read in lower case
 //   text "..."                    UTF-8, with \" and \\ as the only escapes
 //   screenshot FILE
+//   close                         the window is closed (the app quits itself)
+//   background                    the app goes to the background
 //   quit
 //
 // Coordinates are window pixels from the top left and may have decimals;
@@ -34,6 +36,8 @@ enum class ScriptCommandType {
     Key,
     Text,
     Screenshot,
+    Close,
+    Background,
     Quit
 };
 

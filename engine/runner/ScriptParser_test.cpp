@@ -135,6 +135,8 @@ TEST(ScriptParser, NamesTheFileLineAndProblemOfABadLine) {
         {"screenshot", "paint.script:3: screenshot needs FILE"},
         {"screenshot a b", "paint.script:3: screenshot needs FILE"},
         {"quit now", "paint.script:3: quit takes no arguments"},
+        {"close now", "paint.script:3: close takes no arguments"},
+        {"background 1", "paint.script:3: background takes no arguments"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

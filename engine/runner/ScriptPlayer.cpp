@@ -48,6 +48,8 @@ int64_t ScriptPlayer::FrameCount(const ScriptCommand& command) {
         case ScriptCommandType::FingerMove:
         case ScriptCommandType::FingerUp:
         case ScriptCommandType::Text:
+        case ScriptCommandType::Close:
+        case ScriptCommandType::Background:
             return 1;
         case ScriptCommandType::Screenshot:
         case ScriptCommandType::Quit:
@@ -107,6 +109,14 @@ void ScriptPlayer::EventsAt(const ScriptCommand& c, int64_t frame, std::vector<I
             InputEvent e;
             e.type = InputEventType::TextInput;
             e.text = c.argument;
+            out.push_back(std::move(e));
+            break;
+        }
+        case ScriptCommandType::Close:
+        case ScriptCommandType::Background: {
+            InputEvent e;
+            e.type = c.type == ScriptCommandType::Close ? InputEventType::Quit
+                                                        : InputEventType::Background;
             out.push_back(std::move(e));
             break;
         }

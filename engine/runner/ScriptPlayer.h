@@ -26,6 +26,9 @@ namespace engine::runner {
 //                  from radius R1 to R2: down, N frames of moves, up
 //   key NAME       frame 1: key down, frame 2: key up
 //   text "..."     one frame with one text input event
+//   close          one frame with the window's quit event (as when the user
+//                  closes it); the app then ends after that frame
+//   background     one frame with the event of going to the background
 //   wait N         N frames without events (wait 0 takes none)
 //   screenshot, quit   take no frame: they apply at the end of the frame they
 //                  are reached in, i.e. after the frame that carried the last

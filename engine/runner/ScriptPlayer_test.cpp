@@ -36,6 +36,10 @@ std::string Describe(const InputEvent& e) {
             return "key-up " + e.key;
         case InputEventType::TextInput:
             return "text " + e.text;
+        case InputEventType::Quit:
+            return "window closed";
+        case InputEventType::Background:
+            return "background";
         default:
             return "unexpected";
     }
@@ -96,6 +100,9 @@ TEST(ScriptPlayer, PlaysEachCommandOnItsFrames) {
          "key escape",
          {"key-down escape", "key-up escape | end"}},
         {"text: one event", "text \"h\xC3\xA9\"", {"text h\xC3\xA9 | end"}},
+        {"close and background: one event, one frame",
+         "background\nclose",
+         {"background", "window closed | end"}},
         {"wait: frames without events", "wait 3", {"(none)", "(none)", "(none) | end"}},
         {"wait 0 takes no frame", "wait 0\ntap 1 1", {"move 1,1, down 1,1 b1", "up 1,1 b1 | end"}},
         {"screenshot after a command: at the end of its last frame",

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Texture2D.h"
+
+namespace artwork {
+
+// The blank-canvas image's key.
+inline constexpr std::string_view kCleanCanvasKey = "Clean Canvas";
+
+// Stored image text: the Base64 of an 8-bit RGBA PNG showing the picture
+// upright (the buffer's bottom row is the PNG's last row). The encoder is
+// deterministic: the same pixels always give the same text, which is how the
+// gallery recognises a blank canvas. Empty when it cannot be encoded (logged).
+std::string ImageText(const engine::Texture2D& image);
+
+// The picture of a stored image text as a new texture named `name`, or nullptr
+// when the text is not Base64 of a decodable PNG no larger than a canvas
+// (nothing logged: the caller says what it was reading).
+engine::TextureHandle ImageFromText(std::string_view text, std::string name);
+
+// Writes the image text of `image` under `key` in the current settings store.
+// The encoding runs off the main thread; from this call on a read of the key
+// waits for it and sees the new text, and the store's Save() (background,
+// quit) waits for it too. The store commits it with the first frame end after
+// it is made. The caller must not change `image` afterwards.
+void StoreImageText(std::string_view key, engine::TextureHandle image);
+
+// The stored text under key; empty when missing (or not a string).
+std::string StoredText(std::string_view key);
+
+}  // namespace artwork

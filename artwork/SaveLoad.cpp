@@ -1,0 +1,105 @@
+#include "artwork/SaveLoad.h"
+
+#include <string_view>
+
+#include "artwork/ArtworkStore.h"
+#include "artwork/StickerContainers.h"
+#include "canvas/PaintManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/Prefs.h"
+
+using artwork::StickerContainers;
+using engine::Log;
+
+void SaveLoad::OnCreate() {
+    instance = this;
+    engine_ = &engine::Engine::Current();
+    saveStateHandle_ = engine_->onSaveState.Add([this] { SaveOnLeaving(); });
+}
+
+void SaveLoad::OnStart() {
+    tintwell = gravlin_Tintwell::PaintManager::tintwell;
+    if (!tintwell) gravlin_Tintwell::LogNoTintwell(gameObject());
+}
+
+void SaveLoad::OnDestroy() {
+    if (engine_) engine_->onSaveState.Remove(saveStateHandle_);
+    engine_ = nullptr;
+}
+
+bool SaveLoad::HasMask() const {
+    return tintwell && tintwell->maskTex;
+}
+
+std::optional<std::string> SaveLoad::ArtworkKey() const {
+    if (!HasMask()) return std::nullopt;
+    if (artworkKey) return artworkKey(*tintwell->maskTex);
+    return tintwell->maskTex->Name();
+}
+
+size_t SaveLoad::CanvasHash() const {
+    const auto& pixels = tintwell->pixels;
+    return std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size()));
+}
+
+void SaveLoad::Load() {
+    if (!tintwell) return;
+    if (!HasMask()) {
+        Log::Info("Mask Tex Not FOUND!");
+        return;
+    }
+    freshAfterBadText_.reset();
+    const std::optional<std::string> key = ArtworkKey();
+    texBase = key ? engine::Prefs::GetString(*key) : std::string();
+    const std::string& maskName = tintwell->maskTex->Name();
+    if (texBase.empty()) {
+        Log::Info("Mask Tex : " + maskName + " Not Found Load Data!");
+    } else if (auto image = artwork::ImageFromText(texBase, maskName + " artwork")) {
+        // An image of another size is scaled to the page by the canvas.
+        tintwell->SetCanvasImage(std::move(image));
+    } else {
+        Log::Warning("Stored artwork " + *key +
+                     " is not a readable image; the page opens fresh and the stored text is kept");
+        freshAfterBadText_ = CanvasHash();
+    }
+    StickerContainers::LoadAll();
+}
+
+void SaveLoad::Save() {
+    if (!tintwell) return;
+    StartRoutine(SaveTex());
+    StickerContainers::SaveAll();
+    if (showMessage) showMessage("SAVED TEXTURE");
+}
+
+engine::Routine SaveLoad::SaveTex() {
+    if (!HasMask()) {
+        Log::Info("Mask Tex Not FOUND!");
+        co_return;
+    }
+    co_await engine::WaitForEndOfFrame{};
+    WriteCanvas();
+}
+
+void SaveLoad::WriteCanvas() {
+    if (!HasMask()) return;
+    if (const std::optional<std::string> key = ArtworkKey()) {
+        artwork::StoreImageText(*key, tintwell->GetCanvasAsTexture());
+        freshAfterBadText_.reset();
+    }
+}
+
+// The save of SaveOnExit, at once and without the toast: there may be no next
+// frame.
+void SaveLoad::SaveOnLeaving() {
+    if (!tintwell) return;
+    StickerContainers::SaveAll();
+    if (!HasMask()) {
+        Log::Info("Mask Tex Not FOUND!");
+        return;
+    }
+    if (freshAfterBadText_ && *freshAfterBadText_ == CanvasHash()) return;
+    WriteCanvas();
+}
