@@ -104,4 +104,57 @@ TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
                  {{"menu background", 5, 5, {140, 204, 255, 255}}});
 }
 
+// A picture made with the screen's own controls: strokes in red and blue, a
+// green straight line, a pink fill of the sheet, an erased band, then undo.
+TEST(PaintingScreen, StrokesLineFillEraseAndUndoShowOnScreen) {
+    testsupport::TempDir dir;
+    const std::filesystem::path shots = scenario::ScreenshotDir();
+    auto shot = [&](const char* name) { return "screenshot " + (shots / name).string() + "\n"; };
+    const std::string script =
+        "wait 3\n"
+        "drag 300 300 700 300 10\n"  // red, the starting colour
+        "tap 608 756\n"              // blue swatch
+        "drag 300 400 700 400 10\n"
+        "tap 352 756\n"  // green swatch
+        "tap 546 56\n"   // line mode
+        "drag 300 500 700 600 10\n"
+        "tap 880 756\n"  // pink swatch
+        "tap 654 56\n"   // fill mode
+        "tap 1000 200\n"
+        "tap 762 56\n"  // eraser
+        "drag 500 250 500 650 10\n"
+        "wait 2\n" +
+        shot("painting_picture.png") +
+        "tap 1216 56\n"  // undo: the erased band comes back
+        "wait 2\n" +
+        shot("painting_picture_undone.png") + "quit\n";
+    std::ofstream(dir / "picture.script") << script;
+    auto run = testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--scene", "1",
+                                        "--data-dir", (dir / "data").string(), "--script",
+                                        (dir / "picture.script").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const Rgba white{255, 255, 255, 255}, red{230, 25, 45, 255}, blue{30, 100, 230, 255};
+    const Rgba green{60, 180, 75, 255}, pink{255, 120, 170, 255};
+    ExpectPixels(Shot(shots / "painting_picture.png"),
+                 {
+                     {"red stroke", 400, 300, red},
+                     {"red stroke end", 700, 300, red},
+                     {"blue stroke", 620, 400, blue},
+                     {"green line at a quarter", 400, 525, green},
+                     {"green line near its end", 680, 595, green},
+                     {"pink fill of the sheet", 1000, 650, pink},
+                     {"pink fill between strokes", 400, 350, pink},
+                     {"erased band over red", 500, 300, white},
+                     {"erased band over blue", 500, 400, white},
+                     {"erased band over pink", 500, 640, white},
+                 });
+    ExpectPixels(Shot(shots / "painting_picture_undone.png"), {
+                                                                  {"red back", 500, 300, red},
+                                                                  {"blue back", 500, 400, blue},
+                                                                  {"pink back", 500, 640, pink},
+                                                                  {"fill kept", 1000, 650, pink},
+                                                              });
+}
+
 }  // namespace
