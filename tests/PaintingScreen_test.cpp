@@ -24,46 +24,60 @@ engine::RgbaImage Shot(const std::filesystem::path& file) {
     return image;
 }
 
-TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
+// Screenshots are kept where people can look at them.
+const std::filesystem::path& Shots() {
+    static const std::filesystem::path dir = scenario::ScreenshotDir();
+    return dir;
+}
+std::string ShotCommand(const char* name) {
+    return "screenshot " + (Shots() / name).string() + "\n";
+}
+
+// Runs the headless app on the script in a data folder of its own.
+testsupport::ProcessResult RunScript(const std::string& script,
+                                     std::vector<std::string> extra = {}) {
     testsupport::TempDir dir;
-    // Kept where people can look at them.
-    const std::filesystem::path shots = scenario::ScreenshotDir();
-    auto shot = [&](const char* name) { return "screenshot " + (shots / name).string() + "\n"; };
+    std::ofstream(dir / "paint.script") << script;
+    std::vector<std::string> args = {TINTWELL_APP_PATH, "--headless",
+                                     "--data-dir",      (dir / "data").string(),
+                                     "--script",        (dir / "paint.script").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return testsupport::RunProcess(args);
+}
+
+TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
     const std::string script =
         "wait 2\n"
         "tap 640 400\n"  // the menu's start square
         "wait 3\n" +
-        shot("painting_open.png") +
+        ShotCommand("painting_open.png") +
         "tap 608 756\n"  // the blue swatch
         "tap 176 56\n"   // the drawer handle
         "wait 30\n" +
-        shot("painting_drawer.png") +
+        ShotCommand("painting_drawer.png") +
         "tap 1104 56\n"  // more colours
         "wait 2\n" +
-        shot("painting_picker.png") +
+        ShotCommand("painting_picker.png") +
         "tap 916 616\n"  // OK
         "wait 2\n" +
-        shot("painting_picker_closed.png") +
+        ShotCommand("painting_picker_closed.png") +
         "tap 992 56\n"  // the sampler
         "wait 2\n"
         "tap 232 756\n"  // samples 200 px to the left: the red swatch
         "wait 1\n" +
-        shot("painting_sampler.png") +
+        ShotCommand("painting_sampler.png") +
         "tap 764 640\n"  // the sampler's OK
         "wait 2\n" +
-        shot("painting_sampled.png") +
+        ShotCommand("painting_sampled.png") +
         "tap 64 56\n"  // back
         "wait 3\n" +
-        shot("painting_back_to_menu.png") + "quit\n";
-    std::ofstream(dir / "paint.script") << script;
-    auto run = testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--data-dir",
-                                        (dir / "data").string(), "--script",
-                                        (dir / "paint.script").string()});
+        ShotCommand("painting_back_to_menu.png") + "quit\n";
+    auto run = RunScript(script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const Rgba cream{255, 247, 224, 255}, white{255, 255, 255, 255};
     const Rgba red{230, 25, 45, 255}, blue{30, 100, 230, 255}, black{0, 0, 0, 255};
-    ExpectPixels(Shot(shots / "painting_open.png"),
+    ExpectPixels(Shot(Shots() / "painting_open.png"),
                  {
                      {"top bar", 300, 10, cream},
                      {"blank canvas in the middle", 640, 400, white},
@@ -74,42 +88,39 @@ TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
                      {"last swatch: black", 1248, 756, black},
                      {"current colour starts red", 880, 40, red},
                  });
-    ExpectPixels(Shot(shots / "painting_drawer.png"),
+    ExpectPixels(Shot(Shots() / "painting_drawer.png"),
                  {
                      {"current colour turned blue", 880, 40, blue},
                      {"open drawer", 30, 620, cream},
                      {"canvas right of the drawer", 640, 400, white},
                  });
-    ExpectPixels(Shot(shots / "painting_picker.png"),
+    ExpectPixels(Shot(Shots() / "painting_picker.png"),
                  {
                      {"OK button", 866, 590, {77, 204, 89, 255}},
                      {"preview shows the starting colour", 336, 504, blue},
                  });
-    ExpectPixels(Shot(shots / "painting_picker_closed.png"),
+    ExpectPixels(Shot(Shots() / "painting_picker_closed.png"),
                  {
                      {"picker closed: canvas again", 640, 400, white},
                      {"colour kept", 880, 40, blue},
                  });
-    ExpectPixels(Shot(shots / "painting_sampler.png"),
+    ExpectPixels(Shot(Shots() / "painting_sampler.png"),
                  {
                      {"sampler preview shows the red swatch", 640, 640, red},
                      {"current colour still blue", 880, 40, blue},
                  });
-    ExpectPixels(Shot(shots / "painting_sampled.png"),
+    ExpectPixels(Shot(Shots() / "painting_sampled.png"),
                  {
                      {"sampler closed", 640, 640, white},
                      {"current colour took the sample", 880, 40, red},
                  });
-    ExpectPixels(Shot(shots / "painting_back_to_menu.png"),
+    ExpectPixels(Shot(Shots() / "painting_back_to_menu.png"),
                  {{"menu background", 5, 5, {140, 204, 255, 255}}});
 }
 
 // A picture made with the screen's own controls: strokes in red and blue, a
 // green straight line, a pink fill of the sheet, an erased band, then undo.
 TEST(PaintingScreen, StrokesLineFillEraseAndUndoShowOnScreen) {
-    testsupport::TempDir dir;
-    const std::filesystem::path shots = scenario::ScreenshotDir();
-    auto shot = [&](const char* name) { return "screenshot " + (shots / name).string() + "\n"; };
     const std::string script =
         "wait 3\n"
         "drag 300 300 700 300 10\n"  // red, the starting colour
@@ -124,19 +135,16 @@ TEST(PaintingScreen, StrokesLineFillEraseAndUndoShowOnScreen) {
         "tap 762 56\n"  // eraser
         "drag 500 250 500 650 10\n"
         "wait 2\n" +
-        shot("painting_picture.png") +
+        ShotCommand("painting_picture.png") +
         "tap 1216 56\n"  // undo: the erased band comes back
         "wait 2\n" +
-        shot("painting_picture_undone.png") + "quit\n";
-    std::ofstream(dir / "picture.script") << script;
-    auto run = testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--scene", "1",
-                                        "--data-dir", (dir / "data").string(), "--script",
-                                        (dir / "picture.script").string()});
+        ShotCommand("painting_picture_undone.png") + "quit\n";
+    auto run = RunScript(script, {"--scene", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const Rgba white{255, 255, 255, 255}, red{230, 25, 45, 255}, blue{30, 100, 230, 255};
     const Rgba green{60, 180, 75, 255}, pink{255, 120, 170, 255};
-    ExpectPixels(Shot(shots / "painting_picture.png"),
+    ExpectPixels(Shot(Shots() / "painting_picture.png"),
                  {
                      {"red stroke", 400, 300, red},
                      {"red stroke end", 700, 300, red},
@@ -149,12 +157,12 @@ TEST(PaintingScreen, StrokesLineFillEraseAndUndoShowOnScreen) {
                      {"erased band over blue", 500, 400, white},
                      {"erased band over pink", 500, 640, white},
                  });
-    ExpectPixels(Shot(shots / "painting_picture_undone.png"), {
-                                                                  {"red back", 500, 300, red},
-                                                                  {"blue back", 500, 400, blue},
-                                                                  {"pink back", 500, 640, pink},
-                                                                  {"fill kept", 1000, 650, pink},
-                                                              });
+    ExpectPixels(Shot(Shots() / "painting_picture_undone.png"), {
+                                                                    {"red back", 500, 300, red},
+                                                                    {"blue back", 500, 400, blue},
+                                                                    {"pink back", 500, 640, pink},
+                                                                    {"fill kept", 1000, 650, pink},
+                                                                });
 }
 
 }  // namespace
