@@ -31,7 +31,10 @@ engine::TextureHandle BlankSheetThumbnail() {
 }
 
 engine::TextureHandle BlankSheet() {
-    return LoadPngTexture(ContentDir() / "pages" / "blank_sheet.png", kBlankSheetName);
+    // Decoded once: every painting scene asks for it.
+    static const engine::TextureHandle sheet =
+        LoadPngTexture(ContentDir() / "pages" / "blank_sheet.png", kBlankSheetName);
+    return sheet;
 }
 
 engine::TextureHandle MenuPicture(const char* name) {

@@ -1,49 +1,25 @@
 #include "app/Scenes.h"
 
+#include "app/AppContent.h"
 #include "app/ArtworkSoakScene.h"
 #include "app/CanvasDemoScene.h"
 #include "app/ControlsGalleryScene.h"
 #include "app/DebugShow.h"
 #include "app/MenuScene.h"
-#include "app/TapToLoadScene.h"
+#include "app/PaintingScene.h"
 #include "artwork/ArtworkKey.h"
+#include "artwork/PageChoice.h"
 #include "artwork/SaveLoad.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 
 namespace app {
 namespace {
 
-engine::SceneObject& AddCamera(engine::Scene& scene, engine::Color background) {
-    engine::SceneObject& object = scene.CreateObject("Main Camera");
-    object.SetTag(engine::Camera::kMainCameraTag);
-    object.transform().localPosition = {0, 0, -10};
-    auto& camera = object.AddComponent<engine::Camera>();
-    camera.backgroundColor = background;
-    return object;
-}
-
-// A flat-coloured square of `size` world units.
-engine::SceneObject& AddSquare(engine::Scene& scene, const char* name, engine::Color color,
-                               float size) {
-    auto texture = engine::Texture2D::Create(4, 4, "white");
-    std::vector<engine::Color32> white(16, engine::Color32{255, 255, 255, 255});
-    texture->SetPixels32(white);
-    texture->Apply();
-    engine::SceneObject& object = scene.CreateObject(name);
-    auto& sprite = object.AddComponent<engine::SpriteRenderer>();
-    sprite.sprite = engine::Sprite::Create(texture, 4 / size);
-    sprite.color = color;
-    return object;
-}
-
-// Stand-in for the painting screen: one control, so the runner and scenario
-// tests can go back to the menu.
+// The painting screen with the menu's choice: the chosen outline (or the blank
+// sheet) as the canvas's mask and the difficulty's switches.
 void BuildPainting(engine::Scene& scene) {
-    AddCamera(scene, {1, 1, 1, 1});
-    auto& back = AddSquare(scene, "Back", {1.0f, 0.55f, 0.10f, 1}, 2);
-    back.AddComponent<TapToLoadScene>().sceneIndex = kMenuScene;
+    PaintingScreen screen = BuildPaintingScene(scene);
+    if (screen.canvas) AttachPageChoice(scene, *screen.canvas, BlankSheet());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "artwork/GetColoringOption.h"
 #include "artwork/SetColoringImage.h"
+#include "artwork/TextureColoring.h"
 
 void AttachPageChoice(engine::Scene& scene, gravlin_Tintwell::Tintwell& canvas,
                       engine::TextureHandle blankSheet) {
@@ -9,7 +10,9 @@ void AttachPageChoice(engine::Scene& scene, gravlin_Tintwell::Tintwell& canvas,
     auto& image = choice.AddComponent<SetColoringImage>();
     image.canvas = &canvas;
     image.texDrawing = std::move(blankSheet);
-    choice.AddComponent<GetColoringOption>();
+    // Opened without the menu (no page list), the scene keeps its own switches:
+    // a difficulty without its page's outline would lock strokes to nothing.
+    if (TextureColoring::instance) choice.AddComponent<GetColoringOption>();
     // A canvas already running has set itself up; SetTex resizes it on start.
     const engine::SceneObject& object = canvas.gameObject();
     if (object.IsLive() && object.activeInHierarchy()) return;

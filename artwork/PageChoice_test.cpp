@@ -159,4 +159,23 @@ TEST_F(PaintingChoice, AttachedBeforeStartTheCanvasStartsAtThePageSize) {
         EXPECT_FALSE(line.starts_with("Mask image")) << line;  // no resize after the start
 }
 
+TEST_F(PaintingChoice, OpenedWithoutTheMenuTheSceneKeepsItsOwnSwitches) {
+    ColoringOption::level = Level::Easy;
+    engine::Scene& scene = engine.scenes().activeScene();
+    engine::SceneObject& object = scene.CreateObject("Drawing Canvas");
+    object.SetActive(false);
+    object.AddComponent<engine::MeshFilter>();
+    object.AddComponent<engine::MeshRenderer>().material =
+        std::make_shared<engine::Material>("Canvas", "Canvas");
+    Tintwell& canvas = object.AddComponent<Tintwell>();
+    AttachPageChoice(scene, canvas, SolidTexture(20, 10, {0, 0, 0, 0}, "paper"));
+    object.SetActive(true);
+    Publish(canvas);
+    Frame();
+    EXPECT_FALSE(canvas.useMaskImage);
+    EXPECT_FALSE(canvas.useLockArea);
+    EXPECT_FALSE(canvas.useMaskLayerOnly);
+    EXPECT_EQ(engine::Engine::FindObjectOfType<GetColoringOption>(), nullptr);
+}
+
 }  // namespace

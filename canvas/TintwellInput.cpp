@@ -214,6 +214,9 @@ void Tintwell::MousePaint() {
             if (input.GetMouseButtonUp(0)) {
                 EndLinePreview();
                 onStample = false;
+                // The press ended on the control: the next press starts afresh
+                // (a fill tap right after choosing the bucket must fill).
+                wentOutside = false;
                 if (hideUIWhilePainting && !isUIVisible) ShowUI();
             }
             return;

@@ -589,6 +589,20 @@ TEST_F(StrokeOverControlsTest, LineLetGoOverAControlIsDropped) {
     ExpectSameBytes(canvas, expected);
 }
 
+// Choosing the bucket on a control and then tapping the canvas fills at once:
+// the press on the control ended there and does not hold back the next one.
+TEST_F(StrokeOverControlsTest, FillTapAfterAPressOnAControlFills) {
+    Tintwell& canvas =
+        Start([](Tintwell& t, engine::Material&) { t.drawMode = DrawMode::FloodFill; });
+    Drag({{50, 50}});  // on the panel
+    Drag({At(150, 150)});
+    for (int y : {0, 150, kH - 1})
+        for (int x : {100, 150, kW - 1}) {
+            const uint8_t* p = &canvas.pixels[(size_t(y) * kW + x) * 4];
+            EXPECT_EQ((Color32{p[0], p[1], p[2], p[3]}), kRed) << x << "," << y;
+        }
+}
+
 TEST_F(StrokeTest, ResizeOrAnEmptyWindowDuringAStrokeDrawsNoStrayLine) {
     // In a 200 x 200 window the quad keeps its place: screen (x, y) lands on
     // canvas pixel (x + 60, y). A window without area has nothing to hit.

@@ -129,7 +129,7 @@ TEST(MenuScene, ModeAndDifficultySurviveAVisitToThePaintingScreen) {
                                            "screenshot "
                                         << painting.string()
                                         << "\n"
-                                           "tap 640 400\n"  // the painting stand-in's way back
+                                           "tap 64 56\n"  // the painting screen's back button
                                            "wait 10\n"
                                            "screenshot "
                                         << back.string()
@@ -145,8 +145,8 @@ TEST(MenuScene, ModeAndDifficultySurviveAVisitToThePaintingScreen) {
                                         (dir / "visit.script").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    EXPECT_EQ(PixelAt(scenario::ReadScreenshot(painting), 5, 5), kPaper)
-        << "the painting screen opened";
+    EXPECT_EQ(PixelAt(scenario::ReadScreenshot(painting), 640, 400), kPaper)
+        << "the painting screen opened on a blank sheet";
     const engine::RgbaImage menu = scenario::ReadScreenshot(back);
     EXPECT_EQ(PixelAt(menu, 20, 560), kChosen) << "drawing is still the mode";
     EXPECT_EQ(PixelAt(menu, 392, 154), kPaper) << "the slot gallery is shown";

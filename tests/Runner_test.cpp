@@ -63,11 +63,9 @@ TEST(Runner, TapOpensThePaintingSceneAndTheScreenshotShowsIt) {
     EXPECT_EQ(PixelAt(menu, 590, 300), (std::vector<uint8_t>{219, 240, 255, 255}));
 
     engine::RgbaImage paint = ReadPng(dir / "paint.png");
-    // Painting stand-in: white background, orange square of 160 px.
-    EXPECT_EQ(PixelAt(paint, 5, 5), (std::vector<uint8_t>{255, 255, 255, 255}));
-    EXPECT_EQ(PixelAt(paint, 640, 400), (std::vector<uint8_t>{255, 140, 26, 255}));
-    EXPECT_EQ(PixelAt(paint, 561, 321), (std::vector<uint8_t>{255, 140, 26, 255}));
-    EXPECT_EQ(PixelAt(paint, 558, 400), (std::vector<uint8_t>{255, 255, 255, 255}));
+    // Painting screen: cream top bar over a blank white canvas.
+    EXPECT_EQ(PixelAt(paint, 5, 5), (std::vector<uint8_t>{255, 247, 224, 255}));
+    EXPECT_EQ(PixelAt(paint, 640, 400), (std::vector<uint8_t>{255, 255, 255, 255}));
 }
 
 TEST(Runner, FramesOptionQuitsAndWritesTheLastFrame) {

@@ -20,6 +20,8 @@ static_assert(offsetof(Vertex2D, y) == offsetof(Vertex2D, x) + sizeof(float));
 static_assert(offsetof(Vertex2D, v) == offsetof(Vertex2D, u) + sizeof(float));
 
 constexpr int kMaxReadSide = 16384;
+// Texels from which a textured quad is copied instead of drawn as triangles.
+constexpr int kBigTexture = 256 * 256;
 
 const char* const kNoDisplay =
     "Cannot open a window: no display found (use --headless to run without one)";
@@ -303,6 +305,61 @@ void SdlHost::BeginFrame(RgbaColor clear) {
     SDL_RenderClear(renderer_);
 }
 
+// Draws an axis-aligned, evenly coloured quad (two triangles over four
+// corners) as a texture copy; false when the triangles are anything else.
+bool SdlHost::CopyQuad(const Texture& texture, const Vertex2D* v, int vertexCount,
+                       const int* indices, int indexCount) {
+    if (vertexCount != 4 || indexCount != 6) return false;
+    for (int i = 0; i < indexCount; ++i)
+        if (indices[i] < 0 || indices[i] >= vertexCount) return false;
+    const RgbaColor c = v[0].color;
+    float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+    for (int i = 1; i < 4; ++i) {
+        const RgbaColor ci = v[i].color;
+        if (ci.r != c.r || ci.g != c.g || ci.b != c.b || ci.a != c.a) return false;
+        x0 = std::min(x0, v[i].x);
+        x1 = std::max(x1, v[i].x);
+        y0 = std::min(y0, v[i].y);
+        y1 = std::max(y1, v[i].y);
+    }
+    if (!(x1 > x0) || !(y1 > y0)) return false;
+    // Each corner must sit on the rectangle's corners with u following x and v following y.
+    float uAtX0 = 0, uAtX1 = 0, vAtY0 = 0, vAtY1 = 0;
+    int corners = 0;
+    for (int i = 0; i < 4; ++i) {
+        const bool left = v[i].x == x0, right = v[i].x == x1, top = v[i].y == y0,
+                   bottom = v[i].y == y1;
+        if (!(left || right) || !(top || bottom)) return false;
+        corners |= 1 << ((left ? 0 : 1) + (top ? 0 : 2));
+        (left ? uAtX0 : uAtX1) = v[i].u;
+        (top ? vAtY0 : vAtY1) = v[i].v;
+    }
+    if (corners != 0b1111) return false;
+    for (int i = 0; i < 4; ++i)
+        if (v[i].u != (v[i].x == x0 ? uAtX0 : uAtX1) || v[i].v != (v[i].y == y0 ? vAtY0 : vAtY1))
+            return false;
+    const float u0 = std::min(uAtX0, uAtX1), u1 = std::max(uAtX0, uAtX1);
+    const float t0 = std::min(vAtY0, vAtY1), t1 = std::max(vAtY0, vAtY1);
+    if (u0 < 0 || t0 < 0 || u1 > 1 || t1 > 1) return false;
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * texture.width)),
+                       static_cast<int>(std::lround(t0 * texture.height)),
+                       static_cast<int>(std::lround((u1 - u0) * texture.width)),
+                       static_cast<int>(std::lround((t1 - t0) * texture.height))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    int flip = SDL_FLIP_NONE;
+    if (uAtX0 > uAtX1) flip |= SDL_FLIP_HORIZONTAL;
+    if (vAtY0 > vAtY1) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture.handle, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture.handle, c.a);
+    if (SDL_RenderCopyExF(renderer_, texture.handle, &src, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip)) != 0)
+        Log::Warning(std::string("Cannot draw a texture: ") + SDL_GetError());
+    SDL_SetTextureColorMod(texture.handle, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture.handle, 255);
+    return true;
+}
+
 void SdlHost::DrawTriangles(TextureId texture, const Vertex2D* vertices, int vertexCount,
                             const int* indices, int indexCount) {
     if (clipEmpty_ || !vertices || vertexCount <= 0 || !indices || indexCount <= 0) return;
@@ -311,6 +368,11 @@ void SdlHost::DrawTriangles(TextureId texture, const Vertex2D* vertices, int ver
         auto it = textures_.find(texture);
         if (it == textures_.end()) return;  // destroyed or never made: draw nothing
         handle = it->second.handle;
+        // SDL's software triangles overflow on big textures (a crash on a
+        // full-screen canvas); an upright quad of one is drawn as a copy.
+        if (it->second.width * it->second.height >= kBigTexture &&
+            CopyQuad(it->second, vertices, vertexCount, indices, indexCount))
+            return;
     }
     // SDL checks that every index is inside the vertex array.
     const int stride = static_cast<int>(sizeof(Vertex2D));

@@ -65,6 +65,8 @@ private:
     };
 
     SdlHost() = default;
+    bool CopyQuad(const Texture& texture, const Vertex2D* vertices, int vertexCount,
+                  const int* indices, int indexCount);
     bool Open(const HostOptions& options, std::string& error);
     void UpdateRenderScale();
     void Translate(const SDL_Event& event, std::vector<InputEvent>& out);

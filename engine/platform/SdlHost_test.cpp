@@ -106,6 +106,63 @@ TEST_F(SdlHostTest, DrawsATextureWithNearestFilterTexelForTexel) {
     host->EndFrame();
 }
 
+// Big textures go another way (SDL's software triangles overflow on them):
+// the same texels land on the same pixels, flips and tints included.
+TEST(SdlHostBigTexture, FullWindowTextureIsDrawnTexelForTexel) {
+    constexpr int kW = 1280, kH = 800;
+    HostOptions options;
+    options.width = kW;
+    options.height = kH;
+    options.headless = true;
+    std::string error;
+    auto host = SdlHost::Create(options, error);
+    ASSERT_NE(host, nullptr) << error;
+    std::vector<InputEvent> startup;
+    host->PollEvents(startup);
+    // Texel (x, y) from the top: (x & 255, y & 255, 99).
+    std::vector<uint8_t> rgba(size_t(kW) * kH * 4);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            uint8_t* p = &rgba[(size_t(y) * kW + x) * 4];
+            p[0] = uint8_t(x & 255);
+            p[1] = uint8_t(y & 255);
+            p[2] = 99;
+            p[3] = 255;
+        }
+    const TextureId id = host->CreateTexture(kW, kH, TextureFilter::Nearest);
+    host->UploadTexture(id, rgba.data());
+    auto pixel = [&](int x, int y) {
+        std::vector<uint8_t> out;
+        EXPECT_TRUE(host->ReadPixels({x, y, 1, 1}, out));
+        return out;
+    };
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    const RgbaColor white{255, 255, 255, 255};
+    const Vertex2D upright[4] = {{0, 0, 0, 0, white},
+                                 {float(kW), 0, 1, 0, white},
+                                 {float(kW), float(kH), 1, 1, white},
+                                 {0, float(kH), 0, 1, white}};
+    host->BeginFrame({0, 0, 0, 255});
+    host->DrawTriangles(id, upright, 4, indices, 6);
+    EXPECT_EQ(pixel(0, 0), (std::vector<uint8_t>{0, 0, 99, 255}));
+    EXPECT_EQ(pixel(300, 700), (std::vector<uint8_t>{300 & 255, 700 & 255, 99, 255}));
+    EXPECT_EQ(pixel(kW - 1, kH - 1),
+              (std::vector<uint8_t>{(kW - 1) & 255, (kH - 1) & 255, 99, 255}));
+    host->EndFrame();
+
+    // Upside down (v runs against y) and tinted half red.
+    const RgbaColor tint{255, 0, 0, 255};
+    const Vertex2D flipped[4] = {{0, 0, 0, 1, tint},
+                                 {float(kW), 0, 1, 1, tint},
+                                 {float(kW), float(kH), 1, 0, tint},
+                                 {0, float(kH), 0, 0, tint}};
+    host->BeginFrame({0, 0, 0, 255});
+    host->DrawTriangles(id, flipped, 4, indices, 6);
+    EXPECT_EQ(pixel(300, 0), (std::vector<uint8_t>{300 & 255, 0, 0, 255}));
+    EXPECT_EQ(pixel(10, kH - 1), (std::vector<uint8_t>{10, 0, 0, 255}));
+    host->EndFrame();
+}
+
 TEST_F(SdlHostTest, ReadsRowsFromTheTop) {
     host->BeginFrame(kClear);
     DrawRect(0, 0, 0, 2, 1, kRed);  // the top row of a 2x2 read

@@ -38,13 +38,15 @@ inline constexpr char32_t Lock = 0xF023;
 inline constexpr char32_t VolumeUp = 0xF028;
 inline constexpr char32_t VolumeOff = 0xF026;
 inline constexpr char32_t Music = 0xF001;
-inline constexpr char32_t Gift = 0xF06B;  // rewarded offers
+inline constexpr char32_t Gift = 0xF06B;     // rewarded offers
+inline constexpr char32_t Sliders = 0xF1DE;  // brush settings drawer
+inline constexpr char32_t Blend = 0xF24D;    // two overlapping squares: blended paint
 
 // Every icon above, for checks that the font really has them.
 inline constexpr char32_t kAll[] = {
-    Brush,   Eraser, Fill,   Line,        Undo,  Back,     Palette,   Eyedropper, Save,
-    Trash,   Home,   Star,   StarOutline, Check, Close,    Plus,      Pencil,     Font,
-    Picture, Share,  ZoomIn, Magic,       Lock,  VolumeUp, VolumeOff, Music,      Gift};
+    Brush,  Eraser, Fill,        Line,     Undo,      Back,  Palette, Eyedropper, Save,    Trash,
+    Home,   Star,   StarOutline, Check,    Close,     Plus,  Pencil,  Font,       Picture, Share,
+    ZoomIn, Magic,  Lock,        VolumeUp, VolumeOff, Music, Gift,    Sliders,    Blend};
 }  // namespace icon
 
 inline std::string IconText(char32_t icon) {

@@ -30,20 +30,29 @@ struct Theme {
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
     Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
-    // The swatches of the colour palette.
-    std::array<Color, 12> swatches{{
-        {0.93f, 0.11f, 0.14f, 1},
-        {1.00f, 0.50f, 0.00f, 1},
-        {1.00f, 0.85f, 0.00f, 1},
-        {0.55f, 0.80f, 0.10f, 1},
-        {0.10f, 0.65f, 0.30f, 1},
-        {0.10f, 0.75f, 0.85f, 1},
-        {0.15f, 0.40f, 0.90f, 1},
-        {0.50f, 0.25f, 0.80f, 1},
-        {0.95f, 0.45f, 0.75f, 1},
-        {0.55f, 0.33f, 0.18f, 1},
-        {0.00f, 0.00f, 0.00f, 1},
-        {1.00f, 1.00f, 1.00f, 1},
+    // The swatches of the colour palette: sixteen bright colours, then white,
+    // two greys and black (byte values over 255, so a swatch paints exact bytes).
+    std::array<Color, 20> swatches{{
+        {230 / 255.0f, 25 / 255.0f, 45 / 255.0f, 1},    // red
+        {255 / 255.0f, 90 / 255.0f, 30 / 255.0f, 1},    // tomato
+        {255 / 255.0f, 150 / 255.0f, 0 / 255.0f, 1},    // orange
+        {255 / 255.0f, 215 / 255.0f, 0 / 255.0f, 1},    // yellow
+        {190 / 255.0f, 225 / 255.0f, 30 / 255.0f, 1},   // lime
+        {60 / 255.0f, 180 / 255.0f, 75 / 255.0f, 1},    // green
+        {0 / 255.0f, 130 / 255.0f, 70 / 255.0f, 1},     // forest
+        {0 / 255.0f, 170 / 255.0f, 160 / 255.0f, 1},    // teal
+        {40 / 255.0f, 190 / 255.0f, 240 / 255.0f, 1},   // sky
+        {30 / 255.0f, 100 / 255.0f, 230 / 255.0f, 1},   // blue
+        {60 / 255.0f, 50 / 255.0f, 170 / 255.0f, 1},    // indigo
+        {140 / 255.0f, 60 / 255.0f, 200 / 255.0f, 1},   // purple
+        {220 / 255.0f, 50 / 255.0f, 180 / 255.0f, 1},   // magenta
+        {255 / 255.0f, 120 / 255.0f, 170 / 255.0f, 1},  // pink
+        {255 / 255.0f, 200 / 255.0f, 150 / 255.0f, 1},  // peach
+        {140 / 255.0f, 80 / 255.0f, 40 / 255.0f, 1},    // brown
+        {1, 1, 1, 1},                                   // white
+        {190 / 255.0f, 190 / 255.0f, 190 / 255.0f, 1},  // light grey
+        {100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1},  // dark grey
+        {0, 0, 0, 1},                                   // black
     }};
 
     // Shapes, in canvas units of the 1280 x 800 reference screen.

@@ -1,0 +1,306 @@
+#include "app/PaintingScene.h"
+
+#include <memory>
+#include <string>
+
+#include "app/Scenes.h"
+#include "canvas/PaintManager.h"
+#include "canvas/Tintwell.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ColorPickerPanel.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Icons.h"
+#include "engine/ui/PointerTrigger.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiFactory.h"
+#include "tools/AllColor.h"
+#include "tools/AlphaNumber.h"
+#include "tools/AnimBrush.h"
+#include "tools/BrushAlpha.h"
+#include "tools/BrushSizeNumber.h"
+#include "tools/BrushSizeUI.h"
+#include "tools/ColorBytes.h"
+#include "tools/DrawModePaint.h"
+#include "tools/Picker.h"
+#include "tools/SetColor.h"
+#include "tools/ToggleBrushAlpha.h"
+
+namespace app {
+namespace {
+
+using engine::Placement;
+using engine::SceneObject;
+using gravlin_Tintwell::DrawMode;
+
+constexpr float kBarH = 112;     // top bar
+constexpr float kPaletteH = 88;  // bottom bar
+constexpr float kButton = 96;    // tool buttons
+constexpr float kSwatch = 64;    // palette cells
+constexpr float kDrawerW = 360, kDrawerH = 440;
+constexpr float kDrawerOpenX = 16, kDrawerClosedX = -kDrawerW - 20;
+
+// Placed by the pivot at `position` from an anchor point, pivot at the same point.
+Placement At(engine::Vector2 anchor, float x, float y, float w, float h) {
+    return {anchor, anchor, {x, y}, {w, h}};
+}
+// Placed by the top-left corner, measured from the parent's top-left.
+Placement TopLeft(float x, float y, float w, float h) {
+    return {{0, 1}, {0, 1}, {x, -y}, {w, h}};
+}
+
+SceneObject& Bar(const std::string& name, SceneObject& parent, float anchorY, float height) {
+    SceneObject& bar = engine::Engine::CreateObject(name, &parent);
+    engine::RectTransform& r = engine::RectTransform::Of(bar);
+    r.anchorMin = {0, anchorY};
+    r.anchorMax = {1, anchorY};
+    r.pivot = {0.5f, anchorY};
+    r.sizeDelta = {0, height};
+    engine::AddImage(bar, engine::Theme::Current().background);
+    return bar;
+}
+
+engine::Text& Caption(SceneObject& parent, const std::string& text, const Placement& place,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft) {
+    const engine::Theme& theme = engine::Theme::Current();
+    SceneObject& object = engine::UiObject(text.empty() ? "Number" : text, parent, place);
+    return engine::AddLabel(object, text, theme.bodySize, theme.text, alignment);
+}
+
+gravlin_Tintwell::Tintwell& AddCanvas(engine::Scene& scene) {
+    SceneObject& object = scene.CreateObject("Drawing Canvas");
+    object.AddComponent<engine::MeshFilter>();
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.material = std::make_shared<engine::Material>("Canvas", "Canvas");
+    auto& canvas = object.AddComponent<gravlin_Tintwell::Tintwell>();
+    // A blank sheet: drawing mode with undo.
+    canvas.undoEnabled = true;
+    canvas.drawMode = DrawMode::Default;
+    canvas.paintColor = ToPaintColor(engine::Theme::Current().swatches[0]);
+    // What the opacity slider gives at its top, before the drawer first opens.
+    canvas.brushAlphaStrength = gravlin_Tintwell::BrushAlpha::kMaxStrength;
+    scene.CreateObject("PaintManager")
+        .AddComponent<gravlin_Tintwell::PaintManager>()
+        .tintwellReference = &canvas;
+    return canvas;
+}
+
+SceneObject& AddUiCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
+    SceneObject& object = scene.CreateObject(name);
+    object.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
+    object.AddComponent<engine::CanvasScaler>();
+    return object;
+}
+
+// The four draw modes, one toggle each, in one group.
+void AddModeBar(SceneObject& topBar) {
+    const engine::Theme& theme = engine::Theme::Current();
+    SceneObject& modes = engine::UiObject("Modes", topBar, At({0.5f, 0.5f}, -40, 0, 420, kButton));
+    auto& group = modes.AddComponent<engine::ToggleGroup>();
+    const struct {
+        const char* name;
+        char32_t icon;
+        DrawMode mode;
+    } entries[] = {
+        {"Brush", engine::icon::Brush, DrawMode::Default},
+        {"Line", engine::icon::Line, DrawMode::ShapeLines},
+        {"Fill", engine::icon::Fill, DrawMode::FloodFill},
+        {"Eraser", engine::icon::Eraser, DrawMode::Eraser},
+    };
+    float x = 0;
+    for (const auto& e : entries) {
+        engine::Toggle& toggle = engine::IconToggle(e.name, modes, TopLeft(x, 0, kButton, kButton),
+                                                    e.icon, theme.primary, theme.textOnPrimary);
+        toggle.SetIsOnWithoutNotify(e.mode == DrawMode::Default);
+        toggle.SetGroup(&group);
+        toggle.gameObject().AddComponent<DrawModePaint>().drawMode = e.mode;
+        x += kButton + 12;
+    }
+}
+
+// The twenty swatches edge to edge along the bottom bar.
+void AddPalette(SceneObject& bottomBar, engine::Image& indicator) {
+    const auto& swatches = engine::Theme::Current().swatches;
+    for (size_t i = 0; i < swatches.size(); ++i) {
+        SceneObject& cell =
+            engine::UiObject("Swatch " + std::to_string(i + 1), bottomBar,
+                             At({0, 0.5f}, float(i) * kSwatch, 0, kSwatch, kSwatch));
+        engine::RectTransform::Of(cell).pivot = {0, 0.5f};
+        engine::AddImage(cell, swatches[i], engine::ImageShape::Circle);
+        cell.AddComponent<engine::Button>();
+        cell.AddComponent<SetColor>().colorCurrent = &indicator;
+    }
+}
+
+// The drawer with the brush settings and its handle in the top bar.
+void AddDrawer(SceneObject& controls, SceneObject& topBar) {
+    const engine::Theme& theme = engine::Theme::Current();
+    SceneObject& drawer =
+        engine::UiObject("Tool Drawer", controls, At({0, 0.5f}, 0, -12, kDrawerW, kDrawerH));
+    engine::AddImage(drawer, theme.background, engine::ImageShape::RoundedRect, theme.cornerRadius);
+
+    Caption(drawer, "Size", TopLeft(24, 24, 200, 40));
+    engine::Slider& size = engine::MakeSlider("Size Slider", drawer,
+                                              TopLeft(24, 72, kDrawerW - 48, 64), theme.primary);
+    size.minValue = 2;
+    size.maxValue = 100;
+    size.wholeNumbers = true;
+    size.SetValueWithoutNotify(24);
+    drawer.AddComponent<gravlin_Tintwell::BrushSizeUI>().slider = &size;
+    Caption(drawer, "", TopLeft(240, 24, 96, 40), engine::TextAnchor::MiddleRight)
+        .gameObject()
+        .AddComponent<BrushSizeNumber>()
+        .sliderBrush = &size;
+
+    Caption(drawer, "Opacity", TopLeft(24, 160, 200, 40));
+    engine::Slider& opacity = engine::MakeSlider(
+        "Opacity Slider", drawer, TopLeft(24, 208, kDrawerW - 48, 64), theme.secondary);
+    drawer.AddComponent<gravlin_Tintwell::BrushAlpha>().slider = &opacity;
+    Caption(drawer, "", TopLeft(240, 160, 96, 40), engine::TextAnchor::MiddleRight)
+        .gameObject()
+        .AddComponent<AlphaNumber>()
+        .sliderBrush = &opacity;
+
+    engine::Toggle& blend =
+        engine::IconToggle("Blend", drawer, TopLeft(24, 304, kButton, kButton), engine::icon::Blend,
+                           theme.secondary, theme.textOnPrimary);
+    blend.SetIsOnWithoutNotify(false);
+    blend.gameObject().AddComponent<ToggleBrushAlpha>();
+    Caption(drawer, "Soft paint", TopLeft(136, 332, 200, 40));
+
+    engine::Button& handle =
+        engine::IconButton("Drawer Handle", topBar, At({0, 0.5f}, 128, 0, kButton, kButton),
+                           engine::icon::Sliders, theme.accent, theme.text);
+    AnimBrush& anim = handle.gameObject().AddComponent<AnimBrush>();
+    anim.objectAnim = &drawer;
+    anim.speed = 40;
+    anim.startAnim = kDrawerClosedX;
+    anim.endAnim = kDrawerOpenX;
+    engine::Ref<AnimBrush> animRef = &anim;
+    handle.onClick.Add([animRef] {
+        if (animRef) animRef->SetAnimTransform();
+    });
+}
+
+// The sampler: a full-screen area over the picture with a marker at the sample
+// point and a card with the preview, Cancel and OK.
+void AddSampler(SceneObject& controls, engine::Button& open, engine::Image& indicator) {
+    const engine::Theme& theme = engine::Theme::Current();
+    SceneObject& panel = engine::UiFill("Sampler", controls);
+    panel.SetActive(false);
+    SceneObject& area = engine::UiFill("Colour Area", panel);
+    engine::AddImage(area, {1, 1, 1, 0});
+    SceneObject& marker = engine::UiObject("Sample Point", area, At({0.5f, 0.5f}, 0, 0, 56, 56));
+    engine::AddImage(marker, {1, 1, 1, 1}, engine::ImageShape::Circle).raycastTarget = false;
+    engine::AddImage(engine::UiFill("Ring", marker, 6), theme.text, engine::ImageShape::Circle)
+        .raycastTarget = false;
+    engine::AddImage(engine::UiFill("Hole", marker, 12), {1, 1, 1, 0.4f},
+                     engine::ImageShape::Circle)
+        .raycastTarget = false;
+
+    SceneObject& card = engine::UiObject(
+        "Sampler Card", panel, {{0.5f, 0}, {0.5f, 0}, {0, kPaletteH + 16}, {360, kButton + 16}});
+    engine::AddImage(card, theme.background, engine::ImageShape::RoundedRect, theme.cornerRadius);
+    SceneObject& preview = engine::UiObject("Preview", card, At({0.5f, 0.5f}, 0, 0, 88, 88));
+    engine::AddImage(preview, theme.text, engine::ImageShape::Circle).raycastTarget = false;
+    auto& previewImage = engine::AddImage(engine::UiFill("Colour", preview, 6), {1, 1, 1, 1},
+                                          engine::ImageShape::Circle);
+    previewImage.raycastTarget = false;
+
+    Picker& picker = panel.AddComponent<Picker>();
+    picker.rectArea = &area;
+    picker.pickerPoint = &marker;
+    picker.currentColorPicker = &previewImage;
+    picker.currentColor = &indicator;
+    engine::Ref<Picker> pickerRef = &picker;
+    auto sample = [pickerRef](const engine::PointerEventData&) {
+        if (pickerRef) pickerRef->OnPickerColor();
+    };
+    auto& input = area.AddComponent<engine::PointerTrigger>();
+    input.onPointerDown.Add(sample);
+    input.onDrag.Add(sample);
+
+    engine::Ref<SceneObject> panelRef = &panel;
+    engine::IconButton("Sampler Cancel", card, At({0, 0.5f}, 8, 0, kButton, kButton),
+                       engine::icon::Close, theme.danger, theme.textOnPrimary)
+        .onClick.Add([panelRef] {
+            if (panelRef) panelRef->SetActive(false);
+        });
+    engine::IconButton("Sampler OK", card, At({1, 0.5f}, -8, 0, kButton, kButton),
+                       engine::icon::Check, theme.success, theme.textOnPrimary)
+        .onClick.Add([pickerRef, panelRef] {
+            if (pickerRef) pickerRef->SetColor();
+            if (panelRef) panelRef->SetActive(false);
+        });
+    open.onClick.Add([panelRef] {
+        if (panelRef) panelRef->SetActive(true);
+    });
+}
+
+}  // namespace
+
+PaintingScreen BuildPaintingScene(engine::Scene& scene) {
+    const engine::Theme& theme = engine::Theme::Current();
+    PaintingScreen screen;
+
+    SceneObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.SetTag(engine::Camera::kMainCameraTag);
+    cameraObject.transform().localPosition = {0, 0, -10};
+    cameraObject.AddComponent<engine::Camera>().backgroundColor = theme.background;
+    scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+    gravlin_Tintwell::Tintwell& canvas = AddCanvas(scene);
+    screen.canvas = &canvas;
+
+    SceneObject& controls = AddUiCanvas(scene, "Controls", 0);
+    screen.controls = &controls;
+    canvas.userInterface = &controls;
+
+    SceneObject& topBar = Bar("Top Bar", controls, 1, kBarH);
+    SceneObject& bottomBar = Bar("Palette", controls, 0, kPaletteH);
+
+    screen.back = &engine::IconButton("Back", topBar, At({0, 0.5f}, 16, 0, kButton, kButton),
+                                      engine::icon::Back, theme.secondary, theme.textOnPrimary);
+    screen.back->onClick.Add([] { engine::Engine::Current().scenes().LoadScene(kMenuScene); });
+
+    AddModeBar(topBar);
+
+    // Right of the modes: current colour, sampler, more colours, undo.
+    SceneObject& current =
+        engine::UiObject("Current Colour", topBar, At({1, 0.5f}, -352, 0, kButton, kButton));
+    engine::AddImage(current, theme.text, engine::ImageShape::Circle).raycastTarget = false;
+    SceneObject& currentFill = engine::UiFill("Colour", current, 6);
+    engine::Image& indicator =
+        engine::AddImage(currentFill, theme.swatches[0], engine::ImageShape::Circle);
+    indicator.raycastTarget = false;
+
+    engine::Button& sampler =
+        engine::IconButton("Sampler Button", topBar, At({1, 0.5f}, -240, 0, kButton, kButton),
+                           engine::icon::Eyedropper, theme.primary, theme.textOnPrimary);
+    engine::Button& more =
+        engine::IconButton("More Colours", topBar, At({1, 0.5f}, -128, 0, kButton, kButton),
+                           engine::icon::Palette, theme.accent, theme.text);
+    more.gameObject().AddComponent<AllColor>().currentColor = &indicator;
+    screen.undo = &engine::IconButton("Undo", topBar, At({1, 0.5f}, -16, 0, kButton, kButton),
+                                      engine::icon::Undo, theme.primary, theme.textOnPrimary);
+    engine::Ref<gravlin_Tintwell::Tintwell> canvasRef = &canvas;
+    screen.undo->onClick.Add([canvasRef] {
+        if (canvasRef) canvasRef->DoUndo();
+    });
+
+    AddPalette(bottomBar, indicator);
+    AddDrawer(controls, topBar);
+    AddSampler(controls, sampler, indicator);
+
+    engine::BuildColorPicker(AddUiCanvas(scene, "Colour Picker", 20));
+    return screen;
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+
+namespace engine {
+class Button;
+class Scene;
+class SceneObject;
+}  // namespace engine
+namespace gravlin_Tintwell {
+class Tintwell;
+}
+
+namespace app {
+
+// The parts of the painting screen that other features hook into.
+struct PaintingScreen {
+    gravlin_Tintwell::Tintwell* canvas = nullptr;
+    engine::SceneObject* controls = nullptr;  // root of every control (the canvas's userInterface)
+    // Its click loads the menu at the end of the frame, so a listener added
+    // later (saving the artwork) still runs with the painting scene intact.
+    engine::Button* back = nullptr;
+    engine::Button* undo = nullptr;
+};
+
+// Builds scene 1 in code on the 1280 x 800 reference layout:
+// - the canvas fills the screen behind everything (blank sheet, undo on,
+//   round brush selected);
+// - top bar: back and the drawer handle on the left, the four draw-mode
+//   toggles (brush, line, fill, eraser) in the middle, the current colour,
+//   the sampler, more colours and undo on the right;
+// - bottom bar: twenty palette swatches edge to edge;
+// - the tool drawer slides in from the left between the bars: brush size and
+//   opacity sliders with their numbers, and the blend toggle;
+// - the sampler panel and the colour picker open over everything.
+PaintingScreen BuildPaintingScene(engine::Scene& scene);
+
+}  // namespace app

@@ -1,0 +1,169 @@
+// The painting screen as a child sees it: opened from the menu, its palette,
+// drawer, colour picker and sampler answer taps, and the back button returns.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/io/Png.h"
+#include "tests/Screenshots.h"
+#include "testsupport/Process.h"
+#include "testsupport/TempDir.h"
+
+namespace {
+
+using scenario::ExpectPixels;
+using scenario::Rgba;
+
+// Every shot is a full reference screen.
+engine::RgbaImage Shot(const std::filesystem::path& file) {
+    engine::RgbaImage image = scenario::ReadScreenshot(file);
+    EXPECT_EQ(image.width, 1280);
+    EXPECT_EQ(image.height, 800);
+    return image;
+}
+
+// Screenshots are kept where people can look at them.
+const std::filesystem::path& Shots() {
+    static const std::filesystem::path dir = scenario::ScreenshotDir();
+    return dir;
+}
+std::string ShotCommand(const char* name) {
+    return "screenshot " + (Shots() / name).string() + "\n";
+}
+
+// Runs the headless app on the script in a data folder of its own.
+testsupport::ProcessResult RunScript(const std::string& script,
+                                     std::vector<std::string> extra = {}) {
+    testsupport::TempDir dir;
+    std::ofstream(dir / "paint.script") << script;
+    std::vector<std::string> args = {TINTWELL_APP_PATH, "--headless",
+                                     "--data-dir",      (dir / "data").string(),
+                                     "--script",        (dir / "paint.script").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return testsupport::RunProcess(args);
+}
+
+TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
+    const std::string script =
+        "wait 2\n"
+        "tap 170 560\n"  // the menu's drawing mode
+        "wait 3\n"
+        "tap 514 243\n"  // the first drawing slot, through the loading screen
+        "wait 90\n" +
+        ShotCommand("painting_open.png") +
+        "tap 608 756\n"  // the blue swatch
+        "tap 176 56\n"   // the drawer handle
+        "wait 30\n" +
+        ShotCommand("painting_drawer.png") +
+        "tap 1104 56\n"  // more colours
+        "wait 2\n" +
+        ShotCommand("painting_picker.png") +
+        "tap 916 616\n"  // OK
+        "wait 2\n" +
+        ShotCommand("painting_picker_closed.png") +
+        "tap 992 56\n"  // the sampler
+        "wait 2\n"
+        "tap 232 756\n"  // samples 200 px to the left: the red swatch
+        "wait 1\n" +
+        ShotCommand("painting_sampler.png") +
+        "tap 764 640\n"  // the sampler's OK
+        "wait 2\n" +
+        ShotCommand("painting_sampled.png") +
+        "tap 64 56\n"  // back
+        "wait 3\n" +
+        ShotCommand("painting_back_to_menu.png") + "quit\n";
+    auto run = RunScript(script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const Rgba cream{255, 247, 224, 255}, white{255, 255, 255, 255};
+    const Rgba red{230, 25, 45, 255}, blue{30, 100, 230, 255}, black{0, 0, 0, 255};
+    ExpectPixels(Shot(Shots() / "painting_open.png"),
+                 {
+                     {"top bar", 300, 10, cream},
+                     {"blank canvas in the middle", 640, 400, white},
+                     {"canvas where the drawer will be", 30, 620, white},
+                     {"palette bar", 640, 716, cream},
+                     {"first swatch: red", 32, 756, red},
+                     {"tenth swatch: blue", 608, 756, blue},
+                     {"last swatch: black", 1248, 756, black},
+                     {"current colour starts red", 880, 40, red},
+                 });
+    ExpectPixels(Shot(Shots() / "painting_drawer.png"),
+                 {
+                     {"current colour turned blue", 880, 40, blue},
+                     {"open drawer", 30, 620, cream},
+                     {"canvas right of the drawer", 640, 400, white},
+                 });
+    ExpectPixels(Shot(Shots() / "painting_picker.png"),
+                 {
+                     {"OK button", 866, 590, {77, 204, 89, 255}},
+                     {"preview shows the starting colour", 336, 504, blue},
+                 });
+    ExpectPixels(Shot(Shots() / "painting_picker_closed.png"),
+                 {
+                     {"picker closed: canvas again", 640, 400, white},
+                     {"colour kept", 880, 40, blue},
+                 });
+    ExpectPixels(Shot(Shots() / "painting_sampler.png"),
+                 {
+                     {"sampler preview shows the red swatch", 640, 640, red},
+                     {"current colour still blue", 880, 40, blue},
+                 });
+    ExpectPixels(Shot(Shots() / "painting_sampled.png"),
+                 {
+                     {"sampler closed", 640, 640, white},
+                     {"current colour took the sample", 880, 40, red},
+                 });
+    ExpectPixels(Shot(Shots() / "painting_back_to_menu.png"), {{"menu background", 5, 5, cream}});
+}
+
+// A picture made with the screen's own controls: strokes in red and blue, a
+// green straight line, a pink fill of the sheet, an erased band, then undo.
+TEST(PaintingScreen, StrokesLineFillEraseAndUndoShowOnScreen) {
+    const std::string script =
+        "wait 3\n"
+        "drag 300 300 700 300 10\n"  // red, the starting colour
+        "tap 608 756\n"              // blue swatch
+        "drag 300 400 700 400 10\n"
+        "tap 352 756\n"  // green swatch
+        "tap 546 56\n"   // line mode
+        "drag 300 500 700 600 10\n"
+        "tap 880 756\n"  // pink swatch
+        "tap 654 56\n"   // fill mode
+        "tap 1000 200\n"
+        "tap 762 56\n"  // eraser
+        "drag 500 250 500 650 10\n"
+        "wait 2\n" +
+        ShotCommand("painting_picture.png") +
+        "tap 1216 56\n"  // undo: the erased band comes back
+        "wait 2\n" +
+        ShotCommand("painting_picture_undone.png") + "quit\n";
+    auto run = RunScript(script, {"--scene", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const Rgba white{255, 255, 255, 255}, red{230, 25, 45, 255}, blue{30, 100, 230, 255};
+    const Rgba green{60, 180, 75, 255}, pink{255, 120, 170, 255};
+    ExpectPixels(Shot(Shots() / "painting_picture.png"),
+                 {
+                     {"red stroke", 400, 300, red},
+                     {"red stroke end", 700, 300, red},
+                     {"blue stroke", 620, 400, blue},
+                     {"green line at a quarter", 400, 525, green},
+                     {"green line near its end", 680, 595, green},
+                     {"pink fill of the sheet", 1000, 650, pink},
+                     {"pink fill between strokes", 400, 350, pink},
+                     {"erased band over red", 500, 300, white},
+                     {"erased band over blue", 500, 400, white},
+                     {"erased band over pink", 500, 640, white},
+                 });
+    ExpectPixels(Shot(Shots() / "painting_picture_undone.png"), {
+                                                                    {"red back", 500, 300, red},
+                                                                    {"blue back", 500, 400, blue},
+                                                                    {"pink back", 500, 640, pink},
+                                                                    {"fill kept", 1000, 650, pink},
+                                                                });
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include "tools/SetColor.h"
+
+#include "tools/CanvasLookup.h"
+#include "tools/ColorBytes.h"
+
+void SetColor::OnCreate() {
+    instance = this;
+    imageColor = GetComponent<engine::Image>();
+    ButtonColor = GetComponent<engine::Button>();
+}
+
+void SetColor::OnStart() {
+    tintwell_ = TakeCanvas(gameObject());
+    if (ButtonColor) ButtonColor->onClick.Add([this] { SetColors(); });
+}
+
+void SetColor::SetColors() {
+    if (!imageColor) return;
+    const engine::Color color = imageColor->color;
+    if (tintwell_) tintwell_->SetPaintColor(ToPaintColor(color));
+    if (colorCurrent) colorCurrent->color = color;
+}
+
+void SetColor::VisitRefs(engine::RefVisitor& v) {
+    v(colorCurrent);
+    v(imageColor);
+    v(ButtonColor);
+    v(tintwell_);
+}

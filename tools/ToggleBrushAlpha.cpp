@@ -1,0 +1,17 @@
+#include "tools/ToggleBrushAlpha.h"
+
+#include "tools/CanvasLookup.h"
+
+void ToggleBrushAlpha::OnCreate() {
+    toggle = GetComponent<engine::Toggle>();
+}
+
+void ToggleBrushAlpha::OnStart() {
+    tintwell_ = TakeCanvas(gameObject());
+    SetAlpha();
+    if (toggle) toggle->onValueChanged.Add([this](bool) { SetAlpha(); });
+}
+
+void ToggleBrushAlpha::SetAlpha() {
+    if (tintwell_ && toggle) tintwell_->useAdditiveColors = toggle->isOn();
+}

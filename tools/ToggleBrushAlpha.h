@@ -1,0 +1,26 @@
+#pragma once
+
+#include "canvas/Tintwell.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Toggle.h"
+
+// The blend toggle: on, the brushes blend towards the colour instead of covering.
+class ToggleBrushAlpha final : public engine::ComponentOf<ToggleBrushAlpha> {
+public:
+    engine::Ref<engine::Toggle> toggle;
+
+    void SetAlpha();
+
+    void VisitRefs(engine::RefVisitor& v) override {
+        v(toggle);
+        v(tintwell_);
+    }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    engine::Ref<gravlin_Tintwell::Tintwell> tintwell_;
+};
