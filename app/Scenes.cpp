@@ -1,25 +1,22 @@
 #include "app/Scenes.h"
 
-#include "app/AppContent.h"
 #include "app/ArtworkSoakScene.h"
 #include "app/CanvasDemoScene.h"
 #include "app/ControlsGalleryScene.h"
 #include "app/DebugShow.h"
 #include "app/MenuScene.h"
+#include "app/PaintingArtwork.h"
 #include "app/PaintingScene.h"
 #include "artwork/ArtworkKey.h"
-#include "artwork/PageChoice.h"
 #include "artwork/SaveLoad.h"
 #include "engine/core/Engine.h"
 
 namespace app {
 namespace {
 
-// The painting screen with the menu's choice: the chosen outline (or the blank
-// sheet) as the canvas's mask and the difficulty's switches.
+// The painting screen with the menu's choice and the artwork store.
 void BuildPainting(engine::Scene& scene) {
-    PaintingScreen screen = BuildPaintingScene(scene);
-    if (screen.canvas) AttachPageChoice(scene, *screen.canvas, BlankSheet());
+    AttachArtwork(scene, BuildPaintingScene(scene));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // page's entry is emptied, and unreadable text leaves the bare outline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -183,6 +184,62 @@ TEST(MenuScene, AChosenPageOpensWithItsOutlineAndFillsInsideIt) {
                                {"the body below stays white", 640, 550, kPaper},
                                {"the sheet beside the cat", 300, 400, kPaper},
                            });
+}
+
+// Menu -> page 3 -> two fills -> back: the gallery shows them; quit, start
+// again, reopen page 3: the canvas is what was painted.
+TEST(MenuScene, APaintedPageShowsInTheGalleryAndComesBackAfterARestart) {
+    testsupport::TempDir dir;
+    const std::filesystem::path shots = scenario::ScreenshotDir();
+    const auto painted = shots / "menu_car_painted.png", gallery = shots / "menu_car_gallery.png",
+               reopened = shots / "menu_car_reopened.png";
+    for (const auto& file : {painted, gallery, reopened}) std::filesystem::remove(file);
+    std::ofstream(dir / "paint.script") << "wait 5\n"
+                                           "tap 1120 240\n"  // page 3, the car
+                                           "wait 90\n"
+                                           "tap 654 56\n"   // fill mode
+                                           "tap 560 520\n"  // the car's body, red
+                                           "tap 608 756\n"  // blue swatch
+                                           "tap 560 390\n"  // the rear window
+                                           "wait 3\n"
+                                           "screenshot "
+                                        << painted.string()
+                                        << "\n"
+                                           "tap 64 56\n"  // back: saves and opens the menu
+                                           "wait 150\n"
+                                           "screenshot "
+                                        << gallery.string() << "\nquit\n";
+    std::ofstream(dir / "reopen.script") << "wait 5\n"
+                                            "tap 1120 240\n"
+                                            "wait 90\n"
+                                            "screenshot "
+                                         << reopened.string() << "\nquit\n";
+    for (const char* script : {"paint.script", "reopen.script"}) {
+        auto run =
+            testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--data-dir",
+                                     (dir / "data").string(), "--script", (dir / script).string()});
+        ASSERT_EQ(run.exitCode, 0) << script << ": " << run.err;
+    }
+    const Rgba red{230, 25, 45, 255}, blue{30, 100, 230, 255};
+    const engine::RgbaImage first = scenario::ReadScreenshot(painted);
+    scenario::ExpectPixels(first, {{"body filled", 560, 520, red},
+                                   {"window filled", 560, 390, blue},
+                                   {"sheet untouched", 300, 300, kPaper}});
+    // The car's thumbnail: cell 3 of the first row, its picture from (1022, 169).
+    scenario::ExpectPixels(scenario::ReadScreenshot(gallery),
+                           {{"thumbnail body", 1108, 261, red},
+                            {"thumbnail window", 1108, 241, blue},
+                            {"thumbnail sheet", 1030, 180, kPaper}});
+    // Between the top bar and the palette the screen is the canvas.
+    const engine::RgbaImage again = scenario::ReadScreenshot(reopened);
+    ASSERT_EQ(again.pixels.size(), first.pixels.size());
+    const size_t row = size_t(first.width) * 4;
+    EXPECT_TRUE(std::equal(first.pixels.begin() + 112 * row, first.pixels.begin() + 712 * row,
+                           again.pixels.begin() + 112 * row))
+        << "the reopened canvas differs from what was painted";
+    auto store = engine::SettingsStore::Open(dir / "data" / engine::kSettingsFileName);
+    EXPECT_FALSE(store->GetString("page_car").empty());
+    EXPECT_FALSE(store->GetString("Clean Canvas").empty());
 }
 
 }  // namespace
