@@ -192,80 +192,87 @@ Result<std::vector<uint8_t>> Encode(std::span<const uint8_t> rgba, int width, in
     return out;
 }
 
+// A libpng reader past the header checks that every decode shares: signature,
+// header, 8-bit RGBA rows after transforms, size limits.
+class CheckedPngReader {
+public:
+    CheckedPngReader(std::span<const uint8_t> data, const PngLimits& limits)
+        : handle_(false, &state_) {
+        static const png_byte kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        if (data.size() < sizeof kSignature || std::memcmp(data.data(), kSignature, 8) != 0) {
+            failure_ = DecodeFailure("not a PNG file");
+            return;
+        }
+        state_.input = data.data();
+        state_.inputSize = data.size();
+        if (!handle_.ok()) {
+            failure_ = DecodeFailure("out of memory");
+            return;
+        }
+        if (!ReadHeader(handle_.png(), handle_.info(), limits, &width_, &height_, &rowBytes_)) {
+            failure_ = DecodeFailure(state_.error);
+            return;
+        }
+        if (width_ == 0 || height_ == 0 || rowBytes_ != size_t(width_) * 4) {
+            failure_ = DecodeFailure("unsupported image layout");
+            return;
+        }
+        const size_t decodedBytes = rowBytes_ * height_;
+        if (decodedBytes / rowBytes_ != height_ || decodedBytes > limits.maxDecodedBytes) {
+            failure_ = DecodeFailure("image of " + std::to_string(width_) + "x" +
+                                     std::to_string(height_) + " pixels is too large");
+        }
+    }
+
+    const std::optional<Error>& failure() const { return failure_; }
+    png_structp png() { return handle_.png(); }
+    png_infop info() { return handle_.info(); }
+    png_uint_32 width() const { return width_; }
+    png_uint_32 height() const { return height_; }
+    size_t rowBytes() const { return rowBytes_; }
+    Error ReadFailure() const { return DecodeFailure(state_.error); }
+
+private:
+    PngState state_;
+    PngHandle handle_;
+    png_uint_32 width_ = 0, height_ = 0;
+    size_t rowBytes_ = 0;
+    std::optional<Error> failure_;
+};
+
 Result<RgbaImage> DecodeWithLibrary(std::span<const uint8_t> data, RowOrder order,
                                     const PngLimits& limits) {
-    static const png_byte kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (data.size() < sizeof kSignature || std::memcmp(data.data(), kSignature, 8) != 0) {
-        return DecodeFailure("not a PNG file");
-    }
-    PngState state;
-    state.input = data.data();
-    state.inputSize = data.size();
-    PngHandle handle(false, &state);
-    if (!handle.ok()) return DecodeFailure("out of memory");
-
-    png_uint_32 width = 0, height = 0;
-    size_t rowBytes = 0;
-    if (!ReadHeader(handle.png(), handle.info(), limits, &width, &height, &rowBytes)) {
-        return DecodeFailure(state.error);
-    }
-    if (width == 0 || height == 0 || rowBytes != size_t(width) * 4) {
-        return DecodeFailure("unsupported image layout");
-    }
-    const size_t decodedBytes = rowBytes * height;
-    if (decodedBytes / rowBytes != height || decodedBytes > limits.maxDecodedBytes) {
-        return DecodeFailure("image of " + std::to_string(width) + "x" + std::to_string(height) +
-                             " pixels is too large");
-    }
-
+    CheckedPngReader reader(data, limits);
+    if (reader.failure()) return *reader.failure();
     RgbaImage image;
-    image.width = int(width);
-    image.height = int(height);
+    image.width = int(reader.width());
+    image.height = int(reader.height());
     try {
-        image.pixels.resize(decodedBytes);
+        image.pixels.resize(reader.rowBytes() * reader.height());
     } catch (const std::bad_alloc&) {
         return DecodeFailure("out of memory");
     }
-    auto rows = RowPointers(image.pixels.data(), height, rowBytes, order);
-    if (!ReadPixels(handle.png(), handle.info(), rows.data())) return DecodeFailure(state.error);
+    auto rows = RowPointers(image.pixels.data(), reader.height(), reader.rowBytes(), order);
+    if (!ReadPixels(reader.png(), reader.info(), rows.data())) return reader.ReadFailure();
     return image;
 }
 
 std::optional<Error> DecodeRows(std::span<const uint8_t> data, PngRowSink& sink,
                                 const PngLimits& limits) {
-    static const png_byte kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (data.size() < sizeof kSignature || std::memcmp(data.data(), kSignature, 8) != 0) {
-        return DecodeFailure("not a PNG file");
-    }
-    PngState state;
-    state.input = data.data();
-    state.inputSize = data.size();
-    PngHandle handle(false, &state);
-    if (!handle.ok()) return DecodeFailure("out of memory");
-    png_uint_32 width = 0, height = 0;
-    size_t rowBytes = 0;
-    if (!ReadHeader(handle.png(), handle.info(), limits, &width, &height, &rowBytes)) {
-        return DecodeFailure(state.error);
-    }
-    if (width == 0 || height == 0 || rowBytes != size_t(width) * 4) {
-        return DecodeFailure("unsupported image layout");
-    }
-    const size_t decodedBytes = rowBytes * height;
-    if (decodedBytes / rowBytes != height || decodedBytes > limits.maxDecodedBytes) {
-        return DecodeFailure("image of " + std::to_string(width) + "x" + std::to_string(height) +
-                             " pixels is too large");
-    }
-    if (png_get_interlace_type(handle.png(), handle.info()) != PNG_INTERLACE_NONE) {
+    CheckedPngReader reader(data, limits);
+    if (reader.failure()) return reader.failure();
+    if (png_get_interlace_type(reader.png(), reader.info()) != PNG_INTERLACE_NONE) {
         // Rows of an interlaced file are complete only after the last pass.
         auto image = DecodeWithLibrary(data, RowOrder::TopFirst, limits);
         if (!image) return Error{image.error()};
         if (!sink.Begin(image->width, image->height)) return std::nullopt;
-        for (int y = 0; y < image->height; ++y) sink.Row(y, &image->pixels[size_t(y) * rowBytes]);
+        for (int y = 0; y < image->height; ++y)
+            sink.Row(y, &image->pixels[size_t(y) * reader.rowBytes()]);
         return std::nullopt;
     }
-    if (!sink.Begin(int(width), int(height))) return std::nullopt;
-    std::vector<uint8_t> row(rowBytes);
-    if (!ReadRows(handle.png(), height, row.data(), &sink)) return DecodeFailure(state.error);
+    if (!sink.Begin(int(reader.width()), int(reader.height()))) return std::nullopt;
+    std::vector<uint8_t> row(reader.rowBytes());
+    if (!ReadRows(reader.png(), reader.height(), row.data(), &sink)) return reader.ReadFailure();
     return std::nullopt;
 }
 
