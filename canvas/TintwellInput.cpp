@@ -258,7 +258,9 @@ void Tintwell::MousePaint() {
         if (!CastPointer(mouse)) return;
         pixelUVOld = pixelUV;
     }
-    if (connectBrushStokes && textureNeedsUpdate) {
+    // Only inside a stroke: an upload marked by a load or an undo between
+    // strokes is no reason to draw (and the lock area may not be built yet).
+    if (connectBrushStokes && textureNeedsUpdate && (input.GetMouseButton(0) || released)) {
         ModeLine(pixelUVOld, pixelUV);
         pixelUVOld = pixelUV;
         textureNeedsUpdate = true;

@@ -127,6 +127,34 @@ TEST_F(StrokeTest, TapsPlaceOneDabEachAndAreNotJoined) {
     EXPECT_EQ(Bytes(canvas), canvas.pixels);
 }
 
+TEST_F(StrokeTest, AnUploadDueWithoutAPressPaintsNothing) {
+    // A picture loaded (or undone) between strokes marks the canvas for upload:
+    // that is no stroke, so nothing is painted or joined, and a lock area that
+    // no stroke has built yet is not asked for.
+    for (bool lockArea : {false, true}) {
+        for (bool afterAStroke : {false, true}) {
+            SCOPED_TRACE(std::string(lockArea ? "lock area, " : "") +
+                         (afterAStroke ? "after a stroke" : "before any stroke"));
+            // Switched on after start, as the difficulty does: no lock
+            // buffer until a stroke builds one.
+            Tintwell& canvas = Start();
+            canvas.useLockArea = lockArea;
+            canvas.lockMaskPixels.clear();
+            if (afterAStroke) Drag({At(40, 50)});
+            canvas.SetPaintColor(kBlue);
+            CanvasModel expected = Model(canvas);
+            engine::LogCapture log;
+            canvas.textureNeedsUpdate = true;
+            Frame();
+            ExpectSameBytes(canvas, expected);
+            EXPECT_FALSE(canvas.textureNeedsUpdate);
+            EXPECT_EQ(log.Messages(engine::LogLevel::Warning), std::vector<std::string>{});
+            engine::Engine::Destroy(&canvas.gameObject());
+            Frame();
+        }
+    }
+}
+
 TEST_F(StrokeTest, DragJoinsSamplesAndReentryStartsANewSegment) {
     Tintwell& canvas = Start();
     CanvasModel expected = Model(canvas);
