@@ -1,16 +1,19 @@
 // Painting through the real stroke driver: scripted finger events go through
-// the engine's input and UI event system, the canvas paints and uploads, and
-// the scene and a screen of controls are drawn, as in the app's main loop.
+// the engine's input and UI event system of the app's painting screen, the
+// canvas paints and uploads, and the scene and its controls are drawn, as in
+// the app's main loop.
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "bench/BenchScreen.h"
+#include "app/PaintingScene.h"
 #include "bench/BenchUtil.h"
 #include "canvas/Tintwell.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FakeHost.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneRenderer.h"
@@ -54,30 +57,24 @@ engine::InputEvent FingerEvent(engine::InputEventType type, int64_t id, engine::
     return engine::PointerEvent(type, p.x, float(kHeight) - p.y, id);
 }
 
-// The painting scene of the app in miniature: camera, a screen of about 60
-// controls with its event system, and the canvas filling the window.
+// The app's painting screen (scene 1: the canvas filling the window behind
+// its bars, drawer and palette, with its event system), on the fingers path.
 class PaintingScene {
 public:
     PaintingScene() {
         engine.SetWindowSize(kWidth, kHeight);
         host.windowSize = {kWidth, kHeight};
         engine::TextRasterizer::SetCurrent(&rasterizer);
-        engine::SceneObject& cameraObject = engine::Engine::CreateObject("Main Camera");
-        cameraObject.SetTag(engine::Camera::kMainCameraTag);
-        cameraObject.transform().localPosition = {0, 0, -10};
-        cameraObject.AddComponent<engine::Camera>();
-        bench::BuildScreen();
-        engine::SceneObject& object = engine::Engine::CreateObject("Drawing Canvas");
-        object.SetActive(false);
-        object.AddComponent<engine::MeshFilter>();
-        object.AddComponent<engine::MeshRenderer>().material =
-            std::make_shared<engine::Material>("Canvas", "Canvas");
-        canvas = &object.AddComponent<Tintwell>();
-        canvas->enableTouch = true;
-        canvas->realTimeTexUpdate = false;  // the iteration sets when the upload falls
-        canvas->textureUpdateSpeed = 0;
-        object.SetActive(true);
+        engine.scenes().RegisterScene(1, "Painting", [this](engine::Scene& scene) {
+            canvas = app::BuildPaintingScene(scene).canvas;
+            canvas->enableTouch = true;
+            canvas->realTimeTexUpdate = false;  // the iteration sets when the upload falls
+            canvas->textureUpdateSpeed = 0;
+        });
+        engine.scenes().LoadScene(1);
         Frame({});
+        Frame({});
+        canvas->SetBrushSize(24);
     }
     ~PaintingScene() { engine::TextRasterizer::SetCurrent(nullptr); }
 
@@ -109,7 +106,8 @@ public:
 
     bool Painted(engine::Vector2 p) const {
         const size_t i = (size_t(p.y) * size_t(canvas->texWidth) + size_t(p.x)) * 4;
-        return canvas->pixels[i + 1] == 0;  // red paint on white
+        return canvas->pixels[i] != 255 || canvas->pixels[i + 1] != 255 ||
+               canvas->pixels[i + 2] != 255;  // paint on the white sheet
     }
 
     engine::Engine engine;
@@ -120,9 +118,9 @@ public:
     Tintwell* canvas = nullptr;
 };
 
-// Away from the controls in the middle of the screen.
-const std::vector<engine::Vector2> kPathA = Decagon({300.5f, 200.5f});
-const std::vector<engine::Vector2> kPathB = Decagon({1600.5f, 1150.5f});
+// Between the screen's bottom and top bars, clear of the palette and toggles.
+const std::vector<engine::Vector2> kPathA = Decagon({300.5f, 300.5f});
+const std::vector<engine::Vector2> kPathB = Decagon({1300.5f, 700.5f});
 
 // The canvas's own share of that frame: the same dabs and joining lines, and
 // the copy of the buffer into the display texture.
