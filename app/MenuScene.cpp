@@ -48,8 +48,11 @@ constexpr float kGalleryWidth = 1280 - kGalleryX - kMargin;
 constexpr float kHeaderHeight = 80;
 constexpr float kGalleryHeight = 800 - 3 * kMargin - kHeaderHeight;
 constexpr float kModeHeight = 290;
-constexpr float kPageCell = 196;  // box thumbnails, four to a row
-constexpr float kSlotWidth = 264, kSlotHeight = 198;
+// Thumbnail cells have the pages' and the canvas's 16:10 shape, so the
+// pictures fill them undistorted.
+constexpr engine::Vector2 kPageCell{200, 125};  // box thumbnails, four to a row
+constexpr engine::Vector2 kLandscapeCell{400, 250};
+constexpr float kSlotWidth = 264, kSlotHeight = 165;
 constexpr Color kGalleryTint{0.86f, 0.94f, 1.0f, 1};
 // Loading bar per physics step: the bar fills in one second.
 constexpr float kLoadingStep = 2;
@@ -179,10 +182,10 @@ SceneObject& GalleryView(engine::Scene& scene, SceneObject& parent, const char* 
 
 // A page thumbnail template: the outline (whose name is the artwork key) and
 // over it the stored artwork, hidden until there is some.
-SceneObject& PageThumbnail(engine::Scene& scene, SceneObject& templates, const char* name, float w,
-                           float h) {
+SceneObject& PageThumbnail(engine::Scene& scene, SceneObject& templates, const char* name,
+                           engine::Vector2 size) {
     SceneObject& thumb = scene.CreateTemplate(name, &templates);
-    RectTransform::Of(thumb).sizeDelta = {w, h};
+    RectTransform::Of(thumb).sizeDelta = size;
     Image& outline = thumb.AddComponent<Image>();
     outline.preserveAspect = true;
     SceneObject& overlay = Fill(scene, "Artwork", thumb);
@@ -221,10 +224,11 @@ void BuildPageGallery(engine::Scene& scene, SceneObject& canvas, SceneObject& te
 
     auto& panel = menu.AddComponent<PanelColoring>();
     panel.containerParent = &content;
-    panel.boxContainer = &PageContainer(scene, templates, "Box Row", {kPageCell, kPageCell}, 4);
-    panel.landscapeContainer = &PageContainer(scene, templates, "Landscape Block", {400, 300}, 2);
-    panel.boxThumbnail = &PageThumbnail(scene, templates, "Box Page", kPageCell, kPageCell);
-    panel.landscapeThumbnail = &PageThumbnail(scene, templates, "Landscape Page", 400, 300);
+    panel.boxContainer = &PageContainer(scene, templates, "Box Row", kPageCell, 4);
+    panel.landscapeContainer =
+        &PageContainer(scene, templates, "Landscape Block", kLandscapeCell, 2);
+    panel.boxThumbnail = &PageThumbnail(scene, templates, "Box Page", kPageCell);
+    panel.landscapeThumbnail = &PageThumbnail(scene, templates, "Landscape Page", kLandscapeCell);
 }
 
 void BuildSlotGallery(engine::Scene& scene, SceneObject& canvas, SceneObject& templates,

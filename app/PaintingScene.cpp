@@ -41,6 +41,8 @@ using engine::Placement;
 using engine::SceneObject;
 using gravlin_Tintwell::DrawMode;
 
+// The pages are rendered with their drawing inside the band these two bars
+// leave free (content/CMakeLists.txt): change that framing with them.
 constexpr float kBarH = 112;     // top bar
 constexpr float kPaletteH = 88;  // bottom bar
 constexpr float kButton = 96;    // tool buttons

@@ -7,7 +7,7 @@
 
 namespace bench {
 
-inline constexpr int kArtworkWidth = 2048, kArtworkHeight = 1536;
+inline constexpr int kArtworkWidth = 2048, kArtworkHeight = 1280;
 
 struct ArtworkCanvas {
     std::vector<uint8_t> pixels =
@@ -30,7 +30,7 @@ inline const std::vector<uint8_t>& Artwork() {
                                       {131, 56, 236}};
         const uint8_t black[3] = {20, 20, 20};
         for (int shape = 0; shape < 14; ++shape) {  // filled circles with an outline
-            const int cx = 150 + (shape * 467) % 1800, cy = 140 + (shape * 311) % 1300;
+            const int cx = 150 + (shape * 467) % 1800, cy = 140 + (shape * 311) % 1040;
             const int r = 60 + (shape * 53) % 180;
             for (int y = cy - r - 4; y <= cy + r + 4; ++y) {
                 for (int x = cx - r - 4; x <= cx + r + 4; ++x) {
@@ -46,7 +46,7 @@ inline const std::vector<uint8_t>& Artwork() {
             for (int step = 0; step < 900; ++step) {
                 const float t = float(step) / 900.0f;
                 const int cx = int(100 + t * 1850),
-                          cy = int(200 + stroke * 150 + 80 * std::sin(t * 9 + stroke));
+                          cy = int(180 + stroke * 120 + 80 * std::sin(t * 9 + stroke));
                 for (int y = cy - 14; y <= cy + 14; ++y) {
                     for (int x = cx - 14; x <= cx + 14; ++x) {
                         const float d = std::hypot(float(x - cx), float(y - cy));

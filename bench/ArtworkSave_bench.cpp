@@ -30,7 +30,7 @@ double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The painting scene's canvas at 2048 x 1536 with a coloured-in page on it,
+// The painting scene's canvas at 2048 x 1280 with a coloured-in page on it,
 // SaveLoad, and the store committing at the end of every frame.
 class SaveScene {
 public:
@@ -129,7 +129,7 @@ void BM_ArtworkSaveStall(benchmark::State& state) {
     bench::ReportRatio(state, literal, totalStall / n);
 }
 BENCHMARK(BM_ArtworkSaveStall)
-    ->Name("BM_ArtworkSaveStall/2048x1536/vsLibraryDefaultOnMainThread")
+    ->Name("BM_ArtworkSaveStall/2048x1280/vsLibraryDefaultOnMainThread")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(40);

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kW = 2048, kH = 1536, kSlots = 6;
+constexpr int kW = 2048, kH = 1280, kSlots = 6;  // stored artwork at canvas size
 const char* const kPages[] = {"page_cat",    "page_puppy",    "page_house",   "page_car",
                               "page_rocket", "page_fish",     "page_flowers", "page_butterfly",
                               "page_castle", "page_dinosaur", "page_owl",     "page_train"};

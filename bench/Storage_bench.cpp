@@ -58,7 +58,7 @@ void BM_PngEncodeFastVsMemcpy(benchmark::State& state) {
     bench::ReportRatio(state, MeanFastEncodeSeconds(state), floor);
 }
 BENCHMARK(BM_PngEncodeFastVsMemcpy)
-    ->Name("BM_PngEncodeFast/2048x1536/vsMemcpy")
+    ->Name("BM_PngEncodeFast/2048x1280/vsMemcpy")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -78,7 +78,7 @@ void BM_PngEncodeFastVsLibraryDefault(benchmark::State& state) {
     bench::ReportRatio(state, reference, fast);
 }
 BENCHMARK(BM_PngEncodeFastVsLibraryDefault)
-    ->Name("BM_PngEncodeFast/2048x1536/vsLibraryDefault")
+    ->Name("BM_PngEncodeFast/2048x1280/vsLibraryDefault")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -92,7 +92,7 @@ void BM_PngEncodeSmall(benchmark::State& state) {
     state.counters["png_KB"] = double(bytes) / 1024;
 }
 BENCHMARK(BM_PngEncodeSmall)
-    ->Name("BM_PngEncodeSmall/2048x1536")
+    ->Name("BM_PngEncodeSmall/2048x1280")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -136,7 +136,7 @@ void BM_ArtworkSave(benchmark::State& state) {
                       }}});
 }
 BENCHMARK(BM_ArtworkSave)
-    ->Name("BM_ArtworkSave/2048x1536/vsMemcpy")
+    ->Name("BM_ArtworkSave/2048x1280/vsMemcpy")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -157,7 +157,7 @@ void BM_ArtworkLoad(benchmark::State& state) {
     if (!image || image->pixels != Artwork()) state.SkipWithError("artwork did not round-trip");
 }
 BENCHMARK(BM_ArtworkLoad)
-    ->Name("BM_ArtworkLoad/2048x1536/vsMemcpy")
+    ->Name("BM_ArtworkLoad/2048x1280/vsMemcpy")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -35,15 +35,16 @@ TEST(MenuScene, GalleriesShowStoredArtworkAndTheScreenshotsAreKept) {
     testsupport::TempDir dir;
     const std::filesystem::path data = dir / "data";
     std::filesystem::create_directories(data);
-    const std::string blank = StoredPicture(512, 384, kPaper);
-    const std::string red = StoredPicture(512, 384, kRed);
+    // Stored artwork has the canvas's 16:10 shape.
+    const std::string blank = StoredPicture(512, 320, kPaper);
+    const std::string red = StoredPicture(512, 320, kRed);
     {
         auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
         store->SetString("Clean Canvas", blank);
         store->SetString("page_cat", blank);      // page 0: painted nothing
         store->SetString("page_house", red);      // page 2
         store->SetString("page_car", "garbage");  // page 3: not a picture
-        store->SetString("blank_sheet1", StoredPicture(512, 384, kBlue));
+        store->SetString("blank_sheet1", StoredPicture(512, 320, kBlue));
         store->Save();
     }
     const std::filesystem::path shots = scenario::ScreenshotDir();
@@ -68,8 +69,8 @@ TEST(MenuScene, GalleriesShowStoredArtworkAndTheScreenshotsAreKept) {
               std::string::npos)
         << run.err;
 
-    // Page cells are 196 px with 16 px between them, the first at x 386; the
-    // first row's pictures (4:3 inside the square) span y 169..315.
+    // Page cells are 200 x 125 (16:10, as the pictures) with 16 px between
+    // them, the first row from x 378, y 152 to y 276.
     const engine::RgbaImage menu = scenario::ReadScreenshot(pages);
     ASSERT_EQ(menu.width, 1280);
     ASSERT_EQ(menu.height, 800);
@@ -86,12 +87,13 @@ TEST(MenuScene, GalleriesShowStoredArtworkAndTheScreenshotsAreKept) {
         {"between two pages", 590, 200, kGallery},
         {"page_cat: blank artwork shows no overlay", 392, 176, kGallery},
         {"page_house: stored artwork", 816, 176, kRed},
-        {"page_house: artwork also at the far corner", 1000, 308, kRed},
+        {"page_house: artwork also at the far corner", 1009, 276, kRed},
+        {"below the first row", 1009, 277, kGallery},
         {"page_car: unreadable, bare outline", 1028, 176, kGallery},
     };
     for (const auto& c : onPages) EXPECT_EQ(PixelAt(menu, c.x, c.y), c.expected) << c.what;
 
-    // Slot cells are 264 x 198 with 24 px between them from x 382, y 144.
+    // Slot cells are 264 x 165 with 24 px between them from x 382, y 152.
     const engine::RgbaImage drawing = scenario::ReadScreenshot(slots);
     const struct {
         const char* what;
@@ -101,7 +103,8 @@ TEST(MenuScene, GalleriesShowStoredArtworkAndTheScreenshotsAreKept) {
         {"ring around drawing", 20, 560, kChosen},
         {"slot 0: blank sheet on paper", 392, 154, kPaper},
         {"slot 1: stored artwork", 680, 154, kBlue},
-        {"slot 1: far corner", 924, 332, kBlue},
+        {"slot 1: far corner", 933, 316, kBlue},
+        {"below slot 1", 933, 317, kGallery},
         {"slot 2: blank", 968, 154, kPaper},
         {"between slots", 658, 154, kGallery},
     };
@@ -179,8 +182,9 @@ TEST(MenuScene, AChosenPageOpensWithItsOutlineAndFillsInsideIt) {
     scenario::ExpectPixels(scenario::ReadScreenshot(filled),
                            {
                                {"the tapped head", 640, 300, red},
-                               {"the same area further up", 640, 200, red},
-                               {"the head's outline", 520, 200, ink},
+                               {"the same area further up", 640, 254, red},
+                               {"the head's outline", 640, 250, ink},
+                               {"above the head stays white", 640, 240, kPaper},
                                {"the body below stays white", 640, 550, kPaper},
                                {"the sheet beside the cat", 300, 400, kPaper},
                            });
@@ -198,9 +202,9 @@ TEST(MenuScene, APaintedPageShowsInTheGalleryAndComesBackAfterARestart) {
                                            "tap 1120 240\n"  // page 3, the car
                                            "wait 90\n"
                                            "tap 654 56\n"   // fill mode
-                                           "tap 560 520\n"  // the car's body, red
+                                           "tap 700 500\n"  // the car's body, red
                                            "tap 608 756\n"  // blue swatch
-                                           "tap 560 390\n"  // the rear window
+                                           "tap 600 400\n"  // the rear window
                                            "wait 3\n"
                                            "screenshot "
                                         << painted.string()
@@ -222,13 +226,14 @@ TEST(MenuScene, APaintedPageShowsInTheGalleryAndComesBackAfterARestart) {
     }
     const Rgba red{230, 25, 45, 255}, blue{30, 100, 230, 255};
     const engine::RgbaImage first = scenario::ReadScreenshot(painted);
-    scenario::ExpectPixels(first, {{"body filled", 560, 520, red},
-                                   {"window filled", 560, 390, blue},
+    scenario::ExpectPixels(first, {{"body filled", 700, 500, red},
+                                   {"window filled", 600, 400, blue},
                                    {"sheet untouched", 300, 300, kPaper}});
-    // The car's thumbnail: cell 3 of the first row, its picture from (1022, 169).
+    // The car's thumbnail: cell 3 of the first row from (1026, 152), the
+    // screen shrunk to 200 x 125 (x 0.15625).
     scenario::ExpectPixels(scenario::ReadScreenshot(gallery),
-                           {{"thumbnail body", 1108, 261, red},
-                            {"thumbnail window", 1108, 241, blue},
+                           {{"thumbnail body", 1135, 230, red},
+                            {"thumbnail window", 1120, 214, blue},
                             {"thumbnail sheet", 1030, 180, kPaper}});
     // Between the top bar and the palette the screen is the canvas.
     const engine::RgbaImage again = scenario::ReadScreenshot(reopened);

@@ -2,6 +2,7 @@
 // drawer, colour picker and sampler answer taps, and the back button returns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -164,6 +165,59 @@ TEST(PaintingScreen, StrokesLineFillEraseAndUndoShowOnScreen) {
                                                                     {"pink back", 500, 640, pink},
                                                                     {"fill kept", 1000, 650, pink},
                                                                 });
+}
+
+// A page on screen keeps its drawn proportions and lies whole between the
+// bars: a dab of the round brush is as tall as it is wide, and the car page's
+// sun and road, at the top and bottom of the drawing, show on white paper.
+TEST(PaintingScreen, APageShowsWholeBetweenTheBarsAndADabStaysRound) {
+    const std::string script =
+        "wait 2\n"
+        "tap 1120 240\n"  // the menu's fourth page, the car
+        "wait 90\n"
+        "tap 740 200\n"  // brush mode: one dab in the sky
+        "wait 2\n" +
+        ShotCommand("painting_page_framed.png") + "quit\n";
+    auto run = RunScript(script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const engine::RgbaImage shot = Shot(Shots() / "painting_page_framed.png");
+    ASSERT_EQ(shot.pixels.size(), size_t(1280) * 800 * 4);
+    const Rgba white{255, 255, 255, 255}, red{230, 25, 45, 255};
+
+    // The dab: every pixel it touched, in a box of sky around the tap.
+    int left = 1280, right = -1, top = 800, bottom = -1;
+    for (int y = 160; y < 240; ++y)
+        for (int x = 700; x < 780; ++x)
+            if (scenario::PixelAt(shot, x, y) != white) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    EXPECT_EQ(scenario::PixelAt(shot, 740, 200), red) << "the dab's middle";
+    ASSERT_GE(right, left) << "no dab";
+    const int width = right - left + 1, height = bottom - top + 1;
+    EXPECT_GT(width, 8);
+    EXPECT_LE(std::abs(width - height), 1) << width << " x " << height;
+
+    // The ink: its first and last rows on the canvas, between the bars
+    // (top bar to y 111, palette from y 712), with paper rows around it.
+    const auto inked = [&](int y) {
+        for (int x = 0; x < shot.width; ++x) {
+            const Rgba p = scenario::PixelAt(shot, x, y);
+            if (p[0] < 128 && p[1] < 128 && p[2] < 128) return true;
+        }
+        return false;
+    };
+    int first = -1, last = -1;
+    for (int y = 112; y < 712; ++y)
+        if (inked(y)) {
+            if (first < 0) first = y;
+            last = y;
+        }
+    EXPECT_EQ(first, 158) << "the sun's top ray";
+    EXPECT_EQ(last, 653) << "the road's lower edge";
+    for (int y : {112, 119, 704, 711})
+        for (int x = 0; x < shot.width; x += 4)
+            ASSERT_EQ(scenario::PixelAt(shot, x, y), white) << "paper at " << x << ", " << y;
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ TEST(Runner, TapOpensThePaintingSceneAndTheScreenshotShowsIt) {
     EXPECT_EQ(PixelAt(menu, 590, 300), (std::vector<uint8_t>{219, 240, 255, 255}));
 
     engine::RgbaImage paint = ReadPng(dir / "paint.png");
-    // Painting screen: cream top bar over a blank white canvas.
+    // Painting screen: cream top bar over the page (the fish) on white paper.
     EXPECT_EQ(PixelAt(paint, 5, 5), (std::vector<uint8_t>{255, 247, 224, 255}));
-    EXPECT_EQ(PixelAt(paint, 640, 400), (std::vector<uint8_t>{255, 255, 255, 255}));
+    EXPECT_EQ(PixelAt(paint, 150, 400), (std::vector<uint8_t>{255, 255, 255, 255}));
 }
 
 TEST(Runner, FramesOptionQuitsAndWritesTheLastFrame) {

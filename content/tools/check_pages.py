@@ -3,10 +3,11 @@
 and closed regions (a flood fill of the background must not reach the figure).
 
 Usage: check_pages.py PNG_DIR [PAGES_TXT]
-Each page must be 2048x1536 RGBA with transparent corners, every opaque pixel
-near black, at least MIN_REGIONS transparent regions (4-connected, alpha < 128,
-at least MIN_AREA pixels), and every probe point listed below in a region of
-its own, apart from the corner region.
+Each page must be 2048x1280 RGBA with transparent corners, every opaque pixel
+near black and inside FRAME (where the drawing is placed), at least MIN_REGIONS
+transparent regions (4-connected, alpha < 128, at least MIN_AREA pixels), and
+every probe point listed below in a region of its own, apart from the corner
+region.
 """
 import re
 import struct
@@ -14,11 +15,15 @@ import sys
 import zlib
 from pathlib import Path
 
-WIDTH, HEIGHT = 2048, 1536
+WIDTH, HEIGHT = 2048, 1280
+# The 2048x1536 drawing scaled to 1184x888 at (432, 216), as content/CMakeLists.txt renders it.
+FRAME = (432, 216, 1184, 888)
+SOURCE_WIDTH = 2048
 MIN_REGIONS = 10
 MIN_AREA = 150
 
-# Points known to lie inside a figure; each must not share the corner's region.
+# Points known to lie inside a figure, in the SVG's own coordinates; each must
+# not share the corner's region.
 PROBES = {
     "page_cat": [(1024, 560), (1024, 1080)],
     "page_puppy": [(850, 420), (1000, 1100)],
@@ -107,6 +112,13 @@ def regions(rows):
     return find, runs_by_row
 
 
+def rendered(x, y):
+    """An SVG point's pixel on the rendered page."""
+    left, top, width, _ = FRAME
+    scale = width / SOURCE_WIDTH
+    return int(left + x * scale), int(top + y * scale)
+
+
 def label_at(find, runs_by_row, x, y):
     for s, e, label in runs_by_row[y]:
         if s <= x < e:
@@ -123,13 +135,21 @@ def check(path):
     for x, y in [(0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)]:
         if rows[y][x * 4 + 3] != 0:
             problems.append(f"corner {x},{y} not transparent")
-    bad = 0
-    for row in rows:
+    bad = outside_frame = 0
+    left, top, fw, fh = FRAME
+    for y, row in enumerate(rows):
         for i in range(0, len(row), 4):
+            if row[i + 3] == 0:
+                continue
+            x = i // 4
+            if not (left <= x < left + fw and top <= y < top + fh):
+                outside_frame += 1
             if row[i + 3] >= 128 and max(row[i:i + 3]) > 40:
                 bad += 1
     if bad:
         problems.append(f"{bad} opaque pixels are not black")
+    if outside_frame:
+        problems.append(f"{outside_frame} painted pixels outside the frame")
     find, runs = regions(rows)
     area = {}
     for cur in runs:
@@ -143,7 +163,7 @@ def check(path):
             problems.append(f"only {len(big)} regions")
         seen = {}
         for x, y in PROBES.get(name, []):
-            lab = label_at(find, runs, x, y)
+            lab = label_at(find, runs, *rendered(x, y))
             if lab is None:
                 problems.append(f"probe {x},{y} is on a line")
             elif lab == outside:
