@@ -38,6 +38,22 @@ protected:
         Publish(canvas);
         return canvas;
     }
+    // A scene canvas with the page choice attached before it starts, as the
+    // painting scene builds it; the first frame has run.
+    Tintwell& CanvasWithPageChoice() {
+        engine::Scene& scene = engine.scenes().activeScene();
+        engine::SceneObject& object = scene.CreateObject("Drawing Canvas");
+        object.SetActive(false);
+        object.AddComponent<engine::MeshFilter>();
+        object.AddComponent<engine::MeshRenderer>().material =
+            std::make_shared<engine::Material>("Canvas", "Canvas");
+        Tintwell& canvas = object.AddComponent<Tintwell>();
+        AttachPageChoice(scene, canvas, SolidTexture(20, 10, {0, 0, 0, 0}, "paper"));
+        object.SetActive(true);
+        Publish(canvas);
+        Frame();
+        return canvas;
+    }
     static void Publish(Tintwell& canvas) {
         engine::SceneObject& object = engine::Engine::CreateObject("PaintManager");
         object.SetActive(false);
@@ -140,17 +156,7 @@ TEST_F(PaintingChoice, AttachedBeforeStartTheCanvasStartsAtThePageSize) {
     ColoringOption::index = 2;
     ColoringOption::level = Level::Easy;
     engine::LogCapture log;
-    engine::Scene& scene = engine.scenes().activeScene();
-    engine::SceneObject& object = scene.CreateObject("Drawing Canvas");
-    object.SetActive(false);
-    object.AddComponent<engine::MeshFilter>();
-    object.AddComponent<engine::MeshRenderer>().material =
-        std::make_shared<engine::Material>("Canvas", "Canvas");
-    Tintwell& canvas = object.AddComponent<Tintwell>();
-    AttachPageChoice(scene, canvas, SolidTexture(20, 10, {0, 0, 0, 0}, "paper"));
-    object.SetActive(true);
-    Publish(canvas);
-    Frame();
+    Tintwell& canvas = CanvasWithPageChoice();
     EXPECT_EQ(canvas.maskTex->Name(), "page_owl");
     EXPECT_EQ(canvas.texWidth, 16);
     EXPECT_EQ(canvas.texHeight, 12);
@@ -161,17 +167,7 @@ TEST_F(PaintingChoice, AttachedBeforeStartTheCanvasStartsAtThePageSize) {
 
 TEST_F(PaintingChoice, OpenedWithoutTheMenuTheSceneKeepsItsOwnSwitches) {
     ColoringOption::level = Level::Easy;
-    engine::Scene& scene = engine.scenes().activeScene();
-    engine::SceneObject& object = scene.CreateObject("Drawing Canvas");
-    object.SetActive(false);
-    object.AddComponent<engine::MeshFilter>();
-    object.AddComponent<engine::MeshRenderer>().material =
-        std::make_shared<engine::Material>("Canvas", "Canvas");
-    Tintwell& canvas = object.AddComponent<Tintwell>();
-    AttachPageChoice(scene, canvas, SolidTexture(20, 10, {0, 0, 0, 0}, "paper"));
-    object.SetActive(true);
-    Publish(canvas);
-    Frame();
+    Tintwell& canvas = CanvasWithPageChoice();
     EXPECT_FALSE(canvas.useMaskImage);
     EXPECT_FALSE(canvas.useLockArea);
     EXPECT_FALSE(canvas.useMaskLayerOnly);
