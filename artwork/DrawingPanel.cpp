@@ -21,9 +21,21 @@ void DrawingPanel::OnStart() {
         Load();
 }
 
+// The image of `thumbnail` (the template or a copy of it) at the place the
+// picture has in the template.
+engine::Image* DrawingPanel::PictureIn(const engine::SceneObject& thumbnail) const {
+    const auto images = thumbnail.GetComponentsInChildren<engine::Image>(true);
+    if (images.empty()) return nullptr;
+    if (!slotPicture || !slotThumbnail) return images.front();
+    const auto inTemplate = slotThumbnail->GetComponentsInChildren<engine::Image>(true);
+    for (size_t i = 0; i < inTemplate.size() && i < images.size(); ++i)
+        if (inTemplate[i] == slotPicture.get()) return images[i];
+    return images.front();
+}
+
 void DrawingPanel::Load() {
     if (!slotThumbnail || !thumbnailParent) return;
-    engine::Image* picture = slotThumbnail->GetComponentInChildren<engine::Image>(true);
+    engine::Image* picture = PictureIn(*slotThumbnail);
     const int width = texture ? texture->Width() : 0, height = texture ? texture->Height() : 0;
     slots_.reserve(slots_.size() + texBase.size());  // a running decode must not be copied
     for (int s = 0; s < int(texBase.size()); ++s) {
@@ -37,7 +49,7 @@ void DrawingPanel::Load() {
         if (texBase[size_t(s)].empty()) continue;
         Slot& slot = slots_.emplace_back();
         slot.number = s;
-        slot.picture = made.GetComponentInChildren<engine::Image>(true);
+        slot.picture = PictureIn(made);
         slot.decode.Start(texBase[size_t(s)], width, height);
     }
 }

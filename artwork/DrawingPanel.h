@@ -17,6 +17,9 @@ public:
     static inline int index = 0;  // the chosen slot
 
     engine::Ref<engine::SceneObject> slotThumbnail;  // template: image view + button
+    // The template's image view, when it is not the template's first image
+    // (a card behind the picture, say).
+    engine::Ref<engine::Image> slotPicture;
     engine::Ref<engine::SceneObject> thumbnailParent;
     engine::TextureHandle texture;  // the blank sheet; its name is the key stem
     int maxDrawing = 6;
@@ -35,6 +38,7 @@ public:
 
     void VisitRefs(engine::RefVisitor& v) override {
         v(slotThumbnail);
+        v(slotPicture);
         v(thumbnailParent);
         for (Slot& slot : slots_) v(slot.picture);
     }
@@ -50,6 +54,7 @@ private:
         engine::Ref<engine::Image> picture;
         ThumbnailDecode decode;
     };
+    engine::Image* PictureIn(const engine::SceneObject& thumbnail) const;
     void Show(Slot& slot, std::optional<engine::RgbaImage> picture);
 
     std::vector<Slot> slots_;
