@@ -270,12 +270,14 @@ void BuildSlotGallery(engine::Scene& scene, SceneObject& canvas, SceneObject& te
     Image& picture = Picture(Fill(scene, "Picture", slot, kCardInset), nullptr);
     slot.AddComponent<engine::Button>();
     slot.AddComponent<ButtonAnimation>();
-    Label(Fill(scene, "New", slot), engine::IconText(engine::icon::Pencil), engine::kIconFamily,
-          theme.iconSize, {theme.text.r, theme.text.g, theme.text.b, 0.25f});
+    Text& pencil =
+        Label(Fill(scene, "New", slot), engine::IconText(engine::icon::Pencil), engine::kIconFamily,
+              theme.iconSize, {theme.text.r, theme.text.g, theme.text.b, 0.25f});
 
     auto& slots = menu.AddComponent<DrawingPanel>();
     slots.slotThumbnail = &slot;
     slots.slotPicture = &picture;
+    slots.emptyMark = &pencil;
     slots.thumbnailParent = &content;
     slots.texture = BlankSheetThumbnail();
     slots.maxDrawing = 6;

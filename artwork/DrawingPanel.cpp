@@ -21,16 +21,30 @@ void DrawingPanel::OnStart() {
         Load();
 }
 
-// The image of `thumbnail` (the template or a copy of it) at the place the
-// picture has in the template.
+namespace {
+
+// The component of `copy` at the place `part` has in `original` (a template
+// and a copy of it), or nullptr.
+template <typename T>
+T* Counterpart(const engine::SceneObject& original, const T* part,
+               const engine::SceneObject& copy) {
+    if (!part) return nullptr;
+    const auto inOriginal = original.GetComponentsInChildren<T>(true);
+    const auto inCopy = copy.GetComponentsInChildren<T>(true);
+    for (size_t i = 0; i < inOriginal.size() && i < inCopy.size(); ++i)
+        if (inOriginal[i] == part) return inCopy[i];
+    return nullptr;
+}
+
+}  // namespace
+
+// The picture of `thumbnail` (the template or a copy of it): slotPicture's
+// place in the template, else the first image.
 engine::Image* DrawingPanel::PictureIn(const engine::SceneObject& thumbnail) const {
-    const auto images = thumbnail.GetComponentsInChildren<engine::Image>(true);
-    if (images.empty()) return nullptr;
-    if (!slotPicture || !slotThumbnail) return images.front();
-    const auto inTemplate = slotThumbnail->GetComponentsInChildren<engine::Image>(true);
-    for (size_t i = 0; i < inTemplate.size() && i < images.size(); ++i)
-        if (inTemplate[i] == slotPicture.get()) return images[i];
-    return images.front();
+    if (slotThumbnail)
+        if (auto* picture = Counterpart(*slotThumbnail, slotPicture.get(), thumbnail))
+            return picture;
+    return thumbnail.GetComponentInChildren<engine::Image>(true);
 }
 
 void DrawingPanel::Load() {
@@ -50,6 +64,7 @@ void DrawingPanel::Load() {
         Slot& slot = slots_.emplace_back();
         slot.number = s;
         slot.picture = PictureIn(made);
+        slot.mark = Counterpart(*slotThumbnail, emptyMark.get(), made);
         slot.decode.Start(texBase[size_t(s)], width, height);
     }
 }
@@ -84,6 +99,7 @@ void DrawingPanel::Show(Slot& slot, std::optional<engine::RgbaImage> picture) {
     made->LoadRawTextureData(picture->pixels);
     made->Apply();
     slot.picture->texture = std::move(made);
+    if (slot.mark) slot.mark->gameObject().SetActive(false);
 }
 
 void DrawingPanel::SetDrawing(int indexs) {

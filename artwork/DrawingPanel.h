@@ -20,6 +20,8 @@ public:
     // The template's image view, when it is not the template's first image
     // (a card behind the picture, say).
     engine::Ref<engine::Image> slotPicture;
+    // Shown on slots without artwork (a "new drawing" mark); optional.
+    engine::Ref<engine::Graphic> emptyMark;
     engine::Ref<engine::SceneObject> thumbnailParent;
     engine::TextureHandle texture;  // the blank sheet; its name is the key stem
     int maxDrawing = 6;
@@ -52,6 +54,7 @@ private:
     struct Slot {
         int number = 0;
         engine::Ref<engine::Image> picture;
+        engine::Ref<engine::Graphic> mark;
         ThumbnailDecode decode;
     };
     engine::Image* PictureIn(const engine::SceneObject& thumbnail) const;

@@ -109,7 +109,9 @@ TEST(MenuScene, GalleriesShowStoredArtworkAndTheScreenshotsAreKept) {
     } onSlots[] = {
         {"ring around drawing", 20, 560, kChosen},
         {"slot 0: blank sheet on paper", 392, 180, kPaper},
+        {"slot 0: the pencil of an empty slot", 505, 257, Rgba{203, 201, 210, 255}},
         {"slot 1: stored artwork", 674, 178, kBlue},
+        {"slot 1: no pencil over the artwork", 801, 257, kBlue},
         {"slot 1: its card", 673, 250, kPaper},
         {"slot 1: far corner", 929, 335, kBlue},
         {"below slot 1's picture, its card", 929, 336, kPaper},
