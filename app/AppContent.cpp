@@ -37,6 +37,13 @@ engine::TextureHandle BlankSheet() {
     return sheet;
 }
 
+engine::Rect PageFrameUv() {
+    constexpr float sheet[] = {TINTWELL_PAGE_SHEET};
+    constexpr float frame[] = {TINTWELL_PAGE_FRAME};  // left, top, width, height
+    const float bottom = sheet[1] - frame[1] - frame[3];
+    return {frame[0] / sheet[0], bottom / sheet[1], frame[2] / sheet[0], frame[3] / sheet[1]};
+}
+
 engine::TextureHandle MenuPicture(const char* name) {
     return LoadPngTexture(ContentDir() / "ui" / (std::string(name) + ".png"), name);
 }

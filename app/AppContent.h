@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "artwork/TextureColoring.h"
+#include "engine/core/Math.h"
 #include "engine/render/Texture2D.h"
 
 namespace app {
@@ -17,6 +18,9 @@ std::vector<ColoringPage> LoadPages();
 // size for the canvas. Both carry the name that starts the slots' artwork keys.
 engine::TextureHandle BlankSheetThumbnail();
 engine::TextureHandle BlankSheet();
+// Where the drawing lies on a page's sheet, in 0..1 of the sheet (v up), the
+// same at every size the sheet is rendered at.
+engine::Rect PageFrameUv();
 // A menu picture from content/ui, e.g. "mode_coloring".
 engine::TextureHandle MenuPicture(const char* name);
 

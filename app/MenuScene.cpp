@@ -48,11 +48,16 @@ constexpr float kGalleryWidth = 1280 - kGalleryX - kMargin;
 constexpr float kHeaderHeight = 80;
 constexpr float kGalleryHeight = 800 - 3 * kMargin - kHeaderHeight;
 constexpr float kModeHeight = 290;
-// Thumbnail cells have the pages' and the canvas's 16:10 shape, so the
-// pictures fill them undistorted.
-constexpr engine::Vector2 kPageCell{200, 125};  // box thumbnails, four to a row
-constexpr engine::Vector2 kLandscapeCell{400, 250};
-constexpr float kSlotWidth = 264, kSlotHeight = 165;
+// Every thumbnail lies on a white paper card, inset by kCardInset. A page
+// cell shows only the page's 4:3 drawing, cut from its 16:10 sheet; a slot
+// shows the whole 16:10 canvas. Box pages go four to a row and landscape pages
+// two; slots three. The rows fill the gallery's width between kGalleryInset
+// margins and sit kRowGap apart.
+constexpr float kCardInset = 8;
+constexpr engine::Vector2 kPageDrawing{188, 141};
+constexpr engine::Vector2 kLandscapeDrawing{408, 306};
+constexpr engine::Vector2 kSlotPicture{256, 160};
+constexpr float kGalleryInset = 22, kGalleryTop = 40, kRowGap = 40, kSlotGap = 24;
 constexpr Color kGalleryTint{0.86f, 0.94f, 1.0f, 1};
 // Loading bar per physics step: the bar fills in one second.
 constexpr float kLoadingStep = 2;
@@ -182,14 +187,30 @@ SceneObject& GalleryView(engine::Scene& scene, SceneObject& parent, const char* 
 
 // A page thumbnail template: the outline (whose name is the artwork key) and
 // over it the stored artwork, hidden until there is some.
+// A thumbnail's cell: its picture's size with the card around it.
+engine::Vector2 CardSize(engine::Vector2 picture) {
+    return {picture.x + 2 * kCardInset, picture.y + 2 * kCardInset};
+}
+
+// The white paper card a thumbnail lies on; it takes the taps.
+void PaperCard(SceneObject& thumb) {
+    Color paper = Theme::Current().panel;
+    paper.a = 1;  // as opaque as the canvas's paper, so painted and unpainted pages match
+    Card(thumb, paper);
+}
+
+// Outline and overlay show the same drawing frame of their sheet, so stored
+// artwork lies exactly over its outline.
 SceneObject& PageThumbnail(engine::Scene& scene, SceneObject& templates, const char* name,
-                           engine::Vector2 size) {
+                           engine::Vector2 drawing) {
     SceneObject& thumb = scene.CreateTemplate(name, &templates);
-    RectTransform::Of(thumb).sizeDelta = size;
-    Image& outline = thumb.AddComponent<Image>();
-    outline.preserveAspect = true;
-    SceneObject& overlay = Fill(scene, "Artwork", thumb);
+    RectTransform::Of(thumb).sizeDelta = CardSize(drawing);
+    PaperCard(thumb);
+    Image& outline = Picture(Fill(scene, "Outline", thumb, kCardInset), nullptr);
+    outline.uvRect = PageFrameUv();
+    SceneObject& overlay = Fill(scene, "Artwork", thumb, kCardInset);
     Image& artwork = Picture(overlay, nullptr);
+    artwork.uvRect = PageFrameUv();
     overlay.SetActive(false);
     auto& loader = thumb.AddComponent<LoadTexturePanel>();
     loader.coloring = &outline;
@@ -205,7 +226,7 @@ SceneObject& PageContainer(engine::Scene& scene, SceneObject& templates, const c
     RectTransform::Of(container).sizeDelta = {kGalleryWidth, cell.y};
     auto& grid = container.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = cell;
-    grid.spacing = {Theme::Current().spacing, Theme::Current().spacing};
+    grid.spacing = {Theme::Current().spacing, kRowGap};
     grid.constraint = engine::GridConstraint::FixedColumnCount;
     grid.constraintCount = columns;
     grid.childAlignment = engine::ChildAlignment::UpperCenter;
@@ -216,19 +237,19 @@ void BuildPageGallery(engine::Scene& scene, SceneObject& canvas, SceneObject& te
                       SceneObject& menu, SceneObject** view) {
     SceneObject& content = GalleryView(scene, canvas, "Pages", view);
     auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
-    const float pad = Theme::Current().padding;
-    column.padding = {pad, pad, pad, pad};
-    column.spacing = pad;
+    column.padding = {kGalleryInset, kGalleryInset, kGalleryTop, kGalleryTop};
+    column.spacing = kRowGap;
     column.childControlWidth = column.childControlHeight = true;
     column.childForceExpandHeight = false;
 
     auto& panel = menu.AddComponent<PanelColoring>();
     panel.containerParent = &content;
-    panel.boxContainer = &PageContainer(scene, templates, "Box Row", kPageCell, 4);
+    panel.boxContainer = &PageContainer(scene, templates, "Box Row", CardSize(kPageDrawing), 4);
     panel.landscapeContainer =
-        &PageContainer(scene, templates, "Landscape Block", kLandscapeCell, 2);
-    panel.boxThumbnail = &PageThumbnail(scene, templates, "Box Page", kPageCell);
-    panel.landscapeThumbnail = &PageThumbnail(scene, templates, "Landscape Page", kLandscapeCell);
+        &PageContainer(scene, templates, "Landscape Block", CardSize(kLandscapeDrawing), 2);
+    panel.boxThumbnail = &PageThumbnail(scene, templates, "Box Page", kPageDrawing);
+    panel.landscapeThumbnail =
+        &PageThumbnail(scene, templates, "Landscape Page", kLandscapeDrawing);
 }
 
 void BuildSlotGallery(engine::Scene& scene, SceneObject& canvas, SceneObject& templates,
@@ -236,23 +257,27 @@ void BuildSlotGallery(engine::Scene& scene, SceneObject& canvas, SceneObject& te
     const Theme& theme = Theme::Current();
     SceneObject& content = GalleryView(scene, canvas, "Slots", view);
     auto& grid = content.AddComponent<engine::GridLayoutGroup>();
-    grid.cellSize = {kSlotWidth, kSlotHeight};
-    grid.spacing = {theme.padding, theme.padding};
-    grid.padding = {theme.padding, theme.padding, theme.padding, theme.padding};
+    grid.cellSize = CardSize(kSlotPicture);
+    grid.spacing = {kSlotGap, kRowGap};
+    grid.padding = {kGalleryInset, kGalleryInset, kGalleryTop, kGalleryTop};
     grid.constraint = engine::GridConstraint::FixedColumnCount;
     grid.constraintCount = 3;
     grid.childAlignment = engine::ChildAlignment::UpperCenter;
 
     SceneObject& slot = scene.CreateTemplate("Slot", &templates);
-    RectTransform::Of(slot).sizeDelta = {kSlotWidth, kSlotHeight};
-    slot.AddComponent<Image>().preserveAspect = true;
+    RectTransform::Of(slot).sizeDelta = CardSize(kSlotPicture);
+    PaperCard(slot);
+    Image& picture = Picture(Fill(scene, "Picture", slot, kCardInset), nullptr);
     slot.AddComponent<engine::Button>();
     slot.AddComponent<ButtonAnimation>();
-    Label(Fill(scene, "New", slot), engine::IconText(engine::icon::Pencil), engine::kIconFamily,
-          theme.iconSize, {theme.text.r, theme.text.g, theme.text.b, 0.25f});
+    Text& pencil =
+        Label(Fill(scene, "New", slot), engine::IconText(engine::icon::Pencil), engine::kIconFamily,
+              theme.iconSize, {theme.text.r, theme.text.g, theme.text.b, 0.25f});
 
     auto& slots = menu.AddComponent<DrawingPanel>();
     slots.slotThumbnail = &slot;
+    slots.slotPicture = &picture;
+    slots.emptyMark = &pencil;
     slots.thumbnailParent = &content;
     slots.texture = BlankSheetThumbnail();
     slots.maxDrawing = 6;

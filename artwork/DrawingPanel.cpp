@@ -21,9 +21,35 @@ void DrawingPanel::OnStart() {
         Load();
 }
 
+namespace {
+
+// The component of `copy` at the place `part` has in `original` (a template
+// and a copy of it), or nullptr.
+template <typename T>
+T* Counterpart(const engine::SceneObject& original, const T* part,
+               const engine::SceneObject& copy) {
+    if (!part) return nullptr;
+    const auto inOriginal = original.GetComponentsInChildren<T>(true);
+    const auto inCopy = copy.GetComponentsInChildren<T>(true);
+    for (size_t i = 0; i < inOriginal.size() && i < inCopy.size(); ++i)
+        if (inOriginal[i] == part) return inCopy[i];
+    return nullptr;
+}
+
+}  // namespace
+
+// The picture of `thumbnail` (the template or a copy of it): slotPicture's
+// place in the template, else the first image.
+engine::Image* DrawingPanel::PictureIn(const engine::SceneObject& thumbnail) const {
+    if (slotThumbnail)
+        if (auto* picture = Counterpart(*slotThumbnail, slotPicture.get(), thumbnail))
+            return picture;
+    return thumbnail.GetComponentInChildren<engine::Image>(true);
+}
+
 void DrawingPanel::Load() {
     if (!slotThumbnail || !thumbnailParent) return;
-    engine::Image* picture = slotThumbnail->GetComponentInChildren<engine::Image>(true);
+    engine::Image* picture = PictureIn(*slotThumbnail);
     const int width = texture ? texture->Width() : 0, height = texture ? texture->Height() : 0;
     slots_.reserve(slots_.size() + texBase.size());  // a running decode must not be copied
     for (int s = 0; s < int(texBase.size()); ++s) {
@@ -37,7 +63,8 @@ void DrawingPanel::Load() {
         if (texBase[size_t(s)].empty()) continue;
         Slot& slot = slots_.emplace_back();
         slot.number = s;
-        slot.picture = made.GetComponentInChildren<engine::Image>(true);
+        slot.picture = PictureIn(made);
+        slot.mark = Counterpart(*slotThumbnail, emptyMark.get(), made);
         slot.decode.Start(texBase[size_t(s)], width, height);
     }
 }
@@ -72,6 +99,7 @@ void DrawingPanel::Show(Slot& slot, std::optional<engine::RgbaImage> picture) {
     made->LoadRawTextureData(picture->pixels);
     made->Apply();
     slot.picture->texture = std::move(made);
+    if (slot.mark) slot.mark->gameObject().SetActive(false);
 }
 
 void DrawingPanel::SetDrawing(int indexs) {

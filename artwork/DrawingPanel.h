@@ -17,6 +17,11 @@ public:
     static inline int index = 0;  // the chosen slot
 
     engine::Ref<engine::SceneObject> slotThumbnail;  // template: image view + button
+    // The template's image view, when it is not the template's first image
+    // (a card behind the picture, say).
+    engine::Ref<engine::Image> slotPicture;
+    // Shown on slots without artwork (a "new drawing" mark); optional.
+    engine::Ref<engine::Graphic> emptyMark;
     engine::Ref<engine::SceneObject> thumbnailParent;
     engine::TextureHandle texture;  // the blank sheet; its name is the key stem
     int maxDrawing = 6;
@@ -35,6 +40,7 @@ public:
 
     void VisitRefs(engine::RefVisitor& v) override {
         v(slotThumbnail);
+        v(slotPicture);
         v(thumbnailParent);
         for (Slot& slot : slots_) v(slot.picture);
     }
@@ -48,8 +54,10 @@ private:
     struct Slot {
         int number = 0;
         engine::Ref<engine::Image> picture;
+        engine::Ref<engine::Graphic> mark;
         ThumbnailDecode decode;
     };
+    engine::Image* PictureIn(const engine::SceneObject& thumbnail) const;
     void Show(Slot& slot, std::optional<engine::RgbaImage> picture);
 
     std::vector<Slot> slots_;

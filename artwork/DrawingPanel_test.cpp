@@ -17,13 +17,21 @@ constexpr engine::Color32 kPaper{255, 255, 255, 255}, kBlue{30, 90, 230, 255},
 
 class SlotGallery : public artwork_testing::ArtworkScene {
 protected:
-    DrawingPanel& Slots(int maxDrawing, float delay = 0) {
+    // With `carded`, the picture lies on a card (the template's first image)
+    // and carries an empty-slot mark.
+    DrawingPanel& Slots(int maxDrawing, float delay = 0, bool carded = false) {
         SceneObject& object = Rectangle("Slots", nullptr, 0, 0, 800, 400);
         object.SetActive(false);
         auto& panel = object.AddComponent<DrawingPanel>();
         SceneObject& slot = engine.scenes().activeScene().CreateTemplate("Slot", canvasObject);
         slot.AddComponent<engine::Image>();
         slot.AddComponent<engine::Button>();
+        if (carded) {
+            panel.slotPicture =
+                &engine::Engine::CreateObject("Picture", &slot).AddComponent<engine::Image>();
+            panel.emptyMark =
+                &engine::Engine::CreateObject("Mark", &slot).AddComponent<engine::Image>();
+        }
         panel.slotThumbnail = &slot;
         parent = &engine::Engine::CreateObject("Thumbnails", &object);
         panel.thumbnailParent = parent;
@@ -84,6 +92,26 @@ TEST_F(SlotGallery, UnreadableArtworkShowsTheBlankSheetAndStaysStored) {
               (std::vector<std::string>{
                   "The stored artwork \"paper0\" is not a readable picture; showing the blank "
                   "sheet"}));
+}
+
+TEST_F(SlotGallery, OnACardTheArtworkGoesToThePictureAndHidesTheEmptyMark) {
+    Prefs::SetString("paper1", Stored(Solid(4, 4, kBlue)));
+    Prefs::SetString("paper2", "%%%");
+    engine::LogCapture log;
+    DrawingPanel& panel = Slots(3, 0, true);
+    Frame();
+    panel.FinishDecoding();
+    ASSERT_EQ(parent->childCount(), 3u);
+    for (size_t s = 0; s < 3; ++s) {
+        SCOPED_TRACE(s);
+        SceneObject& cell = parent->child(s);
+        EXPECT_EQ(Picture(s), nullptr) << "the card keeps its own look";
+        const engine::Texture2D* picture =
+            cell.child(0).GetComponent<engine::Image>()->texture.get();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->GetPixel32(1, 1), s == 1 ? kBlue : kPaper);
+        EXPECT_EQ(cell.child(1).activeSelf(), s != 1) << "the mark shows on empty slots only";
+    }
 }
 
 TEST_F(SlotGallery, ClickingASlotChoosesItAndOpensThePaintingScene) {

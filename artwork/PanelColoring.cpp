@@ -1,6 +1,7 @@
 #include "artwork/PanelColoring.h"
 
 #include "artwork/ColoringOption.h"
+#include "artwork/LoadTexturePanel.h"
 #include "artwork/PaintingSceneLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -28,7 +29,11 @@ void PanelColoring::OnLoad() {
     if (!texture || !containerParent || gridCount <= 0) return;
     engine::SceneObject* thumbnail = Landscape() ? landscapeThumbnail.get() : boxThumbnail.get();
     if (!thumbnail) return;
-    engine::Image* picture = thumbnail->GetComponentInChildren<engine::Image>(true);
+    // The image view the thumbnail's artwork loader reads, else its first image.
+    engine::Image* picture = nullptr;
+    if (auto* loader = thumbnail->GetComponentInChildren<LoadTexturePanel>(true))
+        picture = loader->coloring.get();
+    if (!picture) picture = thumbnail->GetComponentInChildren<engine::Image>(true);
     const size_t containers = containerParent->childCount();
     for (size_t c = 0; c < containers; ++c) {
         const int first = grid;

@@ -69,8 +69,9 @@ TEST(MenuScene, GalleriesShowStoredArtworkAndTheScreenshotsAreKept) {
               std::string::npos)
         << run.err;
 
-    // Page cells are 200 x 125 (16:10, as the pictures) with 16 px between
-    // them, the first row from x 378, y 152 to y 276.
+    // Page cells are white 204 x 157 cards, 16 px apart, the first row from
+    // x 370, y 168 to y 324; each shows the page's drawing at 188 x 141, 8 px
+    // inside its card.
     const engine::RgbaImage menu = scenario::ReadScreenshot(pages);
     ASSERT_EQ(menu.width, 1280);
     ASSERT_EQ(menu.height, 800);
@@ -84,16 +85,22 @@ TEST(MenuScene, GalleriesShowStoredArtworkAndTheScreenshotsAreKept) {
         {"ring around the chosen mode", 20, 270, kChosen},
         {"drawing button, not chosen", 40, 560, kDrawing},
         {"no ring around drawing", 20, 560, kCream},
-        {"between two pages", 590, 200, kGallery},
-        {"page_cat: blank artwork shows no overlay", 392, 176, kGallery},
-        {"page_house: stored artwork", 816, 176, kRed},
-        {"page_house: artwork also at the far corner", 1009, 276, kRed},
-        {"below the first row", 1009, 277, kGallery},
-        {"page_car: unreadable, bare outline", 1028, 176, kGallery},
+        {"between two pages", 580, 200, kGallery},
+        {"page_cat: its card", 372, 246, kPaper},
+        {"page_cat: blank artwork, white paper inside the card", 382, 180, kPaper},
+        {"page_cat: the card's rounded corner", 370, 168, kGallery},
+        {"page_house: stored artwork", 818, 176, kRed},
+        {"page_house: the card left of the drawing", 817, 176, kPaper},
+        {"page_house: artwork also at the far corner", 1005, 316, kRed},
+        {"page_house: the card below the drawing", 1005, 317, kPaper},
+        {"page_house: the card's bottom edge", 910, 324, kPaper},
+        {"below the first row", 910, 325, kGallery},
+        {"page_car: unreadable, bare outline on paper", 1040, 180, kPaper},
     };
     for (const auto& c : onPages) EXPECT_EQ(PixelAt(menu, c.x, c.y), c.expected) << c.what;
 
-    // Slot cells are 264 x 165 with 24 px between them from x 382, y 152.
+    // Slot cells are white 272 x 176 cards, 24 px apart, from x 370, y 168,
+    // each with the whole canvas at 256 x 160, 8 px inside.
     const engine::RgbaImage drawing = scenario::ReadScreenshot(slots);
     const struct {
         const char* what;
@@ -101,12 +108,17 @@ TEST(MenuScene, GalleriesShowStoredArtworkAndTheScreenshotsAreKept) {
         Rgba expected;
     } onSlots[] = {
         {"ring around drawing", 20, 560, kChosen},
-        {"slot 0: blank sheet on paper", 392, 154, kPaper},
-        {"slot 1: stored artwork", 680, 154, kBlue},
-        {"slot 1: far corner", 933, 316, kBlue},
-        {"below slot 1", 933, 317, kGallery},
-        {"slot 2: blank", 968, 154, kPaper},
-        {"between slots", 658, 154, kGallery},
+        {"slot 0: blank sheet on paper", 392, 180, kPaper},
+        {"slot 0: the pencil of an empty slot", 505, 257, Rgba{203, 201, 210, 255}},
+        {"slot 1: stored artwork", 674, 178, kBlue},
+        {"slot 1: no pencil over the artwork", 801, 257, kBlue},
+        {"slot 1: its card", 673, 250, kPaper},
+        {"slot 1: far corner", 929, 335, kBlue},
+        {"below slot 1's picture, its card", 929, 336, kPaper},
+        {"slot 1: the card's bottom edge", 800, 343, kPaper},
+        {"below slot 1", 800, 344, kGallery},
+        {"slot 2: blank", 972, 180, kPaper},
+        {"between slots", 654, 200, kGallery},
     };
     for (const auto& c : onSlots) EXPECT_EQ(PixelAt(drawing, c.x, c.y), c.expected) << c.what;
 
@@ -153,7 +165,7 @@ TEST(MenuScene, ModeAndDifficultySurviveAVisitToThePaintingScreen) {
         << "the painting screen opened on a blank sheet";
     const engine::RgbaImage menu = scenario::ReadScreenshot(back);
     EXPECT_EQ(PixelAt(menu, 20, 560), kChosen) << "drawing is still the mode";
-    EXPECT_EQ(PixelAt(menu, 392, 154), kPaper) << "the slot gallery is shown";
+    EXPECT_EQ(PixelAt(menu, 392, 180), kPaper) << "the slot gallery is shown";
     const engine::RgbaImage pages = scenario::ReadScreenshot(coloring);
     EXPECT_EQ(PixelAt(pages, 20, 270), kChosen);
     EXPECT_EQ(PixelAt(pages, 1100, 34), kChosen) << "medium is still the difficulty";
@@ -229,12 +241,12 @@ TEST(MenuScene, APaintedPageShowsInTheGalleryAndComesBackAfterARestart) {
     scenario::ExpectPixels(first, {{"body filled", 700, 500, red},
                                    {"window filled", 600, 400, blue},
                                    {"sheet untouched", 300, 300, kPaper}});
-    // The car's thumbnail: cell 3 of the first row from (1026, 152), the
-    // screen shrunk to 200 x 125 (x 0.15625).
+    // The car's thumbnail: cell 3 of the first row, its drawing at (1038, 176);
+    // the screen's drawing (740 x 555 from (270, 135)) shrunk to 188 x 141.
     scenario::ExpectPixels(scenario::ReadScreenshot(gallery),
-                           {{"thumbnail body", 1135, 230, red},
-                            {"thumbnail window", 1120, 214, blue},
-                            {"thumbnail sheet", 1030, 180, kPaper}});
+                           {{"thumbnail body", 1147, 269, red},
+                            {"thumbnail window", 1122, 243, blue},
+                            {"thumbnail sheet", 1042, 180, kPaper}});
     // Between the top bar and the palette the screen is the canvas.
     const engine::RgbaImage again = scenario::ReadScreenshot(reopened);
     ASSERT_EQ(again.pixels.size(), first.pixels.size());

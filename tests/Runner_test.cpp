@@ -58,9 +58,11 @@ TEST(Runner, TapOpensThePaintingSceneAndTheScreenshotShowsIt) {
     engine::RgbaImage menu = ReadPng(dir / "menu.png");
     ASSERT_EQ(menu.width, 1280);
     ASSERT_EQ(menu.height, 800);
-    // Menu: cream background; the tap lands on a page of the tinted gallery.
+    // Menu: cream background; the tap lands on a page's card (x 590..793,
+    // y 365..521) in the tinted gallery.
     EXPECT_EQ(PixelAt(menu, 5, 5), (std::vector<uint8_t>{255, 247, 224, 255}));
-    EXPECT_EQ(PixelAt(menu, 590, 300), (std::vector<uint8_t>{219, 240, 255, 255}));
+    EXPECT_EQ(PixelAt(menu, 580, 300), (std::vector<uint8_t>{219, 240, 255, 255}));
+    EXPECT_EQ(PixelAt(menu, 594, 400), (std::vector<uint8_t>{255, 255, 255, 255}));
 
     engine::RgbaImage paint = ReadPng(dir / "paint.png");
     // Painting screen: cream top bar over the page (the fish) on white paper.

@@ -41,8 +41,9 @@ void Image::Populate(UiMeshBuilder& mesh, const Rect& rect, float pixelsPerUnit)
         }
     } else if (texture && texture->Width() > 0 && texture->Height() > 0) {
         picture = texture.get();
-        pw = float(picture->Width());
-        ph = float(picture->Height());
+        uv = uvRect;
+        pw = float(picture->Width()) * uv.width;
+        ph = float(picture->Height()) * uv.height;
     }
     if (!picture) {
         PopulateShape(mesh, rect, pixelsPerUnit);

@@ -17,6 +17,9 @@ class Image final : public ComponentOf<Image, Graphic> {
 public:
     SpriteHandle sprite;
     TextureHandle texture;  // used when there is no sprite
+    // The part of `texture` shown, in 0..1 of its size (v up, y is the bottom
+    // edge); preserveAspect keeps this part's shape.
+    Rect uvRect{0, 0, 1, 1};
     bool preserveAspect = false;
     ImageShape shape = ImageShape::Rectangle;
     float cornerRadius = 24;

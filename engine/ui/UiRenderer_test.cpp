@@ -91,6 +91,28 @@ TEST_F(UiRendererTest, NeighboursWithTheSameTextureShareOneDraw) {
     EXPECT_EQ(host.draws[0].vertices.size(), 8u);
 }
 
+// A gallery cell shows only the drawing's part of a wider sheet, at that
+// part's shape.
+TEST_F(UiRendererTest, ATexturesUvRectIsTheShownPartAndItsShapeIsKept) {
+    auto sheet = Texture2D::Create(256, 160, "sheet");
+    sheet->Apply();
+    Image& image = *Panel("Cell", 0, 0, 200, 160).GetComponent<Image>();
+    image.texture = sheet;
+    image.uvRect = {54 / 256.0f, 22 / 160.0f, 148 / 256.0f, 111 / 160.0f};
+    image.preserveAspect = true;
+    Draw();
+    ASSERT_EQ(host.draws.size(), 1u);
+    const auto& v = host.draws[0].vertices;
+    ASSERT_EQ(v.size(), 4u);
+    // 148 x 111 is 4:3: 200 x 150 centred in the 200 x 160 cell.
+    EXPECT_FLOAT_EQ(v[1].x - v[0].x, 200);
+    EXPECT_FLOAT_EQ(v[2].y - v[0].y, 150);
+    EXPECT_FLOAT_EQ(v[0].u, 54 / 256.0f);
+    EXPECT_FLOAT_EQ(v[1].u, 202 / 256.0f);
+    EXPECT_FLOAT_EQ(v[0].v, 133 / 160.0f);
+    EXPECT_FLOAT_EQ(v[2].v, 22 / 160.0f);
+}
+
 TEST_F(UiRendererTest, MissingSpriteTextureWarnsOnceAndDrawsAPlainRectangle) {
     LogCapture log;
     Image& image = *Panel("Sticker", 0, 0, 10, 10).GetComponent<Image>();
