@@ -7,7 +7,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/io/Base64.h"
 #include "engine/io/Png.h"
+#include "engine/io/SettingsStore.h"
 #include "tests/Screenshots.h"
 #include "testsupport/Process.h"
 #include "testsupport/TempDir.h"
@@ -218,6 +220,86 @@ TEST(PaintingScreen, APageShowsWholeBetweenTheBarsAndADabStaysRound) {
     for (int y : {112, 119, 704, 711})
         for (int x = 0; x < shot.width; x += 4)
             ASSERT_EQ(scenario::PixelAt(shot, x, y), white) << "paper at " << x << ", " << y;
+}
+
+// At 2048x1280 a drawing slot's sheet is as big as the window, so between the
+// bars every screen pixel is one canvas pixel: the screenshot of a picture
+// painted with the screen's controls must hold exactly the bytes that the
+// back button then stores for that slot.
+TEST(PaintingScreen, TheScreenShowsExactlyTheStoredCanvas) {
+    testsupport::TempDir dir;
+    const std::filesystem::path shot = Shots() / "painting_canvas_bytes.png";
+    std::filesystem::remove(shot);
+    // Reference coordinates times 1.6.
+    std::ofstream(dir / "paint.script") << "wait 2\n"
+                                           "tap 272 896\n"  // the menu's drawing mode
+                                           "wait 3\n"
+                                           "tap 822 389\n"  // the first slot
+                                           "wait 90\n"
+                                           "drag 500 500 1100 520 10\n"  // red
+                                           "tap 973 1210\n"              // blue
+                                           "drag 480 700 1500 650 10\n"
+                                           "tap 563 1210\n"  // green
+                                           "tap 874 90\n"    // line
+                                           "drag 400 900 1600 800 10\n"
+                                           "tap 1408 1210\n"  // pink
+                                           "tap 1046 90\n"    // fill
+                                           "tap 1700 400\n"
+                                           "tap 1219 90\n"  // eraser
+                                           "drag 800 300 800 1000 10\n"
+                                           "tap 1946 90\n"  // undo the erasing
+                                           "tap 1219 90\n"
+                                           "drag 1200 300 1200 1000 10\n"
+                                           "wait 3\n"
+                                           "screenshot "
+                                        << shot.string()
+                                        << "\n"
+                                           "tap 102 90\n"  // back: stores the slot
+                                           "wait 30\n"
+                                           "quit\n";
+    auto run = testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--size", "2048x1280",
+                                        "--data-dir", (dir / "data").string(), "--script",
+                                        (dir / "paint.script").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    auto store = engine::SettingsStore::Open(dir / "data" / engine::kSettingsFileName);
+    const std::string key = store->HasKey("blank_sheet0") ? "blank_sheet0" : "blank_sheet1";
+    auto png = engine::DecodeBase64(store->GetString(key));
+    ASSERT_TRUE(png.ok()) << key;
+    auto stored = engine::DecodePng(png.value(), engine::RowOrder::TopFirst);
+    ASSERT_TRUE(stored.ok());
+    const engine::RgbaImage screen = scenario::ReadScreenshot(shot);
+    ASSERT_EQ(stored->width, 2048);
+    ASSERT_EQ(stored->height, 1280);
+    ASSERT_EQ(screen.width, 2048);
+    ASSERT_EQ(screen.height, 1280);
+
+    // The bars cover rows 0..179 and 1139..1279.
+    const size_t row = 2048 * 4;
+    int differingRows = 0;
+    for (size_t y = 181; y < 1138; ++y)
+        if (!std::equal(screen.pixels.begin() + y * row, screen.pixels.begin() + (y + 1) * row,
+                        stored->pixels.begin() + y * row))
+            ++differingRows;
+    EXPECT_EQ(differingRows, 0);
+    // And the picture is there: each colour, the fill and both erasers.
+    const Rgba white{255, 255, 255, 255}, red{230, 25, 45, 255}, blue{30, 100, 230, 255};
+    const Rgba green{60, 180, 75, 255}, pink{255, 120, 170, 255};
+    ExpectPixels(screen, {
+                             {"red stroke", 600, 502, red},
+                             {"blue stroke", 600, 695, blue},
+                             {"green line", 600, 883, green},
+                             {"pink fill", 1700, 400, pink},
+                             {"undone eraser", 800, 502, red},
+                             {"eraser", 1200, 600, white},
+                         });
+    // At this scale the rounded buttons' edges fall between pixels: no hairline
+    // may show through them (a row across the back button, clear of its icon).
+    const Rgba backPink = scenario::PixelAt(screen, 100, 30);
+    int seams = 0;
+    for (int x = 40; x <= 160; ++x) seams += scenario::PixelAt(screen, x, 30) != backPink;
+    for (int y = 30; y <= 150; ++y) seams += scenario::PixelAt(screen, 40, y) != backPink;
+    EXPECT_EQ(seams, 0);
 }
 
 }  // namespace

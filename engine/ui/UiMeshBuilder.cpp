@@ -1,5 +1,7 @@
 #include "engine/ui/UiMeshBuilder.h"
 
+#include <cmath>
+
 namespace engine {
 
 UiMeshBuilder::Batch& UiMeshBuilder::Target(Texture2D* texture) {
@@ -16,9 +18,12 @@ UiMeshBuilder::Batch& UiMeshBuilder::Target(Texture2D* texture) {
     return batch;
 }
 
+// Corners land on whole window pixels: cells that share an edge then share it
+// exactly, and the software rasteriser leaves no hairline gap between them at
+// scales such as 1.6, where edges would fall between pixels.
 Vertex2D UiMeshBuilder::Point(float x, float y, float u, float v, RgbaColor color) const {
     const Vector2 p = toWindow_.Apply({x, y});
-    return {p.x, p.y, u, v, color};
+    return {std::round(p.x), std::round(p.y), u, v, color};
 }
 
 void UiMeshBuilder::AddQuad(Texture2D* texture, const Rect& rect, const Rect& uv, RgbaColor color) {
