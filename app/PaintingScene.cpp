@@ -32,6 +32,7 @@
 #include "tools/DrawModePaint.h"
 #include "tools/Picker.h"
 #include "tools/SetColor.h"
+#include "tools/SwatchMark.h"
 #include "tools/ToggleBrushAlpha.h"
 
 namespace app {
@@ -128,18 +129,33 @@ void AddModeBar(SceneObject& topBar) {
     }
 }
 
-// The twenty swatches edge to edge along the bottom bar.
+// The twenty swatches edge to edge along the bottom bar, and over them the
+// mark on the one that paints the current colour: a dark ring, a white ring
+// and the swatch's colour in the middle, so it shows on light and dark swatches.
 void AddPalette(SceneObject& bottomBar, engine::Image& indicator) {
-    const auto& swatches = engine::Theme::Current().swatches;
-    for (size_t i = 0; i < swatches.size(); ++i) {
+    const engine::Theme& theme = engine::Theme::Current();
+    SwatchMark& marker = bottomBar.AddComponent<SwatchMark>();
+    for (size_t i = 0; i < theme.swatches.size(); ++i) {
         SceneObject& cell =
             engine::UiObject("Swatch " + std::to_string(i + 1), bottomBar,
                              At({0, 0.5f}, float(i) * kSwatch, 0, kSwatch, kSwatch));
         engine::RectTransform::Of(cell).pivot = {0, 0.5f};
-        engine::AddImage(cell, swatches[i], engine::ImageShape::Circle);
+        engine::AddImage(cell, theme.swatches[i], engine::ImageShape::Circle);
         cell.AddComponent<engine::Button>();
-        cell.AddComponent<SetColor>().colorCurrent = &indicator;
+        SetColor& swatch = cell.AddComponent<SetColor>();
+        swatch.colorCurrent = &indicator;
+        marker.swatches.push_back(&swatch);
     }
+    const float ring = theme.borderWidth;
+    SceneObject& mark = engine::UiObject("Swatch Mark", bottomBar, At({0, 0.5f}, 0, 0, 0, 0));
+    engine::AddImage(mark, theme.text, engine::ImageShape::Circle);
+    engine::AddImage(engine::UiFill("White", mark, ring), theme.textOnPrimary,
+                     engine::ImageShape::Circle);
+    engine::Image& middle = engine::AddImage(engine::UiFill("Colour", mark, ring * 2),
+                                             theme.swatches[0], engine::ImageShape::Circle);
+    marker.mark = &mark;
+    marker.markColour = &middle;
+    marker.ring = ring * 2;
 }
 
 // The drawer with the brush settings and its handle in the top bar.

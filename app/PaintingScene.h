@@ -27,7 +27,8 @@ struct PaintingScreen {
 // - top bar: back and the drawer handle on the left, the four draw-mode
 //   toggles (brush, line, fill, eraser) in the middle, the current colour,
 //   the sampler, more colours and undo on the right;
-// - bottom bar: twenty palette swatches edge to edge;
+// - bottom bar: twenty palette swatches edge to edge, the one that paints
+//   the current colour ringed;
 // - the tool drawer slides in from the left between the bars: brush size and
 //   opacity sliders with their numbers, and the blend toggle;
 // - the sampler panel and the colour picker open over everything.

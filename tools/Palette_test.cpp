@@ -3,7 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ColorPickerPanel.h"
 #include "tools/AllColor.h"
+#include "tools/Picker.h"
 #include "tools/SetColor.h"
+#include "tools/SwatchMark.h"
 #include "tools/ToolsTestScene_test.h"
 
 namespace tools_testing {
@@ -105,6 +107,82 @@ TEST_F(AllColorTest, SecondClickConfirmsAndTheThirdOpensAgain) {
     more->ChooseColorButtonClick();
     EXPECT_TRUE(picker->isOpen());
     EXPECT_EQ(picker->color(), (Color{0, 0, 1, 1}));
+}
+
+// Three swatches in a row at x 100, 164 and 228 (blue, red, green) with the
+// mark over them; the canvas starts painting red.
+class SwatchMarkTest : public AllColorTest {
+protected:
+    SwatchMarkTest() {
+        marker = &engine::Engine::CreateObject("Palette").AddComponent<SwatchMark>();
+        const Color colours[] = {{0, 0, 1, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}};
+        for (int i = 0; i < 3; ++i) {
+            swatches[i] = &Swatch(colours[i], 100 + 64.0f * i);
+            marker->swatches.push_back(swatches[i]);
+        }
+        mark = &Panel("Mark", 0, 0, 10, 10);
+        middle = Panel("Middle", 0, 0, 10, 10, mark).GetComponent<engine::Image>();
+        marker->mark = mark;
+        marker->markColour = middle;
+        marker->ring = 8;
+        sampler = &engine::Engine::CreateObject("Sampler").AddComponent<Picker>();
+        Frame();
+    }
+    // Which swatch the mark rings (-1: none), checked against where it shows.
+    int Marked() {
+        Frame();
+        for (int i = 0; i < 3; ++i)
+            if (marker->marked() == swatches[i]) {
+                EXPECT_TRUE(mark->activeSelf());
+                const engine::Rect r = engine::LocalRect(*mark);
+                EXPECT_EQ(r.width, 80);
+                EXPECT_EQ(r.height, 80);
+                const engine::Vector2 centre =
+                    engine::LocalToScreen(*mark).Apply({r.x + r.width / 2, r.y + r.height / 2});
+                EXPECT_EQ(centre, (engine::Vector2{132 + 64.0f * i, 732}));
+                EXPECT_EQ(middle->color, swatches[i]->imageColor->color);
+                return i;
+            }
+        EXPECT_EQ(marker->marked(), nullptr);
+        EXPECT_FALSE(mark->activeSelf());
+        return -1;
+    }
+    SwatchMark* marker = nullptr;
+    SetColor* swatches[3] = {};
+    engine::SceneObject* mark = nullptr;
+    engine::Image* middle = nullptr;
+    Picker* sampler = nullptr;
+};
+
+TEST_F(SwatchMarkTest, TheMarkFollowsTapsWithoutTakingThemFromNeighbours) {
+    EXPECT_EQ(Marked(), 1) << "the starting red";
+    Tap(130, 730);
+    EXPECT_EQ(Marked(), 0);
+    Tap(196, 730);
+    EXPECT_EQ(Marked(), 1);
+    // Inside the ring around red, but on the green swatch.
+    Tap(232, 732);
+    EXPECT_EQ(tintwell->paintColor, (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(Marked(), 2);
+}
+
+TEST_F(SwatchMarkTest, TheMarkFollowsTheCanvasThroughPickerAndSampler) {
+    Tap(130, 50);
+    picker->SetColor({0, 1, 0, 1});
+    EXPECT_EQ(Marked(), 1) << "the canvas paints red until the picker is confirmed";
+    picker->Confirm();
+    EXPECT_EQ(Marked(), 2);
+    Tap(130, 50);
+    picker->SetColor({1, 0.5f, 0, 1});
+    picker->Confirm();
+    EXPECT_EQ(Marked(), -1) << "orange is on no swatch";
+
+    sampler->output = {0, 0, 1, 1};
+    sampler->SetColor();
+    EXPECT_EQ(Marked(), 0);
+    sampler->output = {0, 0, 254 / 255.0f, 1};
+    sampler->SetColor();
+    EXPECT_EQ(Marked(), -1) << "one byte off blue";
 }
 
 }  // namespace
