@@ -9,6 +9,7 @@
 
 #include "app/SharedUi.h"
 #include "artwork/SaveLoad.h"
+#include "canvas/CanvasObject.h"
 #include "canvas/PaintManager.h"
 #include "canvas/Tintwell.h"
 #include "engine/core/Component.h"
@@ -17,9 +18,6 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 
 namespace app {
@@ -117,17 +115,12 @@ private:
 };
 
 void BuildArtworkScene(engine::Scene& scene, int saveEvery) {
-    engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.SetTag(engine::Camera::kMainCameraTag);
-    cameraObject.transform().localPosition = {0, 0, -10};
-    cameraObject.AddComponent<engine::Camera>().backgroundColor = {0.5f, 0.5f, 0.5f, 1};
+    engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = {0.5f, 0.5f, 0.5f,
+                                                                                   1};
     scene.CreateObject("EventSystem");
 
     engine::SceneObject& canvasObject = scene.CreateObject("Drawing Canvas");
-    canvasObject.AddComponent<engine::MeshFilter>();
-    canvasObject.AddComponent<engine::MeshRenderer>().material =
-        std::make_shared<engine::Material>("Canvas", "Canvas");
-    auto& canvas = canvasObject.AddComponent<gravlin_Tintwell::Tintwell>();
+    auto& canvas = gravlin_Tintwell::AddCanvasComponents(canvasObject);
     canvas.useMaskImage = true;
     canvas.maskTex = SoakOutline();
     scene.CreateObject("PaintManager")

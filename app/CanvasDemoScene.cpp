@@ -3,14 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "canvas/CanvasObject.h"
 #include "canvas/PaintManager.h"
 #include "canvas/Tintwell.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/EventSystem.h"
 
@@ -62,18 +60,13 @@ protected:
 }  // namespace
 
 void BuildCanvasDemo(engine::Scene& scene) {
-    engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.SetTag(engine::Camera::kMainCameraTag);
-    cameraObject.transform().localPosition = {0, 0, -10};
-    cameraObject.AddComponent<engine::Camera>().backgroundColor = {0.5f, 0.5f, 0.5f, 1};
+    engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = {0.5f, 0.5f, 0.5f,
+                                                                                   1};
     scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
 
     engine::SceneObject& canvasObject = scene.CreateObject("Drawing Canvas");
     canvasObject.SetActive(false);
-    canvasObject.AddComponent<engine::MeshFilter>();
-    auto& renderer = canvasObject.AddComponent<engine::MeshRenderer>();
-    renderer.material = std::make_shared<engine::Material>("Canvas", "Canvas");
-    auto& canvas = canvasObject.AddComponent<gravlin_Tintwell::Tintwell>();
+    auto& canvas = gravlin_Tintwell::AddCanvasComponents(canvasObject);
     canvas.useMaskImage = true;
     canvas.maskTex = TestOutline();
     canvasObject.SetActive(true);

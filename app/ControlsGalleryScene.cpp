@@ -215,10 +215,7 @@ void AddStates(SceneObject& canvas, engine::InputField& focus) {
 
 void BuildControlsGallery(engine::Scene& scene) {
     const Theme& theme = Theme::Current();
-    SceneObject& camera = scene.CreateObject("Main Camera");
-    camera.SetTag(engine::Camera::kMainCameraTag);
-    camera.transform().localPosition = {0, 0, -10};
-    camera.AddComponent<engine::Camera>().backgroundColor = theme.background;
+    engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = theme.background;
     AddEventSystem(scene);
 
     SceneObject& canvas = AddScreenCanvas(scene, "Canvas");

@@ -291,10 +291,7 @@ void BuildMenu(engine::Scene& scene) {
     // The page list first, so that the galleries find it when they are created.
     scene.CreateObject("Page List").AddComponent<TextureColoring>().pageSource = LoadPages;
 
-    SceneObject& camera = scene.CreateObject("Main Camera");
-    camera.SetTag(engine::Camera::kMainCameraTag);
-    camera.transform().localPosition = {0, 0, -10};
-    camera.AddComponent<engine::Camera>().backgroundColor = theme.background;
+    engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = theme.background;
     scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
 
     SceneObject& canvas = scene.CreateObject("Menu Canvas");

@@ -4,14 +4,12 @@
 #include <string>
 
 #include "app/Scenes.h"
+#include "canvas/CanvasObject.h"
 #include "canvas/PaintManager.h"
 #include "canvas/Tintwell.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ColorPickerPanel.h"
@@ -80,10 +78,7 @@ engine::Text& Caption(SceneObject& parent, const std::string& text, const Placem
 
 gravlin_Tintwell::Tintwell& AddCanvas(engine::Scene& scene) {
     SceneObject& object = scene.CreateObject("Drawing Canvas");
-    object.AddComponent<engine::MeshFilter>();
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.material = std::make_shared<engine::Material>("Canvas", "Canvas");
-    auto& canvas = object.AddComponent<gravlin_Tintwell::Tintwell>();
+    auto& canvas = gravlin_Tintwell::AddCanvasComponents(object);
     // A blank sheet: drawing mode with undo.
     canvas.undoEnabled = true;
     canvas.drawMode = DrawMode::Default;
@@ -269,10 +264,7 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     const engine::Theme& theme = engine::Theme::Current();
     PaintingScreen screen;
 
-    SceneObject& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.SetTag(engine::Camera::kMainCameraTag);
-    cameraObject.transform().localPosition = {0, 0, -10};
-    cameraObject.AddComponent<engine::Camera>().backgroundColor = theme.background;
+    engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = theme.background;
     scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     gravlin_Tintwell::Tintwell& canvas = AddCanvas(scene);
     screen.canvas = &canvas;

@@ -8,6 +8,7 @@
 #include "artwork/GetColoringOption.h"
 #include "artwork/SetColoringImage.h"
 #include "artwork/TextureColoring.h"
+#include "canvas/CanvasObject.h"
 #include "canvas/PaintManager.h"
 #include "canvas/TintwellScene_test.h"
 #include "engine/core/EngineTestSupport_test.h"
@@ -44,10 +45,7 @@ protected:
         engine::Scene& scene = engine.scenes().activeScene();
         engine::SceneObject& object = scene.CreateObject("Drawing Canvas");
         object.SetActive(false);
-        object.AddComponent<engine::MeshFilter>();
-        object.AddComponent<engine::MeshRenderer>().material =
-            std::make_shared<engine::Material>("Canvas", "Canvas");
-        Tintwell& canvas = object.AddComponent<Tintwell>();
+        Tintwell& canvas = gravlin_Tintwell::AddCanvasComponents(object);
         AttachPageChoice(scene, canvas, SolidTexture(20, 10, {0, 0, 0, 0}, "paper"));
         object.SetActive(true);
         Publish(canvas);

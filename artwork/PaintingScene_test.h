@@ -14,15 +14,13 @@
 #include "artwork/CleanCanvas.h"
 #include "artwork/SaveLoad.h"
 #include "artwork/StickerContainers.h"
+#include "canvas/CanvasObject.h"
 #include "canvas/PaintManager.h"
 #include "canvas/Tintwell.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "testsupport/TempDir.h"
 
 namespace artwork::testing {
@@ -68,18 +66,12 @@ public:
         engine.onEndOfFrame.Add([] { engine::Prefs::Current().EndFrame(); });
         engine.onStateSaved.Add([] { engine::Prefs::Save(); });
         engine.SetWindowSize(64, 40);
-        engine::SceneObject& cameraObject = engine::Engine::CreateObject("Main Camera");
-        cameraObject.SetTag(engine::Camera::kMainCameraTag);
-        cameraObject.transform().localPosition = {0, 0, -10};
-        cameraObject.AddComponent<engine::Camera>();
+        engine::Camera::MakeMain(engine::Engine::CreateObject("Main Camera"));
         engine::Engine::CreateObject("EventSystem");
         if (options.withCanvas) {
             engine::SceneObject& object = engine::Engine::CreateObject("Drawing Canvas");
             object.SetActive(false);
-            object.AddComponent<engine::MeshFilter>();
-            object.AddComponent<engine::MeshRenderer>().material =
-                std::make_shared<engine::Material>("Canvas", "Canvas");
-            canvas = &object.AddComponent<Tintwell>();
+            canvas = &gravlin_Tintwell::AddCanvasComponents(object);
             canvas->useMaskImage = options.mask != nullptr;
             canvas->maskTex = options.mask;
             object.SetActive(true);

@@ -9,6 +9,7 @@
 #include "artwork/SaveLoad.h"
 #include "bench/ArtworkPixels.h"
 #include "bench/BenchUtil.h"
+#include "canvas/CanvasObject.h"
 #include "canvas/PaintManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -17,9 +18,6 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "testsupport/TempDir.h"
 
 namespace {
@@ -45,10 +43,7 @@ public:
         engine::Engine::CreateObject("EventSystem");
         engine::SceneObject& object = engine::Engine::CreateObject("Drawing Canvas");
         object.SetActive(false);
-        object.AddComponent<engine::MeshFilter>();
-        object.AddComponent<engine::MeshRenderer>().material =
-            std::make_shared<engine::Material>("Canvas", "Canvas");
-        canvas = &object.AddComponent<gravlin_Tintwell::Tintwell>();
+        canvas = &gravlin_Tintwell::AddCanvasComponents(object);
         canvas->useMaskImage = true;
         canvas->maskTex =
             engine::Texture2D::Create(bench::kArtworkWidth, bench::kArtworkHeight, "page_bench");

@@ -27,9 +27,7 @@ protected:
         engine.SetWindowSize(kScreenW, kScreenH);
         host.windowSize = {kScreenW, kScreenH};
         cameraObject = &engine::Engine::CreateObject("Main Camera");
-        cameraObject->SetTag(engine::Camera::kMainCameraTag);
-        cameraObject->transform().localPosition = {0, 0, -10};
-        camera = &cameraObject->AddComponent<engine::Camera>();
+        camera = &engine::Camera::MakeMain(*cameraObject);
         engine::Engine::CreateObject("EventSystem");
     }
 

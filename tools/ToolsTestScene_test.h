@@ -8,12 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "canvas/CanvasObject.h"
 #include "canvas/PaintManager.h"
 #include "canvas/Tintwell.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -26,17 +24,11 @@ using gravlin_Tintwell::Tintwell;
 class ToolsScene : public engine::testing::UiTestScene {
 protected:
     ToolsScene() {
-        engine::SceneObject& cameraObject = engine::Engine::CreateObject("Main Camera");
-        cameraObject.SetTag(engine::Camera::kMainCameraTag);
-        cameraObject.transform().localPosition = {0, 0, -10};
-        cameraObject.AddComponent<engine::Camera>();
+        engine::Camera::MakeMain(engine::Engine::CreateObject("Main Camera"));
 
         engine::SceneObject& object = engine::Engine::CreateObject("Drawing Canvas");
         object.SetActive(false);
-        object.AddComponent<engine::MeshFilter>();
-        auto& renderer = object.AddComponent<engine::MeshRenderer>();
-        renderer.material = std::make_shared<engine::Material>("Canvas", "Canvas");
-        tintwell = &object.AddComponent<Tintwell>();
+        tintwell = &gravlin_Tintwell::AddCanvasComponents(object);
         tintwell->overrideResolution = true;
         tintwell->overrideWidth = 64;
         tintwell->overrideHeight = 40;

@@ -5,6 +5,12 @@
 
 namespace engine {
 
+Camera& Camera::MakeMain(SceneObject& object) {
+    object.SetTag(kMainCameraTag);
+    object.transform().localPosition = {0, 0, -10};
+    return object.AddComponent<Camera>();
+}
+
 Camera* Camera::main() {
     if (!Engine::HasCurrent()) return nullptr;
     for (SceneObject* object : Engine::FindObjectsWithTag(kMainCameraTag)) {

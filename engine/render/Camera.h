@@ -21,6 +21,10 @@ public:
     // The first active, enabled camera on an object tagged "MainCamera", or nullptr.
     static Camera* main();
 
+    // Makes `object` the scene's main camera: tagged, 10 units in front of the
+    // z = 0 plane the canvas and sprites lie in, with a Camera added.
+    static Camera& MakeMain(SceneObject& object);
+
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const { return View().Aspect(); }

@@ -18,10 +18,7 @@ class RenderTestScene : public ::testing::Test {
 protected:
     RenderTestScene() {
         engine.SetWindowSize(1280, 800);
-        SceneObject& object = Engine::CreateObject("Main Camera");
-        object.SetTag(Camera::kMainCameraTag);
-        object.transform().localPosition = {0, 0, -10};
-        camera = &object.AddComponent<Camera>();
+        camera = &Camera::MakeMain(Engine::CreateObject("Main Camera"));
     }
 
     // An object carrying a screen-filling quad as a painting surface builds it:
