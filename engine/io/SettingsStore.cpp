@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <limits>
@@ -31,7 +32,38 @@ struct OpenAttempt {
     OpenOutcome outcome = OpenOutcome::Ok;
     std::string reason;
     sqlite3* db = nullptr;
+    StoreProblem problem = StoreProblem::None;
 };
+
+// The cause of a failed call, from SQLite's code and the system's error number.
+StoreProblem Classify(int rc, int systemError) {
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT:
+            return StoreProblem::DiskFull;
+        case EFBIG:
+            return StoreProblem::FileTooLarge;
+        case EROFS:
+            return StoreProblem::ReadOnly;
+        default:
+            break;
+    }
+    switch (rc & 0xFF) {
+        case SQLITE_FULL:
+            return StoreProblem::DiskFull;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return StoreProblem::Locked;
+        case SQLITE_READONLY:
+            return StoreProblem::ReadOnly;
+        default:
+            return StoreProblem::Unusable;
+    }
+}
+
+StoreProblem ProblemOf(sqlite3* db, int rc) {
+    return Classify(db ? sqlite3_extended_errcode(db) : rc, db ? sqlite3_system_errno(db) : 0);
+}
 
 bool IsCorruption(int rc) {
     const int primary = rc & 0xFF;
@@ -94,6 +126,7 @@ OpenAttempt OpenFile(const std::filesystem::path& file) {
     if (rc != SQLITE_OK) {
         attempt.outcome = OpenOutcome::Unavailable;
         attempt.reason = ErrorText(attempt.db, rc);
+        attempt.problem = ProblemOf(attempt.db, rc);
         return attempt;
     }
     sqlite3_extended_result_codes(attempt.db, 1);
@@ -103,7 +136,15 @@ OpenAttempt OpenFile(const std::filesystem::path& file) {
     OpenAttempt verified = Verify(attempt.db);
     if (verified.outcome != OpenOutcome::Ok) {
         verified.db = attempt.db;
+        verified.problem = ProblemOf(attempt.db, SQLITE_ERROR);
         return verified;
+    }
+    // SQLite falls back to reading a file it may not write; so do we, openly.
+    if (sqlite3_db_readonly(attempt.db, "main") == 1) {
+        attempt.outcome = OpenOutcome::Unavailable;
+        attempt.reason = "the file is read-only";
+        attempt.problem = StoreProblem::ReadOnly;
+        return attempt;
     }
     std::vector<std::string> mode;
     rc = QueryTexts(attempt.db, "PRAGMA journal_mode=WAL", &mode);
@@ -116,6 +157,7 @@ OpenAttempt OpenFile(const std::filesystem::path& file) {
     if (rc != SQLITE_OK) {
         attempt.outcome = IsCorruption(rc) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
         attempt.reason = ErrorText(attempt.db, rc);
+        attempt.problem = ProblemOf(attempt.db, rc);
         return attempt;
     }
     sqlite3_db_config(attempt.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -156,6 +198,24 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string* 
     return target;
 }
 
+// Opens the file only to read it; nullptr when it is not a settings store that
+// can be read (one without the table counts as none).
+sqlite3* OpenToRead(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        std::vector<std::string> tables;
+        if (Verify(db).outcome == OpenOutcome::Ok &&
+            QueryTexts(db, "SELECT name FROM sqlite_schema WHERE type = 'table'", &tables) ==
+                SQLITE_OK &&
+            !tables.empty())
+            return db;
+    }
+    sqlite3_close_v2(db);
+    return nullptr;
+}
+
 // The prepared statements of an open store.
 struct Statements {
     sqlite3_stmt* select = nullptr;
@@ -181,8 +241,35 @@ int BindKey(sqlite3_stmt* statement, std::string_view key) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(sqlite3* db, std::filesystem::path file, bool persistent)
-    : db_(db), file_(std::move(file)), persistent_(persistent) {
+const char* StoreProblemText(StoreProblem problem) {
+    switch (problem) {
+        case StoreProblem::None:
+            return "nothing is wrong";
+        case StoreProblem::DiskFull:
+            return "the disk is full";
+        case StoreProblem::FileTooLarge:
+            return "the file is at its size limit";
+        case StoreProblem::ReadOnly:
+            return "the file is read-only";
+        case StoreProblem::Locked:
+            return "another program is using the file";
+        case StoreProblem::Unusable:
+            return "the file can't be opened";
+    }
+    return "the file can't be opened";
+}
+
+SettingsStore::SettingsStore(sqlite3* db, std::filesystem::path file, bool persistent,
+                             StoreProblem unwritable)
+    : file_(std::move(file)),
+      persistent_(persistent),
+      unwritable_(unwritable != StoreProblem::None),
+      problem_(unwritable) {
+    Attach(db);
+}
+
+void SettingsStore::Attach(sqlite3* db) {
+    db_ = db;
     Statements statements;
     if (!Prepare(db_, &statements)) {
         Log::Error("Settings store: " + std::string(sqlite3_errmsg(db_)));
@@ -192,8 +279,18 @@ SettingsStore::SettingsStore(sqlite3* db, std::filesystem::path file, bool persi
     remove_ = statements.remove;
     // Checkpoints move to their own thread; the hook replaces SQLite's
     // automatic checkpoint inside the commit (which would stall the frame).
-    if (persistent_) checkpointer_ = WalCheckpointer::Start(file_);
+    if (persistent_ && !unwritable_) checkpointer_ = WalCheckpointer::Start(file_);
     if (checkpointer_) sqlite3_wal_hook(db_, &SettingsStore::OnWalCommit, this);
+}
+
+void SettingsStore::Detach() {
+    checkpointer_.reset();
+    sqlite3_finalize(select_);
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(remove_);
+    select_ = upsert_ = remove_ = nullptr;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
 }
 
 int SettingsStore::OnWalCommit(void* self, sqlite3*, const char*, int walPages) {
@@ -203,14 +300,59 @@ int SettingsStore::OnWalCommit(void* self, sqlite3*, const char*, int walPages) 
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
-    return OpenInMemoryFor({});
+    return OpenInMemoryFor({}, StoreProblem::None);
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::OpenInMemoryFor(const std::filesystem::path& file) {
+std::unique_ptr<SettingsStore> SettingsStore::OpenInMemoryFor(const std::filesystem::path& file,
+                                                              StoreProblem problem) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     ExecSql(db, kCreateTable);
-    return std::unique_ptr<SettingsStore>(new SettingsStore(db, file, false));
+    return std::unique_ptr<SettingsStore>(new SettingsStore(db, file, false, problem));
+}
+
+// A file that cannot be written is still shown as it stands, so no drawing
+// seems lost; the writes wait in memory for a Save() that can open it.
+std::unique_ptr<SettingsStore> SettingsStore::OpenUnwritable(const std::filesystem::path& file,
+                                                             StoreProblem problem,
+                                                             const std::string& reason) {
+    const std::string name = file.string();
+    if (sqlite3* db = OpenToRead(file)) {
+        if (problem == StoreProblem::Unusable) problem = StoreProblem::ReadOnly;
+        Log::Error("Cannot open settings store " + name + " for writing: " + reason +
+                   "; showing what it holds and trying again at each save");
+        return std::unique_ptr<SettingsStore>(new SettingsStore(db, file, true, problem));
+    }
+    Log::Error("Cannot open settings store " + name + ": " + reason +
+               "; settings will not be kept after this session");
+    return OpenInMemoryFor(file, problem);
+}
+
+bool SettingsStore::Reopen() {
+    // The reading connection goes first: SQLite shares one file's locks and
+    // log between the connections of a process, and would keep the new one
+    // read-only too.
+    const bool reading = persistent_;
+    Detach();
+    OpenAttempt attempt = OpenFile(file_);
+    if (attempt.outcome != OpenOutcome::Ok) {
+        sqlite3_close_v2(attempt.db);
+        sqlite3* db = reading ? OpenToRead(file_) : nullptr;
+        if (!db) {
+            persistent_ = false;
+            sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            ExecSql(db, kCreateTable);
+        }
+        Attach(db);
+        ReportFailure(attempt.reason, attempt.problem == StoreProblem::None ? StoreProblem::Unusable
+                                                                            : attempt.problem);
+        return false;
+    }
+    persistent_ = true;
+    unwritable_ = false;
+    Attach(attempt.db);
+    Log::Info("Settings store " + file_.string() + " can be written again");
+    return true;
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& file) {
@@ -233,25 +375,22 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
             sqlite3_close_v2(fresh.db);
             Log::Error("Cannot create settings store " + name + ": " + fresh.reason +
                        "; settings will not be kept after this session");
-            return OpenInMemoryFor(file);
+            return OpenInMemoryFor(
+                file, fresh.problem == StoreProblem::None ? StoreProblem::Unusable : fresh.problem);
         }
         Log::Error("Settings store " + name + " is unreadable (" + attempt.reason +
                    ") and could not be moved aside (" + moveError +
                    "); settings will not be kept after this session");
-        return OpenInMemoryFor(file);
+        return OpenInMemoryFor(file, StoreProblem::Unusable);
     }
-    Log::Error("Cannot open settings store " + name + ": " + attempt.reason +
-               "; settings will not be kept after this session");
-    return OpenInMemoryFor(file);
+    return OpenUnwritable(
+        file, attempt.problem == StoreProblem::None ? StoreProblem::Unusable : attempt.problem,
+        attempt.reason);
 }
 
 SettingsStore::~SettingsStore() {
     Save();
-    checkpointer_.reset();
-    sqlite3_finalize(select_);
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(remove_);
-    sqlite3_close_v2(db_);
+    Detach();
 }
 
 std::optional<SettingsStore::Value> SettingsStore::Lookup(std::string_view key) const {
@@ -357,6 +496,11 @@ void SettingsStore::TakeLaterWrites(bool waitForAll) {
     }
 }
 
+void SettingsStore::DiscardPending(std::string_view key) {
+    if (auto it = later_.find(key); it != later_.end()) later_.erase(it);
+    if (auto it = pending_.find(key); it != pending_.end()) pending_.erase(it);
+}
+
 void SettingsStore::DeleteAll() {
     later_.clear();
     pending_.clear();
@@ -371,6 +515,7 @@ bool SettingsStore::Exec(const char* sql) {
 bool SettingsStore::CommitPending() {
     TakeLaterWrites(false);
     if (!HasPendingWrites()) return true;
+    if (unwritable_) return false;  // kept for a Save() that can open the file
     if (lastCommitFailed_ && !writtenSinceFailure_) return false;  // wait for news or Save()
     return Commit();
 }
@@ -401,27 +546,32 @@ bool SettingsStore::Commit() {
     if (ok) ok = Exec("COMMIT");
     if (!ok) {
         const std::string reason = sqlite3_errmsg(db_);
+        const StoreProblem problem = ProblemOf(db_, SQLITE_ERROR);
         if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
-        ReportFailure(reason);
+        ReportFailure(reason, problem);
         return false;
     }
     pending_.clear();
     deleteAllPending_ = false;
     lastCommitFailed_ = false;
+    problem_ = StoreProblem::None;
     unsyncedCommits_ = persistent_;
     return true;
 }
 
-void SettingsStore::ReportFailure(const std::string& reason) {
+void SettingsStore::ReportFailure(const std::string& reason, StoreProblem problem) {
     // One line per run of failures, not one per frame.
     if (!lastCommitFailed_)
         Log::Error("Could not save settings to " + file_.string() + ": " + reason);
     lastCommitFailed_ = true;
     writtenSinceFailure_ = false;
+    hadFailedSave_ = true;
+    problem_ = problem;
 }
 
 bool SettingsStore::Save() {
     TakeLaterWrites(true);
+    if (unwritable_ && (!HasPendingWrites() || !Reopen())) return !HasPendingWrites();
     if (!persistent_) return Commit();
     Exec("PRAGMA synchronous=FULL");
     bool ok = true;
