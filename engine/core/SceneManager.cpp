@@ -34,6 +34,12 @@ int SceneManager::IndexOf(std::string_view name) const {
     return -1;
 }
 
+std::vector<int> SceneManager::sceneIndices() const {
+    std::vector<int> indices;
+    for (const auto& [index, entry] : registry_) indices.push_back(index);
+    return indices;
+}
+
 bool SceneManager::Known(int index) const {
     if (registry_.count(index)) return true;
     Log::Error("Scene " + std::to_string(index) + " is not registered");

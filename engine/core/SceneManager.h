@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
@@ -45,6 +46,8 @@ public:
 
     void RegisterScene(int index, std::string name, SceneBuilder builder);
     int sceneCountInBuildSettings() const { return int(registry_.size()); }
+    // The registered indices, in ascending order.
+    std::vector<int> sceneIndices() const;
 
     void LoadScene(int index);
     void LoadScene(std::string_view name);

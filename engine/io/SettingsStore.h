@@ -90,8 +90,9 @@ public:
     // commit or Save() failed. None after a successful commit.
     StoreProblem Problem() const { return problem_; }
     // Whether a commit or Save() has failed since the store was opened, even if
-    // a later one succeeded.
-    bool HadFailedSave() const { return hadFailedSave_; }
+    // a later one succeeded, and the cause of the latest such failure.
+    bool HadFailedSave() const { return lastFailure_ != StoreProblem::None; }
+    StoreProblem LastFailure() const { return lastFailure_; }
     const std::filesystem::path& File() const { return file_; }
 
 private:
@@ -130,7 +131,7 @@ private:
     // writes stay pending until Reopen() succeeds.
     bool unwritable_ = false;
     StoreProblem problem_ = StoreProblem::None;
-    bool hadFailedSave_ = false;
+    StoreProblem lastFailure_ = StoreProblem::None;
 
     std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt: deleted
     std::map<std::string, LaterString, std::less<>> later_;
