@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/SettingsStore.h"
 
 using artwork::StickerContainers;
 using engine::Log;
@@ -50,7 +51,6 @@ void SaveLoad::Load() {
         Log::Info("Mask Tex Not FOUND!");
         return;
     }
-    freshAfterBadText_.reset();
     const std::optional<std::string> key = ArtworkKey();
     texBase = key ? engine::Prefs::GetString(*key) : std::string();
     const std::string& maskName = tintwell->maskTex->Name();
@@ -62,9 +62,13 @@ void SaveLoad::Load() {
     } else {
         Log::Warning("Stored artwork " + *key +
                      " is not a readable image; the page opens fresh and the stored text is kept");
-        freshAfterBadText_ = CanvasHash();
     }
+    storedHash_ = CanvasHash();
     StickerContainers::LoadAll();
+}
+
+bool SaveLoad::Changed() const {
+    return tintwell && (!storedHash_ || *storedHash_ != CanvasHash());
 }
 
 void SaveLoad::Save() {
@@ -84,11 +88,30 @@ engine::Routine SaveLoad::SaveTex() {
 }
 
 void SaveLoad::WriteCanvas() {
-    if (!HasMask()) return;
+    if (!HasMask() || !Changed()) return;
     if (const std::optional<std::string> key = ArtworkKey()) {
         artwork::StoreImageText(*key, tintwell->GetCanvasAsTexture());
-        freshAfterBadText_.reset();
+        storedHash_ = CanvasHash();
     }
+}
+
+bool SaveLoad::SaveNow() {
+    if (!tintwell) return true;
+    StickerContainers::SaveAll();
+    if (!HasMask()) {
+        Log::Info("Mask Tex Not FOUND!");
+        return true;
+    }
+    const std::optional<size_t> before = storedHash_;
+    WriteCanvas();
+    if (engine::Prefs::Current().Save()) return true;
+    storedHash_ = before;  // still to be saved
+    return false;
+}
+
+void SaveLoad::DiscardUnsaved() {
+    if (const std::optional<std::string> key = ArtworkKey())
+        engine::Prefs::Current().DiscardPending(*key);
 }
 
 // The save of SaveOnExit, at once and without the toast: there may be no next
@@ -100,6 +123,5 @@ void SaveLoad::SaveOnLeaving() {
         Log::Info("Mask Tex Not FOUND!");
         return;
     }
-    if (freshAfterBadText_ && *freshAfterBadText_ == CanvasHash()) return;
     WriteCanvas();
 }

@@ -73,6 +73,10 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return index >= 0 ? LoadSceneAsync(index) : nullptr;
 }
 
+void SceneManager::CancelPendingLoad() {
+    if (pending_ && !pending_->operation) pending_.reset();
+}
+
 bool SceneManager::ProcessPendingLoad() {
     if (!pending_) return false;
     if (AsyncOperation* op = pending_->operation.get()) {

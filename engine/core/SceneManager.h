@@ -60,6 +60,10 @@ public:
     int activeSceneIndex() const { return active_->buildIndex(); }
     const std::string& activeSceneName() const { return active_->name(); }
 
+    // Takes back a LoadScene asked for in this frame (a caller that finds it
+    // must stay, such as a failed save on leaving); async loads go on.
+    void CancelPendingLoad();
+
     // End of frame: advances an async load and swaps if a load is due.
     // Returns true if the scene was swapped.
     bool ProcessPendingLoad();
