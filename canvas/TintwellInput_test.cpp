@@ -487,6 +487,58 @@ TEST_F(StrokeTest, StrokeStaysInsideTheLockAreaWhereItBegan) {
     EXPECT_EQ(testing::PixelAt(canvas, 120, 50), kWhite);
 }
 
+TEST_F(StrokeTest, AStrokeFromOutsideTheWindowLocksTheAreaWhereItComesIn) {
+    // Pressed left of the window, it comes in at x 120 right of the bar at
+    // x 100..109 and goes on across it: only the right region takes paint,
+    // and nothing is refused on the way.
+    using T = InputEventType;
+    for (bool touchPath : {false, true}) {
+        SCOPED_TRACE(touchPath ? "fingers" : "mouse");
+        Tintwell& canvas = Start([&](Tintwell& t, engine::Material&) {
+            t.enableTouch = touchPath;
+            t.useLockArea = true;
+            t.useMaskLayerOnly = true;
+            t.useThreshold = true;
+            t.SetBrushSize(4);
+        });
+        canvas.maskPixels.assign(canvas.BufferBytes(), 0);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 100; x < 110; ++x) canvas.maskPixels[(size_t(y) * kW + x) * 4 + 3] = 255;
+        engine::LogCapture log;
+        const Vector2 path[] = {{-30.5f, 50.5f}, At(120, 50), At(140, 50), At(80, 50)};
+        if (touchPath) {
+            Frame({Finger(T::FingerDown, 1, path[0].x, path[0].y)});
+            for (int k = 1; k < 4; ++k) Frame({Finger(T::FingerMove, 1, path[k].x, path[k].y)});
+            Frame({Finger(T::FingerUp, 1, path[3].x, path[3].y)});
+            Frame();
+        } else {
+            Press(path[0]);
+            for (int k = 1; k < 4; ++k) MoveTo(path[k]);
+            Release(path[3]);
+        }
+        EXPECT_EQ(canvas.initialX, 120);
+        EXPECT_EQ(canvas.initialY, 50);
+        EXPECT_EQ(testing::PixelAt(canvas, 130, 50), kRed);
+        EXPECT_EQ(testing::PixelAt(canvas, 104, 50), kWhite);
+        EXPECT_EQ(testing::PixelAt(canvas, 90, 50), kWhite);
+        EXPECT_TRUE(log.Messages(engine::LogLevel::Warning).empty());
+    }
+}
+
+TEST_F(StrokeTest, AStrokeWithoutALockMaskIsRefusedOnceNotPerFrame) {
+    Tintwell& canvas = Start([](Tintwell& t, engine::Material&) { t.useLockArea = true; });
+    engine::LogCapture log;
+    Press(At(40, 50));
+    canvas.lockMaskPixels.clear();  // lost under the stroke
+    const std::vector<uint8_t> before = canvas.pixels;
+    for (int x = 50; x < 90; x += 10) MoveTo(At(x, 50));
+    Release(At(90, 50));
+    EXPECT_EQ(canvas.pixels, before);
+    EXPECT_EQ(log.Messages(engine::LogLevel::Warning),
+              std::vector<std::string>{
+                  "Stroke skipped: lockMaskPixels do not match texWidth x texHeight"});
+}
+
 TEST_F(StrokeTest, PaintedShareOfTheLockAreaIsMeasuredWhenTheStrokeEnds) {
     using T = InputEventType;
     for (bool touchPath : {false, true}) {
