@@ -279,6 +279,7 @@ void BuildMenu(engine::Scene& scene) {
     SceneObject* slots = nullptr;
     BuildPageGallery(scene, canvas, templates, menu, &pages);
     BuildSlotGallery(scene, canvas, templates, menu, &slots);
+    AddStoreBanner(scene, engine::At({0.5f, 0}, {0, 16}, {820, 72}));
     AddLoadingScreen(scene, kLoadingStep);
     paintingSceneLoader = [](int index) { LoadingScene::Load(index); };
 

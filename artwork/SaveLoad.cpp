@@ -104,7 +104,11 @@ bool SaveLoad::SaveNow() {
     }
     const std::optional<size_t> before = storedHash_;
     WriteCanvas();
-    if (engine::Prefs::Current().Save()) return true;
+    engine::SettingsStore& store = engine::Prefs::Current();
+    if (store.Save()) return true;
+    // Only the picture counts: other settings that wait do not keep the child here.
+    const std::optional<std::string> key = ArtworkKey();
+    if (!key || !store.HasPendingWrite(*key)) return true;
     storedHash_ = before;  // still to be saved
     return false;
 }

@@ -38,8 +38,8 @@ public:
     void SaveOnExit() { Save(); }
     engine::Routine SaveTex();
     // Stores the canvas and the stickers and commits them at once, for leaving
-    // the page; false when the store could not keep them (the writes then
-    // wait in the store for the next save, or DiscardUnsaved()).
+    // the page; false when the store could not keep the picture (the writes
+    // then wait in the store for the next save, or DiscardUnsaved()).
     bool SaveNow();
     // Drops the canvas write that the store could not keep, so that the stored
     // picture shows again (leaving without saving).

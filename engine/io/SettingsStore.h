@@ -78,6 +78,10 @@ public:
     // The frame loop calls this once at the end of every frame.
     bool EndFrame() { return CommitPending(); }
     bool HasPendingWrites() const { return deleteAllPending_ || !pending_.empty(); }
+    // Whether a write of this key has not reached the file yet.
+    bool HasPendingWrite(std::string_view key) const {
+        return pending_.find(key) != pending_.end() || later_.find(key) != later_.end();
+    }
     // Commits now and makes everything committed so far durable on disk.
     bool Save();
 
