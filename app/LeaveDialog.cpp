@@ -37,7 +37,7 @@ LeaveDialog& AddLeaveDialog(engine::Scene& scene) {
     engine::AddShape(panel, theme.shadow);  // dims the page and takes the taps
 
     engine::SceneObject& card =
-        engine::UiObject("Card", panel, At({0.5f, 0.5f}, {0, 0}, {760, 440}));
+        engine::UiObject("Card", panel, At({0.5f, 0.5f}, {0, -44}, {760, 440}));
     AddCard(card, theme.background);
     engine::SceneObject& picture =
         engine::UiObject("Picture", card, At({0.5f, 1}, {0, -32}, {112, 112}));

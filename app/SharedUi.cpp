@@ -105,7 +105,7 @@ StoreBanner& AddStoreBanner(engine::Scene& scene, const engine::Placement& place
     const Theme& theme = Theme::Current();
     SceneObject& canvas = AddScreenCanvas(scene, "Store Banner", kBannerOrder);
     SceneObject& banner = UiObject("Banner", canvas, place);
-    AddCard(banner, theme.panel).raycastTarget = false;
+    AddCard(banner, theme.accent).raycastTarget = false;
     const float side = place.size.y - 2 * theme.borderWidth;
     SceneObject& badge =
         UiObject("Picture", banner, At({0, 0.5f}, {theme.borderWidth, 0}, {side, side}));

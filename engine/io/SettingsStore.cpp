@@ -2,12 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <limits>
 #include <system_error>
 #include <vector>
+
+#if defined(__unix__)
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/io/WalCheckpointer.h"
@@ -63,6 +69,30 @@ StoreProblem Classify(int rc, int systemError) {
 
 StoreProblem ProblemOf(sqlite3* db, int rc) {
     return Classify(db ? sqlite3_extended_errcode(db) : rc, db ? sqlite3_system_errno(db) : 0);
+}
+
+// SQLite does not always keep the system's error number of a failed write (a
+// short write reads as a full disk, a failed one as a bare I/O error): the
+// process's file-size limit and the free space say which it was.
+StoreProblem WriteProblem(const std::filesystem::path& file, StoreProblem classified) {
+#if defined(__unix__)
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        std::error_code ec;
+        uintmax_t largest = 0;
+        for (const char* suffix : {"", "-wal"}) {
+            const uintmax_t size = std::filesystem::file_size(file.string() + suffix, ec);
+            if (!ec) largest = std::max(largest, size);
+        }
+        constexpr uintmax_t kSlack = 64 * 1024;  // a commit's worth of pages
+        if (largest + kSlack >= uintmax_t(limit.rlim_cur)) return StoreProblem::FileTooLarge;
+    }
+    struct statvfs disk {};
+    if (classified == StoreProblem::Unusable && statvfs(file.parent_path().c_str(), &disk) == 0 &&
+        disk.f_bavail == 0)
+        return StoreProblem::DiskFull;
+#endif
+    return classified;
 }
 
 bool IsCorruption(int rc) {
@@ -200,9 +230,26 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string* 
 
 // Opens the file only to read it; nullptr when it is not a settings store that
 // can be read (one without the table counts as none).
-sqlite3* OpenToRead(const std::filesystem::path& file) {
+// The file's name as an SQLite URI that reads it as it stands: no locks, no
+// shared-memory index, no log.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            static const char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(unsigned char)c >> 4];
+            uri += kHex[(unsigned char)c & 15];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+sqlite3* OpenToReadAs(const char* name, int flags) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(name, &db, flags, nullptr) == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         std::vector<std::string> tables;
@@ -214,6 +261,13 @@ sqlite3* OpenToRead(const std::filesystem::path& file) {
     }
     sqlite3_close_v2(db);
     return nullptr;
+}
+
+sqlite3* OpenToRead(const std::filesystem::path& file) {
+    if (sqlite3* db = OpenToReadAs(file.c_str(), SQLITE_OPEN_READONLY)) return db;
+    // A full disk leaves no room even for the shared-memory index a reader
+    // needs: the drawings are still shown, from the file as it stands.
+    return OpenToReadAs(ImmutableUri(file).c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 // The prepared statements of an open store.
@@ -317,6 +371,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenUnwritable(const std::filesyst
                                                              StoreProblem problem,
                                                              const std::string& reason) {
     const std::string name = file.string();
+    problem = WriteProblem(file, problem);
     if (sqlite3* db = OpenToRead(file)) {
         if (problem == StoreProblem::Unusable) problem = StoreProblem::ReadOnly;
         Log::Error("Cannot open settings store " + name + " for writing: " + reason +
@@ -546,7 +601,10 @@ bool SettingsStore::Commit() {
     if (ok) ok = Exec("COMMIT");
     if (!ok) {
         const std::string reason = sqlite3_errmsg(db_);
-        const StoreProblem problem = ProblemOf(db_, SQLITE_ERROR);
+        StoreProblem problem = ProblemOf(db_, SQLITE_ERROR);
+        const int primary = sqlite3_extended_errcode(db_) & 0xFF;
+        if (primary == SQLITE_IOERR || primary == SQLITE_FULL)
+            problem = WriteProblem(file_, problem);
         if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
         ReportFailure(reason, problem);
         return false;
