@@ -413,6 +413,18 @@ TEST_F(SaveLoadTest, ALeavingSaveThatTheStoreRefusesIsReportedAndCanBeDropped) {
     scene.saveLoad->DiscardUnsaved();
     EXPECT_TRUE(engine::Prefs::GetString("page_cat") == stored);
 
+    // Other settings that wait do not hold the child on a page whose picture
+    // is stored as it is.
+    {
+        PaintingScene untouched({Outline("page_dog")});
+        untouched.saveLoad->Load();
+        engine::Prefs::SetInt("some setting", 1);
+        engine::Log::SetQuiet(true);
+        EXPECT_TRUE(untouched.saveLoad->SaveNow());
+        engine::Log::SetQuiet(false);
+        EXPECT_TRUE(store->HasPendingWrite("some setting"));
+    }
+
     // Kept painting; the other program is done; back again saves it.
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
