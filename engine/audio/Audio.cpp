@@ -25,8 +25,11 @@ State& Current() {
 
 std::string Decibels(float db) {
     if (std::isinf(db)) return db < 0 ? "-inf dB" : "inf dB";
+    // Rounded first, so that -0.04 prints as 0.0.
+    double tenths = std::round(double(db) * 10) / 10;
+    if (tenths == 0) tenths = 0;
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f dB", double(db) == 0.0 ? 0.0 : double(db));
+    std::snprintf(text, sizeof text, "%.1f dB", tenths);
     return text;
 }
 

@@ -35,10 +35,9 @@ void AudioSource::SetMute(bool mute) {
 }
 
 void AudioSource::SetOutput(std::shared_ptr<AudioMixerGroup> group) {
-    const bool listening = handle_ != 0;
     StopListening();
     output_ = std::move(group);
-    if (listening) Listen();
+    if (enabledNow_) Listen();
     ApplyGain();
 }
 
@@ -109,16 +108,19 @@ void AudioSource::StopListening() {
 }
 
 void AudioSource::OnEnable() {
+    enabledNow_ = true;
     Listen();
     ApplyGain();
 }
 
 void AudioSource::OnDisable() {
+    enabledNow_ = false;
     StopListening();
     Stop();
 }
 
 void AudioSource::OnDestroy() {
+    enabledNow_ = false;
     StopListening();
     Stop();
 }

@@ -57,6 +57,7 @@ private:
     std::shared_ptr<AudioMixerGroup> output_;
     std::weak_ptr<AudioMixerGroup> listening_;
     Event<>::Handle handle_ = 0;
+    bool enabledNow_ = false;  // between OnEnable and OnDisable
 };
 
 }  // namespace engine
