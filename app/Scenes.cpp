@@ -8,6 +8,8 @@
 #include "app/MenuScene.h"
 #include "app/PaintingArtwork.h"
 #include "app/PaintingScene.h"
+#include "app/ScreenSounds.h"
+#include "app/SfxPlayer.h"
 #include "artwork/ArtworkKey.h"
 #include "artwork/SaveLoad.h"
 #include "engine/core/Engine.h"
@@ -17,7 +19,9 @@ namespace {
 
 // The painting screen with the menu's choice and the artwork store.
 void BuildPainting(engine::Scene& scene) {
-    AttachArtwork(scene, BuildPaintingScene(scene));
+    const PaintingScreen screen = BuildPaintingScene(scene);
+    AttachArtwork(scene, screen);
+    AttachScreenSounds(scene, screen);
 }
 
 // Whichever scene opens first brings the audio manager, which then stays.
@@ -31,7 +35,10 @@ engine::SceneBuilder WithAudio(engine::SceneBuilder build) {
 }  // namespace
 
 void RegisterScenes(engine::Engine& engine) {
-    SaveLoad::showMessage = [](const std::string& text) { DebugShow::Message(text); };
+    SaveLoad::showMessage = [](const std::string& text) {
+        DebugShow::Message(text);
+        if (text == "SAVED TEXTURE") PlaySfxIfLoaded(kSoundSave);
+    };
     SaveLoad::artworkKey = ChosenArtworkKey;
     engine.scenes().RegisterScene(kMenuScene, "Menu", WithAudio(BuildMenu));
     engine.scenes().RegisterScene(kPaintingScene, "Painting", WithAudio(BuildPainting));
