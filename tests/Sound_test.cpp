@@ -96,7 +96,8 @@ TEST(Sound, TapsPlayTheirEffectsAndTheSettingsHoldAfterARestart) {
         EXPECT_FLOAT_EQ(store->GetFloat("Music Volume", 5), 1);
     }
 
-    // Muted music and quiet effects are in force before the first note.
+    // Muted music and quiet effects are in force before the first note; the
+    // background pauses everything.
     const std::string second =
         "wait 3\n"
         "tap 1216 64\n"
@@ -104,10 +105,13 @@ TEST(Sound, TapsPlayTheirEffectsAndTheSettingsHoldAfterARestart) {
         Shot("sound_menu_settings_restored.png") +
         "key escape\n"
         "wait 2\n"
+        "background\n"  // everything holds its place
+        "wait 2\n"
         "quit\n";
     EXPECT_EQ(PlayedSounds(dir.path(), "second", second), (Lines{
                                                               R"(music "Calm" loop -4.4 dB muted)",
                                                               R"(sfx "Pok" no channel -80.0 dB)",
+                                                              R"(pause)",
                                                               R"(stop music "Calm")",
                                                           }));
 }
