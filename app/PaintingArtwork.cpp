@@ -53,7 +53,11 @@ void AttachArtwork(engine::Scene& scene, const PaintingScreen& screen) {
     // is saved at once, and if the store cannot keep it the page stays and
     // the dialog asks what to do.
     screen.back->onClick.Add([saving, asking = engine::Ref<LeaveDialog>(&dialog)] {
-        if (!saving || saving->SaveNow()) return;
+        if (!saving) return;
+        if (saving->SaveNow()) {
+            if (SaveLoad::showMessage) SaveLoad::showMessage("SAVED TEXTURE");  // kept: say so
+            return;
+        }
         engine::Engine::Current().scenes().CancelPendingLoad();
         if (asking) asking->Ask();
     });

@@ -26,7 +26,7 @@ using engine::UiObject;
 
 constexpr int kToastOrder = 200;
 constexpr int kLoadingOrder = 100;
-constexpr int kBannerOrder = 50;
+constexpr int kBannerOrder = 15;  // over the screen, under its pickers and panels
 
 // A cover over the whole screen (it swallows taps while shown) with a bar in
 // the middle; hidden until a load starts.
