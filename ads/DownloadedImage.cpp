@@ -19,8 +19,3 @@ engine::Result<std::string> StoredImageText(const std::string& bytes) {
     if (!png) return engine::Error{png.error()};
     return engine::EncodeBase64(*png);
 }
-
-std::future<engine::Result<std::string>> PrepareStoredImage(std::string bytes) {
-    return std::async(std::launch::async,
-                      [bytes = std::move(bytes)] { return StoredImageText(bytes); });
-}

@@ -1,5 +1,6 @@
 #include "ads/JsonServer.h"
 
+#include <functional>
 #include <future>
 
 #include "ads/AdsConfigKeys.h"
@@ -12,6 +13,21 @@ using engine::Log;
 
 namespace {
 
+// Work handed to another thread, so that no frame waits for it.
+template <class T>
+std::shared_ptr<std::future<T>> InBackground(std::function<T()> work) {
+    return std::make_shared<std::future<T>>(std::async(std::launch::async, std::move(work)));
+}
+
+// Resumes the routine once the work is done. Awaited as a named value: a
+// temporary awaiter holding a capture is destroyed twice by this compiler's
+// coroutines.
+template <class T>
+engine::WaitUntil Finished(std::shared_ptr<std::future<T>> work) {
+    return {
+        [work] { return work->wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
+}
+
 // Downloads one cross-promotion picture and stores it; a failure keeps the
 // picture stored before.
 engine::Routine FetchPicture(engine::HttpClient& client, std::string url,
@@ -23,13 +39,9 @@ engine::Routine FetchPicture(engine::HttpClient& client, std::string url,
         Log::Info(failed);
         co_return;
     }
-    auto prepared = std::make_shared<std::future<engine::Result<std::string>>>(
-        PrepareStoredImage(request->response().body));
-    // A named awaiter: a temporary one holding a capture is destroyed twice by
-    // this compiler's coroutines.
-    const engine::WaitUntil decoded{[prepared] {
-        return prepared->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }};
+    auto prepared = InBackground<engine::Result<std::string>>(
+        [bytes = request->response().body] { return StoredImageText(bytes); });
+    const engine::WaitUntil decoded = Finished(prepared);
     co_await decoded;
     engine::Result<std::string> text = prepared->get();
     if (!text) {
@@ -61,7 +73,7 @@ engine::Routine JsonServer::LoadJson(std::string url) {
         AdsSettings::instance ? AdsSettings::instance->documentRequest : engine::HttpOptions{};
     std::shared_ptr<engine::HttpRequest> request = client_->Get(std::move(url), options);
     co_await request->completion;
-    const engine::HttpResponse response = request->response();
+    engine::HttpResponse response = request->response();
     request.reset();
     adUnitsLoaded = true;
     if (!response.ok) {
@@ -69,7 +81,11 @@ engine::Routine JsonServer::LoadJson(std::string url) {
         EndLoading();
         co_return;
     }
-    engine::Result<Units> units = engine::ParseJsonAs<Units>(response.body);
+    auto parsed = InBackground<engine::Result<Units>>(
+        [body = std::move(response.body)] { return engine::ParseJsonAs<Units>(body); });
+    const engine::WaitUntil mapped = Finished(parsed);
+    co_await mapped;
+    engine::Result<Units> units = parsed->get();
     if (!units) {
         // Start-up goes on with the built-in values.
         Log::Warning(
