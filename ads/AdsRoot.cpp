@@ -54,8 +54,8 @@ AdsSettings& AddAdsRoot(engine::Scene& scene) {
     engine::RectTransform& rect = engine::RectTransform::Of(icon);
     rect.anchorMin = rect.anchorMax = {0.5f, 0};
     rect.pivot = {0.5f, 0.5f};
-    rect.anchoredPosition = {0, 30};
-    rect.sizeDelta = {40, 40};
+    rect.anchoredPosition = {0, 12};  // inside the screen's bottom margin
+    rect.sizeDelta = {20, 20};
     auto& image = icon.AddComponent<engine::Image>();
     image.texture = SpinnerTexture();
     image.raycastTarget = false;
