@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 
 namespace {
 
@@ -50,15 +50,10 @@ AdsSettings& AddAdsRoot(engine::Scene& scene) {
     engine::SceneObject& spinner = scene.CreateTemplate("Canvas Loading");
     spinner.AddComponent<engine::Canvas>().sortingOrder = 50;
     spinner.AddComponent<engine::CanvasScaler>();
-    engine::SceneObject& icon = scene.CreateObject("Loading Icon", &spinner);
-    engine::RectTransform& rect = engine::RectTransform::Of(icon);
-    rect.anchorMin = rect.anchorMax = {0.5f, 0};
-    rect.pivot = {0.5f, 0.5f};
-    rect.anchoredPosition = {0, 12};  // inside the screen's bottom margin
-    rect.sizeDelta = {20, 20};
-    auto& image = icon.AddComponent<engine::Image>();
-    image.texture = SpinnerTexture();
-    image.raycastTarget = false;
+    // Turns about its centre, inside the screen's bottom margin.
+    const engine::Placement place{{0.5f, 0}, {0.5f, 0.5f}, {0, 12}, {20, 20}};
+    engine::SceneObject& icon = engine::UiObject("Loading Icon", spinner, place);
+    engine::Image& image = engine::AddPicture(icon, SpinnerTexture());
     auto& loading = spinner.AddComponent<CanvasLoading>();
     loading.LoadingIcon = &image;
 
