@@ -140,6 +140,10 @@ protected:
         EXPECT_FALSE(CanvasLoading::instance);
         EXPECT_TRUE(JsonServer::adUnitsLoaded);
         EXPECT_TRUE(AdsSettings::instance->checkEndLoading);
+        for (const std::string& line : log.Messages())  // the SDK key is a secret
+            EXPECT_TRUE(line.find(AdsSettings::instance->Applovin.sdkKey) == std::string::npos &&
+                        line.find("doc-sdk-key") == std::string::npos)
+                << line;
         out.lines = log.Messages(engine::LogLevel::Info);
         out.warnings = log.Messages(engine::LogLevel::Warning);
         merged = *AdsSettings::instance;
