@@ -9,6 +9,11 @@ void AdsSettings::VisitRefs(engine::RefVisitor& v) {
     v(adsPromoteTemplate);
 }
 
+std::shared_ptr<engine::HttpClient> AdsSettings::Http() {
+    if (!http_) http_ = std::make_shared<engine::HttpClient>();
+    return http_;
+}
+
 void AdsSettings::OnCreate() {
     if (instance && instance.get() != this) {
         engine::Engine::Destroy(&gameObject());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,6 +119,10 @@ public:
     void InitializeAds();
     bool InitializeAllAds() const { return initializeValue > 2; }
 
+    // The library's HTTP client, made on first use and kept as long as the
+    // root: tearing one down joins its thread, which no frame should wait for.
+    std::shared_ptr<engine::HttpClient> Http();
+
     void VisitRefs(engine::RefVisitor& v) override;
 
 protected:
@@ -126,4 +131,5 @@ protected:
 
 private:
     int initializeValue = 0;
+    std::shared_ptr<engine::HttpClient> http_;
 };

@@ -29,14 +29,6 @@ engine::WaitUntil Finished(std::shared_ptr<std::future<T>> work) {
         [work] { return work->wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
 }
 
-// One client for the whole process: the fetch happens once per process, and
-// tearing a client down (joining its thread) would cost the frame it happens
-// in. A request still running when its loader goes just completes unseen.
-engine::HttpClient& Client() {
-    static engine::HttpClient client;
-    return client;
-}
-
 // Downloads one cross-promotion picture and stores it; a failure keeps the
 // picture stored before.
 engine::Routine FetchPicture(engine::HttpClient& client, std::string url,
@@ -69,17 +61,19 @@ void JsonServer::OnCreate() {
     if (AdsSettings::instance) AdsSettings::instance->StartLoadingJson();
     if (adUnitsLoaded) return;
     StopAllRoutines();
+    client_ = AdsSettings::instance ? AdsSettings::instance->Http()
+                                    : std::make_shared<engine::HttpClient>();
     StartRoutine(LoadJson(AdsSettings::instance ? AdsSettings::instance->jsonFileURL : ""));
 }
 
 void JsonServer::OnUpdate() {
-    Client().Poll();
+    if (client_) client_->Poll();
 }
 
 engine::Routine JsonServer::LoadJson(std::string url) {
     const engine::HttpOptions options =
         AdsSettings::instance ? AdsSettings::instance->documentRequest : engine::HttpOptions{};
-    std::shared_ptr<engine::HttpRequest> request = Client().Get(std::move(url), options);
+    std::shared_ptr<engine::HttpRequest> request = client_->Get(std::move(url), options);
     co_await request->completion;
     engine::HttpResponse response = request->response();
     request.reset();
@@ -120,10 +114,10 @@ engine::Routine JsonServer::GetImage(Units units) {
     const engine::HttpOptions options =
         AdsSettings::instance ? AdsSettings::instance->imageRequest : engine::HttpOptions{};
     const auto& cross = units.Settings.CrossPromote;
-    co_await FetchPicture(Client(), cross.Icon, options, ServerImage::Icon,
+    co_await FetchPicture(*client_, cross.Icon, options, ServerImage::Icon,
                           "<color=red> Icon Failed Laoding </color>",
                           "<color=green> Loaded Icon Image </color>");
-    co_await FetchPicture(Client(), cross.Banner, options, ServerImage::Banner,
+    co_await FetchPicture(*client_, cross.Banner, options, ServerImage::Banner,
                           "<color=red> Banner Failed Laoding </color>",
                           "<color=green> Loaded Banner Image </color>");
     EndLoading();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "ads/Units.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/io/HttpClient.h"
 
 // Fetches the remote ad configuration once per process, hands it to the root
 // and downloads the cross-promotion pictures of a newer version; then ends
@@ -21,4 +23,7 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+
+private:
+    std::shared_ptr<engine::HttpClient> client_;
 };
