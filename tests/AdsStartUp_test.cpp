@@ -37,30 +37,32 @@ TEST(AdsStartUp, TheMenuTakesATapOnItsFirstFrameWhateverTheNetworkDoes) {
     testsupport::SilentServer silent;
     server.Serve("/ads.json", {200, R"({"Settings":{"Ads":{"TestAds":true}}})"});
 
+    // How loading ended, as the log tells: unreachable at once, a hung server
+    // only at the 10 s limit (which a slow machine may reach within the run).
+    enum class End { Error, Loaded, TimeLimit };
     struct Case {
         const char* name;
+        const char* stem;
         std::string url;
-        bool spinnerAtTheEnd;  // loading has not ended by frame 30
+        End end;
     };
     const Case cases[] = {
-        {"unreachable", "https://127.0.0.1:1/ads.json", false},
-        {"accepts and never answers", silent.Url("/ads.json"), true},
-        {"good server", server.Url("/ads.json"), false},
+        {"unreachable", "offline", "https://127.0.0.1:1/ads.json", End::Error},
+        {"accepts and never answers", "hang", silent.Url("/ads.json"), End::TimeLimit},
+        {"good server", "good", server.Url("/ads.json"), End::Loaded},
     };
     const std::filesystem::path shots = scenario::ScreenshotDir();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string stem = std::string("ads_startup_") + (c.name[0] == 'u'   ? "offline"
-                                                                : c.name[0] == 'a' ? "hang"
-                                                                                   : "good");
+        const std::string stem = std::string("ads_startup_") + c.stem;
         const std::filesystem::path first = shots / (stem + "_frame2.png");
-        const std::filesystem::path later = shots / (stem + "_frame30.png");
+        const std::filesystem::path later = shots / (stem + "_frame90.png");
         std::filesystem::remove(first);
         std::filesystem::remove(later);
         const std::filesystem::path script = dir / (stem + ".script");
         // The tap's press is frame 1 and its release (the click) frame 2.
         std::ofstream(script) << "tap 170 600\nscreenshot " << first.string()
-                              << "\nwait 28\nscreenshot " << later.string() << "\nquit\n";
+                              << "\nwait 88\nscreenshot " << later.string() << "\nquit\n";
         const auto started = std::chrono::steady_clock::now();
         auto run =
             testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--data-dir",
@@ -70,16 +72,30 @@ TEST(AdsStartUp, TheMenuTakesATapOnItsFirstFrameWhateverTheNetworkDoes) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        std::printf("[ %-26s ] 30 frames and quit in %.2f s\n", c.name, seconds);
+        std::printf("[ %-26s ] 90 frames and quit in %.2f s\n", c.name, seconds);
 
         const engine::RgbaImage menu = scenario::ReadScreenshot(first);
         EXPECT_EQ(PixelAt(menu, 20, 600), kChosen) << "the tap chose drawing on frame 2";
         EXPECT_NE(PixelAt(menu, 20, 270), kChosen);
+        if (c.end == End::TimeLimit) EXPECT_TRUE(SpinnerShows(menu));
+
+        const bool failed = run.err.find("Json Server ] Error") != std::string::npos;
+        const bool loaded = run.err.find("[ Json ] Ad units loaded") != std::string::npos;
+        const bool timedOut = run.err.find("timed out") != std::string::npos;
+        switch (c.end) {
+            case End::Error:
+                EXPECT_TRUE(failed && !loaded && !timedOut) << run.err;
+                break;
+            case End::Loaded:
+                EXPECT_TRUE(loaded && !failed) << run.err;
+                break;
+            case End::TimeLimit:
+                EXPECT_TRUE(!loaded && failed == timedOut) << run.err;
+                break;
+        }
         const engine::RgbaImage end = scenario::ReadScreenshot(later);
         EXPECT_EQ(PixelAt(end, 20, 600), kChosen);
-        EXPECT_EQ(SpinnerShows(end), c.spinnerAtTheEnd);
-        EXPECT_EQ(run.err.find("Json Server ] Error") != std::string::npos, c.name[0] == 'u');
-        EXPECT_EQ(run.err.find("[ Json ] Ad units loaded") != std::string::npos, c.name[0] == 'g');
+        EXPECT_EQ(SpinnerShows(end), !failed && !loaded) << "the spinner goes when loading ends";
     }
 }
 
