@@ -38,7 +38,8 @@ TEST(AdsStartUp, TheMenuTakesATapOnItsFirstFrameWhateverTheNetworkDoes) {
     server.Serve("/ads.json", {200, R"({"Settings":{"Ads":{"TestAds":true}}})"});
 
     // How loading ended, as the log tells: unreachable at once, a hung server
-    // only at the 10 s limit (which a slow machine may reach within the run).
+    // only at the 5 s connect or 10 s total limit (which a slow machine may
+    // reach within the run).
     enum class End { Error, Loaded, TimeLimit };
     struct Case {
         const char* name;
@@ -81,7 +82,8 @@ TEST(AdsStartUp, TheMenuTakesATapOnItsFirstFrameWhateverTheNetworkDoes) {
 
         const bool failed = run.err.find("Json Server ] Error") != std::string::npos;
         const bool loaded = run.err.find("[ Json ] Ad units loaded") != std::string::npos;
-        const bool timedOut = run.err.find("timed out") != std::string::npos;
+        const bool timedOut = run.err.find("timed out") != std::string::npos ||
+                              run.err.find("timeout") != std::string::npos;
         switch (c.end) {
             case End::Error:
                 EXPECT_TRUE(failed && !loaded && !timedOut) << run.err;
