@@ -179,7 +179,7 @@ private:
     // A pixel position truncated toward zero, kept on the canvas.
     std::pair<int, int> Truncated(engine::Vector2 p) const;
     void StrokeStart();
-    void ModeDab(int x, int y, bool singlePointer);
+    void ModeDab(int x, int y, bool singlePointer, bool pressStart);
     void ModeLine(engine::Vector2 from, engine::Vector2 to);
     // Ends a line drag: parks the preview; true when a line was being dragged.
     bool EndLinePreview();
