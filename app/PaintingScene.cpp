@@ -15,6 +15,7 @@
 #include "engine/ui/ColorPickerPanel.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Icons.h"
+#include "engine/ui/Overlay.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
@@ -201,6 +202,10 @@ void AddDrawer(SceneObject& controls, SceneObject& topBar) {
     handle.onClick.Add([animRef] {
         if (animRef) animRef->SetAnimTransform();
     });
+    // Escape and the back key close the open drawer, as its handle does.
+    drawer.AddComponent<engine::Overlay>().onDismiss = [animRef] {
+        if (animRef && animRef->Check) animRef->SetAnimTransform();
+    };
 }
 
 // The sampler: a full-screen area over the picture with a marker at the sample
@@ -242,6 +247,10 @@ void AddSampler(SceneObject& controls, engine::Button& open, engine::Image& indi
     input.onDrag.Add(sample);
 
     engine::Ref<SceneObject> panelRef = &panel;
+    // Escape and the back key are Cancel (a tap anywhere samples).
+    panel.AddComponent<engine::Overlay>().onDismiss = [panelRef] {
+        if (panelRef) panelRef->SetActive(false);
+    };
     engine::IconButton("Sampler Cancel", card, At({0, 0.5f}, 8, 0, kButton, kButton),
                        engine::icon::Close, theme.danger, theme.textOnPrimary)
         .onClick.Add([panelRef] {
