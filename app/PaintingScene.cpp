@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/LinePreview.h"
 #include "app/Scenes.h"
 #include "canvas/CanvasObject.h"
 #include "canvas/PaintManager.h"
@@ -86,6 +87,7 @@ gravlin_Tintwell::Tintwell& AddCanvas(engine::Scene& scene) {
     canvas.paintColor = ToPaintColor(engine::Theme::Current().swatches[0]);
     // What the opacity slider gives at its top, before the drawer first opens.
     canvas.brushAlphaStrength = gravlin_Tintwell::BrushAlpha::kMaxStrength;
+    AddLinePreview(scene, canvas);
     scene.CreateObject("PaintManager")
         .AddComponent<gravlin_Tintwell::PaintManager>()
         .tintwellReference = &canvas;
@@ -273,7 +275,8 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     const engine::Theme& theme = engine::Theme::Current();
     PaintingScreen screen;
 
-    engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = theme.background;
+    // Behind the sheet lies paper: a see-through canvas pixel shows white.
+    engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = {1, 1, 1, 1};
     scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     gravlin_Tintwell::Tintwell& canvas = AddCanvas(scene);
     screen.canvas = &canvas;

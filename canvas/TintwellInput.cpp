@@ -184,6 +184,10 @@ void Tintwell::DrawShapeLinePreview(int x, int y) {
         firstClickY = y;
         if (lineRenderer) lineRenderer->SetPosition(0, p);
         if (previewLineCircleStart) previewLineCircleStart->transform().SetPosition(p);
+        // The end starts on the start too, instead of where it was parked: a
+        // strip out to the parked point would cross the screen for a frame.
+        if (lineRenderer) lineRenderer->SetPosition(1, p);
+        if (previewLineCircleEnd) previewLineCircleEnd->transform().SetPosition(p);
     } else {
         if (lineRenderer) lineRenderer->SetPosition(1, p);
         if (previewLineCircleEnd) previewLineCircleEnd->transform().SetPosition(p);
