@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "app/AppContent.h"
 #include "app/LinePreview.h"
 #include "app/Scenes.h"
+#include "app/StartAgain.h"
 #include "app/UiKit.h"
 #include "canvas/CanvasObject.h"
 #include "canvas/PaintManager.h"
@@ -23,6 +25,7 @@
 #include "tools/AlphaNumber.h"
 #include "tools/AnimBrush.h"
 #include "tools/BrushAlpha.h"
+#include "tools/BrushSizeDot.h"
 #include "tools/BrushSizeNumber.h"
 #include "tools/BrushSizeUI.h"
 #include "tools/ColorBytes.h"
@@ -74,17 +77,20 @@ void AddModeBar(SceneObject& topBar) {
     const struct {
         const char* name;
         char32_t icon;
+        const char*
+            picture;  // drawn instead of the font icon where the font has none a child reads
         DrawMode mode;
     } entries[] = {
-        {"Brush", engine::icon::Brush, DrawMode::Default},
-        {"Line", engine::icon::Line, DrawMode::ShapeLines},
-        {"Fill", engine::icon::Fill, DrawMode::FloodFill},
-        {"Eraser", engine::icon::Eraser, DrawMode::Eraser},
+        {"Brush", engine::icon::Brush, nullptr, DrawMode::Default},
+        {"Line", engine::icon::Line, "icon_line", DrawMode::ShapeLines},
+        {"Fill", engine::icon::Fill, "icon_fill", DrawMode::FloodFill},
+        {"Eraser", engine::icon::Eraser, nullptr, DrawMode::Eraser},
     };
     float x = 0;
     for (const auto& e : entries) {
         engine::Toggle& toggle = engine::IconToggle(e.name, modes, TopLeft(x, 0, kButton, kButton),
                                                     e.icon, theme.primary, theme.textOnPrimary);
+        if (e.picture) ShowPictureAsIcon(toggle.gameObject(), ToolPicture(e.picture));
         toggle.SetIsOnWithoutNotify(e.mode == DrawMode::Default);
         toggle.SetGroup(&group);
         toggle.gameObject().AddComponent<DrawModePaint>().drawMode = e.mode;
@@ -118,6 +124,22 @@ void AddPalette(SceneObject& bottomBar, engine::Image& indicator) {
     marker.mark = &mark;
     marker.markColour = &middle;
     marker.ring = ring * 2;
+}
+
+// On the drawer's handle, instead of its icon: the brush as a dot of its
+// size and colour, ringed so that white and pale colours show on the handle.
+void AddBrushDot(SceneObject& handle) {
+    const engine::Theme& theme = engine::Theme::Current();
+    for (engine::Text* icon : handle.GetComponentsInChildren<engine::Text>(true))
+        icon->gameObject().SetActive(false);
+    SceneObject& ring = engine::UiObject("Brush Dot", handle, At({0.5f, 0.5f}, {0, 0}, {0, 0}));
+    BrushSizeDot& dot = handle.AddComponent<BrushSizeDot>();
+    dot.ring = &engine::AddShape(ring, theme.text, engine::ImageShape::Circle);
+    dot.ring->raycastTarget = false;
+    dot.dot = &engine::AddShape(engine::UiFill("Colour", ring, theme.borderWidth),
+                                theme.swatches[0], engine::ImageShape::Circle);
+    dot.dot->raycastTarget = false;
+    dot.largestDot = kButton - 24;
 }
 
 // The drawer with the brush settings and its handle in the top bar.
@@ -159,6 +181,7 @@ void AddDrawer(SceneObject& controls, SceneObject& topBar) {
     engine::Button& handle =
         engine::IconButton("Drawer Handle", topBar, At({0, 0.5f}, {128, 0}, {kButton, kButton}),
                            engine::icon::Sliders, theme.accent, theme.text);
+    AddBrushDot(handle.gameObject());
     AnimBrush& anim = handle.gameObject().AddComponent<AnimBrush>();
     anim.objectAnim = &drawer;
     anim.speed = 40;
@@ -276,6 +299,7 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     engine::Button& more =
         engine::IconButton("More Colours", topBar, At({1, 0.5f}, {-128, 0}, {kButton, kButton}),
                            engine::icon::Palette, theme.accent, theme.text);
+    ShowPictureAsIcon(more.gameObject(), ToolPicture("icon_palette"), 10);
     more.gameObject().AddComponent<AllColor>().currentColor = &indicator;
     screen.undo = &engine::IconButton("Undo", topBar, At({1, 0.5f}, {-16, 0}, {kButton, kButton}),
                                       engine::icon::Undo, theme.primary, theme.textOnPrimary);
@@ -286,6 +310,7 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
 
     AddPalette(bottomBar, indicator);
     AddDrawer(controls, topBar);
+    AddStartAgain(controls, topBar, canvas, 240, kButton);
     AddSampler(controls, sampler, indicator);
 
     engine::BuildColorPicker(AddScreenCanvas(scene, "Colour Picker", 20));

@@ -2,11 +2,11 @@
 #include <functional>
 
 #include "engine/core/Log.h"
-#include "tools/DrawModePaint.h"
 #include "tools/AlphaNumber.h"
 #include "tools/BrushAlpha.h"
 #include "tools/BrushSizeNumber.h"
 #include "tools/BrushSizeUI.h"
+#include "tools/DrawModePaint.h"
 #include "tools/ToggleBrushAlpha.h"
 #include "tools/ToolsTestScene_test.h"
 #include "tools/UIPersenSlider.h"
