@@ -8,13 +8,6 @@
 namespace engine::testing {
 namespace {
 
-InputEvent Key(const std::string& name, InputEventType type = InputEventType::KeyDown) {
-    InputEvent e;
-    e.type = type;
-    e.key = name;
-    return e;
-}
-
 // Two overlays over the screen, each a full-screen backdrop with a panel in
 // its middle; each writes its name when it is dismissed and then closes.
 class OverlayTest : public UiTestScene {
@@ -30,11 +23,6 @@ protected:
             if (self) self->SetActive(false);
         };
         return overlay;
-    }
-    // Down in one frame, up in the next.
-    void PressKey(const std::string& name) {
-        Frame({Key(name)});
-        Frame({Key(name, InputEventType::KeyUp)});
     }
     std::vector<std::string> dismissed;
 };
