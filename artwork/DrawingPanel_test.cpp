@@ -42,6 +42,13 @@ protected:
         object.SetActive(true);
         return panel;
     }
+    // Carded slots, shown with their stored artwork decoded.
+    void ShowCarded(int maxDrawing) {
+        DrawingPanel& panel = Slots(maxDrawing, 0, true);
+        Frame();
+        panel.FinishDecoding();
+        ASSERT_EQ(parent->childCount(), size_t(maxDrawing));
+    }
     const engine::Texture2D* Picture(size_t slot) const {
         return parent->child(slot).GetComponent<engine::Image>()->texture.get();
     }
@@ -99,10 +106,7 @@ TEST_F(SlotGallery, OnACardTheArtworkGoesToThePictureAndHidesTheEmptyMark) {
     Prefs::SetString("paper1", Stored(Solid(4, 4, kBlue)));
     Prefs::SetString("paper2", "%%%");
     engine::LogCapture log;
-    DrawingPanel& panel = Slots(3, 0, true);
-    Frame();
-    panel.FinishDecoding();
-    ASSERT_EQ(parent->childCount(), 3u);
+    ShowCarded(3);
     for (size_t s = 0; s < 3; ++s) {
         SCOPED_TRACE(s);
         SceneObject& cell = parent->child(s);
@@ -121,10 +125,7 @@ TEST_F(SlotGallery, ASlotStoredAsTheEmptyCanvasKeepsItsEmptyMark) {
     Prefs::SetString(std::string(artwork::kCleanCanvasKey), empty);
     Prefs::SetString("paper0", empty);
     Prefs::SetString("paper1", Stored(Solid(4, 4, kBlue)));
-    DrawingPanel& panel = Slots(3, 0, true);
-    Frame();
-    panel.FinishDecoding();
-    ASSERT_EQ(parent->childCount(), 3u);
+    ShowCarded(3);
     for (size_t s = 0; s < 3; ++s) {
         SCOPED_TRACE(s);
         SceneObject& cell = parent->child(s);

@@ -8,14 +8,7 @@
 
 namespace {
 
-using scenario::ExpectPixels;
-using scenario::Rgba;
-using scenario::Screenshot;
-using scenario::Shot;
-
-const Rgba kWhite{255, 255, 255, 255}, kCream{255, 247, 224, 255};
-const Rgba kRed{230, 25, 45, 255}, kBlue{30, 100, 230, 255};
-const Rgba kOkGreen{77, 204, 89, 255};
+using namespace scenario;
 
 // The colour picker dragged by its title bar into the bottom-right corner
 // keeps its OK button in the window; Escape, a tap on the backdrop and the
@@ -60,7 +53,7 @@ TEST(WayBack, EveryPanelStaysReachableAndClosesWithEscapeOrTheBackdrop) {
     // Panel 720 x 560 at scale 1, OK 120 x 80 at 24 from its bottom-right corner.
     ExpectPixels(Shot("wayback_picker_dragged.png"),
                  {
-                     {"panel's right edge on the window's", 1279, 500, kWhite},
+                     {"panel's right edge on the window's", 1279, 500, kPaper},
                      {"OK button in the corner", 1146, 710, kOkGreen},
                      {"OK's right end", 1240, 750, kOkGreen},
                  });
@@ -68,15 +61,15 @@ TEST(WayBack, EveryPanelStaysReachableAndClosesWithEscapeOrTheBackdrop) {
                              "wayback_picker_back_key.png"}) {
         SCOPED_TRACE(shot);
         ExpectPixels(Shot(shot), {
-                                     {"canvas without the backdrop", 640, 400, kWhite},
-                                     {"canvas where the panel was", 1000, 500, kWhite},
+                                     {"canvas without the backdrop", 640, 400, kPaper},
+                                     {"canvas where the panel was", 1000, 500, kPaper},
                                      {"colour unchanged", 880, 40, kRed},
                                  });
     }
     ExpectPixels(Shot("wayback_sampler.png"), {{"sampler card", 580, 640, kCream}});
-    ExpectPixels(Shot("wayback_sampler_escape.png"), {{"card gone", 580, 640, kWhite}});
+    ExpectPixels(Shot("wayback_sampler_escape.png"), {{"card gone", 580, 640, kPaper}});
     ExpectPixels(Shot("wayback_drawer.png"), {{"open drawer", 30, 620, kCream}});
-    ExpectPixels(Shot("wayback_drawer_escape.png"), {{"drawer closed", 30, 620, kWhite}});
+    ExpectPixels(Shot("wayback_drawer_escape.png"), {{"drawer closed", 30, 620, kPaper}});
 }
 
 // A second bucket tap on exactly the pixel of the first, after another colour
@@ -123,8 +116,8 @@ TEST(WayBack, StrokeOverThePaletteIsNotJoinedAcrossIt) {
                  {
                      {"stroke down to the palette", 300, 620, kRed},
                      {"stroke up from the palette", 700, 620, kRed},
-                     {"no chord between exit and re-entry", 500, 650, kWhite},
-                     {"nor near its ends", 360, 650, kWhite},
+                     {"no chord between exit and re-entry", 500, 650, kPaper},
+                     {"nor near its ends", 360, 650, kPaper},
                      {"palette", 500, 716, kCream},
                  });
 }

@@ -15,16 +15,9 @@
 
 namespace {
 
-using scenario::ExpectPixels;
-using scenario::PixelAt;
-using scenario::Rgba;
-using scenario::Screenshot;
-using scenario::Shot;
+using namespace scenario;
 
-const Rgba kPaper{255, 255, 255, 255}, kCream{255, 247, 224, 255};
-const Rgba kRed{230, 25, 45, 255}, kBlue{30, 100, 230, 255};
-const Rgba kAccent{255, 204, 26, 255}, kPrimary{51, 153, 255, 255};
-const Rgba kTick{77, 204, 89, 255}, kCross{255, 89, 77, 255};
+const Rgba kAccent{255, 204, 26, 255}, kCross{255, 89, 77, 255};
 const Rgba kInk{51, 41, 77, 255};      // the theme's text colour: rings
 const Rgba kOutline{43, 45, 66, 255};  // the tool pictures' outlines
 
@@ -166,7 +159,7 @@ TEST(WhatTheChildSees, LineSoftPaintPaperIconsStartAgainAndTheSave) {
 
     ExpectPixels(Shot("child_start_again.png"), {
                                                     {"the cross", 460, 420, kCross},
-                                                    {"the tick", 700, 420, kTick},
+                                                    {"the tick", 700, 420, kOkGreen},
                                                 });
     ExpectPixels(Shot("child_start_again_kept.png"), {
                                                          {"question closed", 640, 300, kPaper},
