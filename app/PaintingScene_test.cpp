@@ -146,12 +146,14 @@ TEST_F(PaintingSceneTest, TheDrawerHandleShowsTheBrushSizeAndColour) {
     }
 }
 
-// Start again asks first: the cross, Escape and a tap beside the card keep
+// Start again (in the drawer) asks first: the cross, Escape and a tap beside the card keep
 // the picture; the tick clears it as one step that undo takes back.
 TEST_F(PaintingSceneTest, StartAgainClearsOnlyOnTheTickAndUndoTakesItBack) {
     canvas->DrawCircle(canvas->texWidth / 2, canvas->texHeight / 2);
     const std::vector<uint8_t> painted = canvas->pixels;
     engine::SceneObject& question = Find("Start Again");
+    TapTop(176, 56);  // the drawer, where the button lies
+    for (int i = 0; i < 15; ++i) Frame();
     const struct {
         const char* name;
         std::function<void()> answer;
@@ -162,13 +164,13 @@ TEST_F(PaintingSceneTest, StartAgainClearsOnlyOnTheTickAndUndoTakesItBack) {
     };
     for (const auto& k : keeps) {
         SCOPED_TRACE(k.name);
-        TapTop(288, 56);
+        TapTop(428, 544);
         ASSERT_TRUE(question.activeSelf());
         k.answer();
         EXPECT_FALSE(question.activeSelf());
         EXPECT_EQ(canvas->pixels, painted);
     }
-    TapTop(288, 56);
+    TapTop(428, 544);
     TapTop(760, 474);
     EXPECT_FALSE(question.activeSelf());
     EXPECT_NE(canvas->pixels, painted);
@@ -183,8 +185,8 @@ TEST_F(PaintingSceneTest, DrawerSlidersDriveTheCanvas) {
     TapTop(176, 56);  // drawer handle
     for (int i = 0; i < 15; ++i) Frame();
     EXPECT_TRUE(Find("Tool Drawer").activeSelf());
-    // Size slider: x 44..355 (after the drawer's slide to x 20), 2..100.
-    TapTop(355, 296);
+    // Size slider: x 44..475 (after the drawer's slide to x 20), 2..100.
+    TapTop(475, 296);
     EXPECT_EQ(canvas->brushSize, 100);
     EXPECT_EQ(Find("Size").parent()->FindChild("Number")->GetComponent<engine::Text>()->text,
               "100");

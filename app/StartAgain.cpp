@@ -1,5 +1,6 @@
 #include "app/StartAgain.h"
 
+#include "app/ButtonAnimation.h"
 #include "app/UiKit.h"
 #include "canvas/Tintwell.h"
 #include "engine/ui/Button.h"
@@ -20,20 +21,20 @@ constexpr float kAnswer = 160;  // the tick and the cross: big enough for any fi
 constexpr int kAnswerIcon = 96, kSheetIcon = 112;
 
 engine::Button& Answer(const char* name, SceneObject& card, float x, char32_t icon,
-                       engine::Color colour) {
+                       engine::Color colour, ButtonAnimation::Sound sound) {
     const engine::Theme& theme = engine::Theme::Current();
     engine::Button& button = engine::IconButton(name, card, TopLeft(x, 184, kAnswer, kAnswer), icon,
                                                 colour, theme.textOnPrimary);
     for (engine::Text* text : button.gameObject().GetComponentsInChildren<engine::Text>(true))
         text->fontSize = kAnswerIcon;
-    AddPressFeedback(button.gameObject());
+    AddPressFeedback(button.gameObject()).sound = sound;
     return button;
 }
 
 }  // namespace
 
-void AddStartAgain(SceneObject& controls, SceneObject& topBar, gravlin_Tintwell::Tintwell& canvas,
-                   float left, float buttonSize) {
+void AddStartAgain(SceneObject& controls, SceneObject& parent, const engine::Placement& place,
+                   gravlin_Tintwell::Tintwell& canvas) {
     const engine::Theme& theme = engine::Theme::Current();
     SceneObject& question = engine::UiFill("Start Again", controls);
     question.SetActive(false);
@@ -51,20 +52,23 @@ void AddStartAgain(SceneObject& controls, SceneObject& topBar, gravlin_Tintwell:
     AddCard(card, theme.background);
     engine::UiIcon(engine::UiObject("Empty Sheet", card, TopLeft(0, 16, kCardW, 152)),
                    engine::icon::NewPage, kSheetIcon, theme.text);
-    Answer("Keep Picture", card, 80, engine::icon::Close, theme.danger).onClick.Add(close);
+    Answer("Keep Picture", card, 80, engine::icon::Close, theme.danger, ButtonAnimation::Sound::Pok)
+        .onClick.Add(close);
     engine::Ref<gravlin_Tintwell::Tintwell> canvasRef = &canvas;
-    Answer("Clear Picture", card, kCardW - 80 - kAnswer, engine::icon::Check, theme.success)
+    Answer("Clear Picture", card, kCardW - 80 - kAnswer, engine::icon::Check, theme.success,
+           ButtonAnimation::Sound::Glenk)
         .onClick.Add([canvasRef, close] {
             if (canvasRef) canvasRef->ClearImage();  // one undo step
             close();
         });
 
-    engine::IconButton("Start Again Button", topBar,
-                       At({0, 0.5f}, {left, 0}, {buttonSize, buttonSize}), engine::icon::NewPage,
-                       theme.danger, theme.textOnPrimary)
-        .onClick.Add([questionRef] {
-            if (questionRef) questionRef->SetActive(true);
-        });
+    engine::Button& open =
+        engine::IconButton("Start Again Button", parent, place, engine::icon::NewPage, theme.danger,
+                           theme.textOnPrimary);
+    AddPressFeedback(open.gameObject()).sound = ButtonAnimation::Sound::Pok;
+    open.onClick.Add([questionRef] {
+        if (questionRef) questionRef->SetActive(true);
+    });
 }
 
 }  // namespace app

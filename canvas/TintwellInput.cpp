@@ -119,7 +119,10 @@ void Tintwell::ModeDab(int x, int y, bool singlePointer, bool pressStart) {
         case DrawMode::FloodFill:
             // Held still, a press would fill the same region every frame. A new
             // press always fills: the colour may have changed since the last one.
-            if (!singlePointer || pressStart || !(pixelUVOld == pixelUV)) CallFloodFill(x, y);
+            if (!singlePointer || pressStart || !(pixelUVOld == pixelUV)) {
+                CallFloodFill(x, y);
+                onToolApplied.Invoke(DrawMode::FloodFill);
+            }
             break;
         case DrawMode::Pattern:
             DrawPatternCircle(x, y);
@@ -259,6 +262,7 @@ void Tintwell::MousePaint() {
         DrawCustomBrush(x, y);
         textureNeedsUpdate = true;
         onStample = false;
+        onToolApplied.Invoke(DrawMode::Stample);
     }
     if (down) {
         if (!CastPointer(mouse)) return;

@@ -82,24 +82,22 @@ TEST(WhatTheChildSees, LineSoftPaintPaperIconsStartAgainAndTheSave) {
                "tap 176 56\n"
                "wait 30\n" +
                Screenshot("child_soft_reopened.png") +
-               "tap 176 56\n"
-               "wait 30\n"
                "tap 608 756\n"  // blue
-               "tap 288 56\n"   // start again
+               "tap 428 544\n"  // start again, in the drawer
                "wait 2\n" +
                Screenshot("child_start_again.png") +
                "tap 520 474\n"  // the cross
                "wait 2\n"
-               "tap 288 56\n"
+               "tap 428 544\n"
                "wait 2\n"
                "key escape\n"
                "wait 2\n"
-               "tap 288 56\n"
+               "tap 428 544\n"
                "wait 2\n"
                "tap 100 300\n"  // beside the card
                "wait 2\n" +
                Screenshot("child_start_again_kept.png") +
-               "tap 288 56\n"
+               "tap 428 544\n"
                "wait 2\n"
                "tap 760 474\n"  // the tick
                "wait 2\n" +
@@ -107,7 +105,7 @@ TEST(WhatTheChildSees, LineSoftPaintPaperIconsStartAgainAndTheSave) {
                "tap 1216 56\n"  // undo brings the picture back
                "wait 2\n" +
                Screenshot("child_start_again_undone.png") +
-               "tap 288 56\n"
+               "tap 428 544\n"
                "wait 2\n"
                "tap 760 474\n"
                "wait 2\n"
@@ -163,11 +161,11 @@ TEST(WhatTheChildSees, LineSoftPaintPaperIconsStartAgainAndTheSave) {
                                                 });
     ExpectPixels(Shot("child_start_again_kept.png"), {
                                                          {"question closed", 640, 300, kPaper},
-                                                         {"picture kept", 500, 350, kRed},
+                                                         {"picture kept", 600, 375, kRed},
                                                      });
     ExpectPixels(Shot("child_start_again_cleared.png"),
-                 {{"line cleared", 500, 350, kPaper}, {"brush dot turned blue", 176, 56, kBlue}});
-    ExpectPixels(Shot("child_start_again_undone.png"), {{"line back", 500, 350, kRed}});
+                 {{"line cleared", 600, 375, kPaper}, {"brush dot turned blue", 176, 56, kBlue}});
+    ExpectPixels(Shot("child_start_again_undone.png"), {{"line back", 600, 375, kRed}});
 
     // On the menu: the save's toast over the slots, and the cleared slot
     // keeps its "new drawing" pencil like the untouched ones.
