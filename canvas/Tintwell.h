@@ -181,7 +181,7 @@ private:
     // A pixel position truncated toward zero, kept on the canvas.
     std::pair<int, int> Truncated(engine::Vector2 p) const;
     void StrokeStart();
-    void ModeDab(int x, int y, bool singlePointer);
+    void ModeDab(int x, int y, bool singlePointer, bool pressStart);
     void ModeLine(engine::Vector2 from, engine::Vector2 to);
     // Builds the lock area where a stroke that began off the canvas first
     // reaches it, before its first dab.
