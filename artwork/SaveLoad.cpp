@@ -39,10 +39,11 @@ std::optional<std::string> SaveLoad::ArtworkKey() const {
     return tintwell->maskTex->Name();
 }
 
-size_t SaveLoad::CanvasHash() const {
+SaveLoad::CanvasState SaveLoad::State() const {
     const auto& pixels = tintwell->pixels;
-    return std::hash<std::string_view>{}(
-        std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size()));
+    return {std::hash<std::string_view>{}(
+                std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size())),
+            tintwell->undoPixels.size()};
 }
 
 void SaveLoad::Load() {
@@ -63,12 +64,12 @@ void SaveLoad::Load() {
         Log::Warning("Stored artwork " + *key +
                      " is not a readable image; the page opens fresh and the stored text is kept");
     }
-    storedHash_ = CanvasHash();
+    stored_ = State();
     StickerContainers::LoadAll();
 }
 
 bool SaveLoad::Changed() const {
-    return tintwell && (!storedHash_ || *storedHash_ != CanvasHash());
+    return tintwell && (!stored_ || !(*stored_ == State()));
 }
 
 void SaveLoad::Save() {
@@ -91,7 +92,7 @@ void SaveLoad::WriteCanvas() {
     if (!HasMask() || !Changed()) return;
     if (const std::optional<std::string> key = ArtworkKey()) {
         artwork::StoreImageText(*key, tintwell->GetCanvasAsTexture());
-        storedHash_ = CanvasHash();
+        stored_ = State();
     }
 }
 
@@ -102,14 +103,14 @@ bool SaveLoad::SaveNow() {
         Log::Info("Mask Tex Not FOUND!");
         return true;
     }
-    const std::optional<size_t> before = storedHash_;
+    const std::optional<CanvasState> before = stored_;
     WriteCanvas();
     engine::SettingsStore& store = engine::Prefs::Current();
     if (store.Save()) return true;
     // Only the picture counts: other settings that wait do not keep the child here.
     const std::optional<std::string> key = ArtworkKey();
     if (!key || !store.HasPendingWrite(*key)) return true;
-    storedHash_ = before;  // still to be saved
+    stored_ = before;  // still to be saved
     return false;
 }
 

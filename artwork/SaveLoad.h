@@ -60,12 +60,20 @@ private:
     bool HasMask() const;
     void WriteCanvas();
     void SaveOnLeaving();
-    size_t CanvasHash() const;
+    // What says whether the canvas still shows the stored picture: its bytes,
+    // and its undo steps (painted and cleared again is a change, a stroke
+    // undone is not).
+    struct CanvasState {
+        size_t hash = 0;
+        size_t undoSteps = 0;
+        bool operator==(const CanvasState&) const = default;
+    };
+    CanvasState State() const;
 
     engine::Engine* engine_ = nullptr;
     engine::Event<>::Handle saveStateHandle_ = 0;
-    // The hash of the canvas as loaded or last saved. A canvas still like that
-    // is not saved: that would rewrite a stored picture of another size with
-    // the page's, or replace stored text that would not decode with a blank.
-    std::optional<size_t> storedHash_;
+    // The canvas as loaded or last saved. A canvas still like that is not
+    // saved: that would rewrite a stored picture of another size with the
+    // page's, or replace stored text that would not decode with a blank.
+    std::optional<CanvasState> stored_;
 };
