@@ -286,17 +286,36 @@ bool Tintwell::ResolveReferenceArea(std::vector<engine::Vector2>& corners) {
 }
 
 void Tintwell::CreateFullScreenQuad() {
-    auto* filter = GetComponent<engine::MeshFilter>();
-    if (!filter) filter = &gameObject().AddComponent<engine::MeshFilter>();
-    engine::Mesh& mesh = filter->mesh();
-    mesh.Clear();
-    if (!cam) return;  // reported by StartupValidation
+    if (!cam) {
+        QuadMesh().Clear();  // reported by StartupValidation
+        return;
+    }
     std::vector<engine::Vector2> corners;
     if (!referenceArea || !ResolveReferenceArea(corners)) {
         const float pw = float(cam->pixelWidth()), ph = float(cam->pixelHeight());
         const engine::Vector2 a = canvasSizeAdjust;
         corners = {{0, a.y}, {0, a.y + ph}, {a.x + pw, a.y + ph}, {a.x + pw, a.y}};
     }
+    BuildQuad(corners);
+}
+
+void Tintwell::ShowOnScreenRect(const engine::Rect& screen) {
+    if (!cam) return;
+    BuildQuad({{screen.x, screen.y},
+               {screen.x, screen.y + screen.height},
+               {screen.x + screen.width, screen.y + screen.height},
+               {screen.x + screen.width, screen.y}});
+}
+
+engine::Mesh& Tintwell::QuadMesh() {
+    auto* filter = GetComponent<engine::MeshFilter>();
+    if (!filter) filter = &gameObject().AddComponent<engine::MeshFilter>();
+    return filter->mesh();
+}
+
+void Tintwell::BuildQuad(const std::vector<engine::Vector2>& corners) {
+    engine::Mesh& mesh = QuadMesh();
+    mesh.Clear();
     const float depth = 0.01f - cam->transform().position().z;
     for (engine::Vector2 c : corners)
         mesh.vertices.push_back(cam->ScreenToWorldPoint({c.x, c.y, depth}));
@@ -442,9 +461,10 @@ void Tintwell::ShowUI() {
 // --- geometry and export -------------------------------------------------------------
 
 engine::Vector3 Tintwell::PixelToWorld(int x, int y) const {
-    const engine::Vector3 s = myRenderer ? myRenderer->bounds().size : engine::Vector3{};
-    return {s.x * (float(x) / float(texWidth) - 0.5f), s.y * (float(y) / float(texHeight) - 0.5f),
-            0};
+    // Over the quad wherever it lies (a letterboxed sheet need not be centred).
+    const engine::Bounds b = myRenderer ? myRenderer->bounds() : engine::Bounds{};
+    return {b.center.x + b.size.x * (float(x) / float(texWidth) - 0.5f),
+            b.center.y + b.size.y * (float(y) / float(texHeight) - 0.5f), 0};
 }
 
 std::pair<int, int> Tintwell::PixelFromUV(engine::Vector2 uv) const {

@@ -38,6 +38,10 @@ public:
     SdlHost& operator=(const SdlHost&) = delete;
 
     Size WindowSize() const override;
+    // Fullscreen on the whole desktop at its own resolution, or back to the
+    // window; the new size arrives as a Resize event. False when refused.
+    bool SetFullscreen(bool on);
+    bool IsFullscreen() const;
     void PollEvents(std::vector<InputEvent>& out) override;
     double NowSeconds() const override;
 

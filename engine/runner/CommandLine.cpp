@@ -37,7 +37,18 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     return true;
 }
 
-enum class Option { Headless, Size, Frames, DataDir, Script, Screenshot, Scene, Help, Version };
+enum class Option {
+    Headless,
+    Fullscreen,
+    Size,
+    Frames,
+    DataDir,
+    Script,
+    Screenshot,
+    Scene,
+    Help,
+    Version
+};
 
 struct OptionSpec {
     std::string_view name;
@@ -46,10 +57,15 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"--headless", Option::Headless, false}, {"--size", Option::Size, true},
-    {"--frames", Option::Frames, true},      {"--data-dir", Option::DataDir, true},
-    {"--script", Option::Script, true},      {"--screenshot", Option::Screenshot, true},
-    {"--scene", Option::Scene, true},        {"--help", Option::Help, false},
+    {"--headless", Option::Headless, false},
+    {"--fullscreen", Option::Fullscreen, false},
+    {"--size", Option::Size, true},
+    {"--frames", Option::Frames, true},
+    {"--data-dir", Option::DataDir, true},
+    {"--script", Option::Script, true},
+    {"--screenshot", Option::Screenshot, true},
+    {"--scene", Option::Scene, true},
+    {"--help", Option::Help, false},
     {"--version", Option::Version, false},
 };
 
@@ -102,6 +118,7 @@ std::string UsageText() {
     return std::string("Usage: ") + kProgramName +
            " [options]\n"
            "  --headless          run without a window (offscreen drawing, no sound device)\n"
+           "  --fullscreen        fill the whole screen (F11 switches while running)\n"
            "  --size WxH          window size in pixels, 64 to 8192 a side (default 1280x800)\n"
            "  --frames N          quit after N frames\n"
            "  --data-dir DIR      keep the settings and saved files in DIR\n"
@@ -140,7 +157,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 result.message = std::string(kProgramName) + " " + kProgramVersion + "\n";
                 return result;
             }
-            result.options.headless = true;
+            if (spec->option == Option::Fullscreen)
+                result.options.fullscreen = true;
+            else
+                result.options.headless = true;
             continue;
         }
 
@@ -169,6 +189,7 @@ HostOptions HostOptionsFor(const RunOptions& options) {
     host.width = options.width;
     host.height = options.height;
     host.headless = options.headless;
+    host.fullscreen = options.fullscreen;
     host.vsync = !options.headless;
     return host;
 }
