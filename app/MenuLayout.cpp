@@ -13,6 +13,11 @@ void PlaceCorner(engine::SceneObject* object, float x, float y) {
     r.anchoredPosition = {x + r.pivot.x * r.sizeDelta.x, y + r.pivot.y * r.sizeDelta.y};
 }
 
+// The difficulty chips' row scales from its bottom-left corner.
+void SetScale(engine::SceneObject* object, float scale) {
+    if (object) object->transform().localScale = {scale, scale, 1};
+}
+
 void PlaceBox(engine::SceneObject* object, float x, float y, float w, float h) {
     if (!object) return;
     engine::RectTransform::Of(*object).sizeDelta = {w, h};
@@ -43,9 +48,14 @@ void MenuLayout::Apply() {
         const float modeY = headerY - kMargin - kModeHeight;
         PlaceMode(coloring.get(), coloringMark.get(), modesLeft, modeY);
         PlaceMode(drawing.get(), drawingMark.get(), modesLeft + kSideWidth + 2 * kMargin, modeY);
-        const float rowY = modeY - kMargin - kModeRing - kHeaderHeight;
-        PlaceCorner(heading.get(), left + 8, rowY);
-        PlaceCorner(difficulty.get(), left + kGalleryWidth - kDifficultyWidth, rowY);
+        // The chips a little larger: upright, the canvas has fewer units to
+        // the pixel than the painting screen's, and a chip stays finger-sized.
+        const float chips = kUprightChipScale;
+        const float rowY = modeY - kMargin - kModeRing - chips * kHeaderHeight;
+        PlaceBox(heading.get(), left + 8, rowY, kGalleryWidth - chips * kDifficultyWidth - 24,
+                 chips * kHeaderHeight);
+        SetScale(difficulty.get(), chips);
+        PlaceCorner(difficulty.get(), left + kGalleryWidth - chips * kDifficultyWidth, rowY);
         for (auto* gallery : {pages.get(), slots.get()})
             PlaceBox(gallery, left, kMargin, kGalleryWidth, rowY - 2 * kMargin);
         return;
@@ -58,7 +68,8 @@ void MenuLayout::Apply() {
     PlaceMode(coloring.get(), coloringMark.get(), left + kMargin,
               800 - 2 * kMargin - kHeaderHeight - kModeHeight + extra / 2);
     PlaceMode(drawing.get(), drawingMark.get(), left + kMargin, kMargin + 30 + extra / 2);
-    PlaceCorner(heading.get(), left + kGalleryX + 8, headerY);
+    PlaceBox(heading.get(), left + kGalleryX + 8, headerY, kHeadingWidth, kHeaderHeight);
+    SetScale(difficulty.get(), 1);
     PlaceCorner(difficulty.get(), left + 1280 - kMargin - kDifficultyWidth, headerY);
     for (auto* gallery : {pages.get(), slots.get()})
         PlaceBox(gallery, left + kGalleryX, kMargin, kGalleryWidth,

@@ -13,6 +13,7 @@ class MenuLayout final : public engine::ComponentOf<MenuLayout> {
 public:
     static constexpr float kMargin = 24, kSideWidth = 300, kHeaderHeight = 80;
     static constexpr float kModeHeight = 290, kModeRing = 8, kDifficultyWidth = 416;
+    static constexpr float kHeadingWidth = 460, kUprightChipScale = 1.1f;
     static constexpr float kGalleryX = kMargin + kSideWidth + kMargin;
     static constexpr float kGalleryWidth = 1280 - kGalleryX - kMargin;
 

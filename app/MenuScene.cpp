@@ -268,7 +268,8 @@ void BuildMenu(engine::Scene& scene) {
 
     const float headerY = 800 - kMargin - kHeaderHeight;
     SceneObject& heading =
-        UiObject("Heading", canvas, Corner(kGalleryX + 8, headerY, 460, kHeaderHeight));
+        UiObject("Heading", canvas,
+                 Corner(kGalleryX + 8, headerY, MenuLayout::kHeadingWidth, kHeaderHeight));
     view.heading =
         &AddText(heading, "", theme.bodySize + 4, theme.text, engine::TextAnchor::MiddleLeft);
     view.heading->font = theme.titleFont;

@@ -7,19 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 
-namespace {
-
-// A UI object's rectangle in screen pixels.
-engine::Rect OnScreen(engine::SceneObject& object) {
-    const engine::Rect r = engine::LocalRect(object);
-    const engine::Affine2D toScreen = engine::LocalToScreen(object);
-    const engine::Vector2 a = toScreen.Apply({r.x, r.y});
-    const engine::Vector2 b = toScreen.Apply({r.x + r.width, r.y + r.height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-}  // namespace
-
 engine::Rect FitSheet(const engine::Rect& band, engine::Vector2 sheet) {
     if (sheet.x <= 0 || sheet.y <= 0 || band.width <= 0 || band.height <= 0) return {};
     const float frameW = (kSheetFrameRight - kSheetFrameLeft) * sheet.x;
@@ -40,11 +27,11 @@ engine::Rect SheetFit::Fitted() const {
     const engine::Engine& e = engine::Engine::Current();
     engine::Rect band{0, 0, float(e.windowWidth()), float(e.windowHeight())};
     if (engine::SceneObject* bar = bottomBar.get()) {
-        const engine::Rect r = OnScreen(*bar);
+        const engine::Rect r = engine::ScreenRect(*bar);
         band.height -= r.y + r.height - band.y;
         band.y = r.y + r.height;
     }
-    if (engine::SceneObject* bar = topBar.get()) band.height = OnScreen(*bar).y - band.y;
+    if (engine::SceneObject* bar = topBar.get()) band.height = engine::ScreenRect(*bar).y - band.y;
     return FitSheet(band, {float(sheet->texWidth), float(sheet->texHeight)});
 }
 

@@ -1,0 +1,82 @@
+// The app at the window shapes tablets and desktops give, wide and upright:
+// a dab of the round brush stays round and lands under the finger, and the
+// window round the sheet shows paper. Each size leaves its menu and painting
+// screenshots for people to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/Screenshots.h"
+#include "testsupport/Process.h"
+#include "testsupport/TempDir.h"
+
+namespace {
+
+using scenario::PixelAt;
+using scenario::Rgba;
+
+struct WindowCase {
+    int width, height;
+};
+
+std::string SizeText(const WindowCase& w) {
+    return std::to_string(w.width) + "x" + std::to_string(w.height);
+}
+
+// Runs the headless app at that size on the script, in a data folder of its own.
+testsupport::ProcessResult RunAt(const WindowCase& w, const std::string& script, int scene) {
+    testsupport::TempDir dir;
+    std::ofstream(dir / "shape.script") << script;
+    return testsupport::RunProcess(
+        {TINTWELL_APP_PATH, "--headless", "--size", SizeText(w), "--scene", std::to_string(scene),
+         "--data-dir", (dir / "data").string(), "--script", (dir / "shape.script").string()});
+}
+
+TEST(WindowShapes, ADabIsRoundUnderTheFingerAtEveryWindowShape) {
+    const WindowCase windows[] = {{1280, 720}, {1920, 1080}, {1024, 768},
+                                  {800, 600},  {2560, 1600}, {800, 1280}};
+    const Rgba white{255, 255, 255, 255}, red{230, 25, 45, 255};
+    for (const WindowCase& w : windows) {
+        SCOPED_TRACE(SizeText(w));
+        const std::filesystem::path menu =
+            scenario::ScreenshotDir() / ("menu_" + SizeText(w) + ".png");
+        const std::filesystem::path paint =
+            scenario::ScreenshotDir() / ("painting_dab_" + SizeText(w) + ".png");
+        auto menuRun = RunAt(w, "wait 3\nscreenshot " + menu.string() + "\nquit\n", 0);
+        ASSERT_EQ(menuRun.exitCode, 0) << menuRun.err;
+        EXPECT_EQ(scenario::ReadScreenshot(menu).width, w.width);
+
+        const int cx = w.width / 2, cy = w.height / 2;
+        auto run = RunAt(w,
+                         "wait 3\ntap " + std::to_string(cx) + " " + std::to_string(cy) +
+                             "\nwait 2\nscreenshot " + paint.string() + "\nquit\n",
+                         1);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const engine::RgbaImage shot = scenario::ReadScreenshot(paint);
+        ASSERT_EQ(shot.width, w.width);
+        ASSERT_EQ(shot.height, w.height);
+
+        int left = w.width, right = -1, top = w.height, bottom = -1;
+        for (int y = cy - 60; y <= cy + 60; ++y)
+            for (int x = cx - 60; x <= cx + 60; ++x)
+                if (PixelAt(shot, x, y) != white) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        EXPECT_EQ(PixelAt(shot, cx, cy), red) << "the dab's middle";
+        ASSERT_GE(right, left) << "no dab";
+        const int width = right - left + 1, height = bottom - top + 1;
+        EXPECT_GT(width, 8);
+        EXPECT_LE(std::abs(width - height), 1) << width << " x " << height;
+        EXPECT_LE(std::abs((left + right) - 2 * cx), 2) << "centred across the tap";
+        EXPECT_LE(std::abs((top + bottom) - 2 * cy), 2) << "centred along the tap";
+        // Beside the sheet (wide) or above it (upright) the window shows paper.
+        const bool upright = w.height > w.width;
+        EXPECT_EQ(upright ? PixelAt(shot, cx, int(w.height * 0.22)) : PixelAt(shot, 2, cy), white);
+    }
+}
+
+}  // namespace
