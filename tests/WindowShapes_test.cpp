@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/Screenshots.h"
 #include "testsupport/Process.h"
@@ -27,12 +28,17 @@ std::string SizeText(const WindowCase& w) {
 }
 
 // Runs the headless app at that size on the script, in a data folder of its own.
-testsupport::ProcessResult RunAt(const WindowCase& w, const std::string& script, int scene) {
+testsupport::ProcessResult RunAt(const WindowCase& w, const std::string& script, int scene,
+                                 std::vector<std::string> extra = {}) {
     testsupport::TempDir dir;
     std::ofstream(dir / "shape.script") << script;
-    return testsupport::RunProcess(
-        {TINTWELL_APP_PATH, "--headless", "--size", SizeText(w), "--scene", std::to_string(scene),
-         "--data-dir", (dir / "data").string(), "--script", (dir / "shape.script").string()});
+    std::vector<std::string> args = {TINTWELL_APP_PATH, "--headless",
+                                     "--size",          SizeText(w),
+                                     "--scene",         std::to_string(scene),
+                                     "--data-dir",      (dir / "data").string(),
+                                     "--script",        (dir / "shape.script").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return testsupport::RunProcess(args);
 }
 
 TEST(WindowShapes, ADabIsRoundUnderTheFingerAtEveryWindowShape) {
@@ -76,6 +82,38 @@ TEST(WindowShapes, ADabIsRoundUnderTheFingerAtEveryWindowShape) {
         // Beside the sheet (wide) or above it (upright) the window shows paper.
         const bool upright = w.height > w.width;
         EXPECT_EQ(upright ? PixelAt(shot, cx, int(w.height * 0.22)) : PixelAt(shot, 2, cy), white);
+    }
+}
+
+// F11 fills the desktop and gives the window back at its old size; the
+// painting screen follows each time: the bars at the new edges, a tap in the
+// middle paints under the finger. --fullscreen starts at the desktop's size.
+TEST(WindowShapes, F11AndTheFullscreenOptionFillTheDesktopAndTheLayoutFollows) {
+    const std::filesystem::path dir = scenario::ScreenshotDir();
+    const auto shot = [&](const char* name) { return (dir / name).string(); };
+    auto run =
+        RunAt({1280, 720},
+              "wait 3\nkey f11\nwait 3\nscreenshot " + shot("fullscreen_f11.png") +
+                  "\nkey f11\nwait 3\nscreenshot " + shot("fullscreen_left.png") + "\nquit\n",
+              1);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto started =
+        RunAt({1280, 720}, "wait 3\nscreenshot " + shot("fullscreen_option.png") + "\nquit\n", 1,
+              {"--fullscreen"});
+    ASSERT_EQ(started.exitCode, 0) << started.err;
+
+    const engine::RgbaImage full = scenario::ReadScreenshot(dir / "fullscreen_f11.png");
+    const engine::RgbaImage left = scenario::ReadScreenshot(dir / "fullscreen_left.png");
+    const engine::RgbaImage option = scenario::ReadScreenshot(dir / "fullscreen_option.png");
+    EXPECT_NE(std::pair(full.width, full.height), std::pair(1280, 720)) << "the desktop's size";
+    EXPECT_EQ(std::pair(option.width, option.height), std::pair(full.width, full.height));
+    EXPECT_EQ(std::pair(left.width, left.height), std::pair(1280, 720));
+    const Rgba cream{255, 247, 224, 255}, white{255, 255, 255, 255};
+    for (const engine::RgbaImage* image : {&full, &left, &option}) {
+        SCOPED_TRACE(std::to_string(image->width) + "x" + std::to_string(image->height));
+        EXPECT_EQ(PixelAt(*image, image->width / 2, 2), cream) << "top bar at the top edge";
+        EXPECT_EQ(PixelAt(*image, image->width / 2, image->height - 2), cream) << "palette";
+        EXPECT_EQ(PixelAt(*image, image->width / 2, image->height / 2), white) << "the sheet";
     }
 }
 

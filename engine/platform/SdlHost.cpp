@@ -137,7 +137,11 @@ bool SdlHost::IsFullscreen() const {
 }
 
 bool SdlHost::SetFullscreen(bool on) {
+    if (on == IsFullscreen()) return true;
+    if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    // Not every video driver gives the window its old size back by itself.
+    if (!on && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
     UpdateRenderScale();
     return true;
 }

@@ -84,6 +84,7 @@ private:
     float scaleX_ = 1, scaleY_ = 1;  // drawable pixels per window pixel
     bool clipEmpty_ = false;         // a clip with no area hides everything
     bool inBackground_ = false;
+    int windowedWidth_ = 0, windowedHeight_ = 0;  // the size to leave fullscreen to
     uint64_t startCounter_ = 0;
 };
 
