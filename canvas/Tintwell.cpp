@@ -286,6 +286,7 @@ bool Tintwell::ResolveReferenceArea(std::vector<engine::Vector2>& corners) {
 }
 
 void Tintwell::CreateFullScreenQuad() {
+    shownOnScreenRect_.reset();
     if (!cam) {
         QuadMesh().Clear();  // reported by StartupValidation
         return;
@@ -300,7 +301,8 @@ void Tintwell::CreateFullScreenQuad() {
 }
 
 void Tintwell::ShowOnScreenRect(const engine::Rect& screen) {
-    if (!cam) return;
+    if (!cam || shownOnScreenRect_ == screen) return;  // called every frame
+    shownOnScreenRect_ = screen;
     BuildQuad({{screen.x, screen.y},
                {screen.x, screen.y + screen.height},
                {screen.x + screen.width, screen.y + screen.height},

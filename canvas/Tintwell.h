@@ -173,7 +173,8 @@ private:
     // Canvas-sized buffers follow a mask of another size (see SetMaskImage).
     void ResizeCanvasTo(int width, int height);
     bool ResolveReferenceArea(std::vector<engine::Vector2>& corners);
-    engine::Mesh& QuadMesh();  // the mesh filter's, made when missing
+    engine::Mesh& QuadMesh();                        // the mesh filter's, made when missing
+    std::optional<engine::Rect> shownOnScreenRect_;  // what ShowOnScreenRect last built
     // The quad on these screen corners (bottom-left, top-left, top-right, bottom-right).
     void BuildQuad(const std::vector<engine::Vector2>& corners);
     void ParkLinePreview();
