@@ -100,7 +100,7 @@ SceneObject& AddModeBar(SceneObject& topBar) {
 // colour in the middle, so it shows on light and dark swatches. Each swatch is
 // a finger-sized cell with a thin dark edge round its colour, so that the
 // white one shows on the cream bar; the colour keeps clear of the cell's
-// sides, and the mark fills the cell, so neither is cut by the window's edge.
+// sides, and the mark lies inside the cell, so neither is cut by the window's edge.
 void AddPalette(SceneObject& bottomBar, engine::Image& indicator, PaintingLayout& layout) {
     const engine::Theme& theme = engine::Theme::Current();
     SwatchMark& marker = bottomBar.AddComponent<SwatchMark>();
@@ -131,7 +131,7 @@ void AddPalette(SceneObject& bottomBar, engine::Image& indicator, PaintingLayout
                                              theme.swatches[0], engine::ImageShape::Circle);
     marker.mark = &mark;
     marker.markColour = &middle;
-    marker.ring = 0;  // the mark fills the cell, so it stays inside the window too
+    marker.ring = -2;  // the mark lies just inside the cell, so it keeps off the window's edge
 }
 
 // The drawer with the brush settings and its handle in the top bar.

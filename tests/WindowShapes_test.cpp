@@ -1,7 +1,7 @@
 // The app at the window shapes tablets and desktops give, wide and upright:
-// a dab of the round brush stays round and lands under the finger, and the
-// window round the sheet shows paper. Each size leaves its menu and painting
-// screenshots for people to look at.
+// a dab of the round brush stays round and lands under the finger, the window
+// round the sheet shows paper, and the palette is whole on the cream bar. Each size leaves its menu
+// and painting screenshots for people to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,7 +44,7 @@ testsupport::ProcessResult RunAt(const WindowCase& w, const std::string& script,
 TEST(WindowShapes, ADabIsRoundUnderTheFingerAtEveryWindowShape) {
     const WindowCase windows[] = {{1280, 720}, {1920, 1080}, {1024, 768},
                                   {800, 600},  {2560, 1600}, {800, 1280}};
-    const Rgba white{255, 255, 255, 255}, red{230, 25, 45, 255};
+    const Rgba white{255, 255, 255, 255}, red{230, 25, 45, 255}, cream{255, 247, 224, 255};
     for (const WindowCase& w : windows) {
         SCOPED_TRACE(SizeText(w));
         const std::filesystem::path menu =
@@ -81,6 +81,25 @@ TEST(WindowShapes, ADabIsRoundUnderTheFingerAtEveryWindowShape) {
         EXPECT_LE(std::abs((top + bottom) - 2 * cy), 2) << "centred along the tap";
         // Beside the sheet (wide) or above it (upright) the window shows paper.
         const bool upright = w.height > w.width;
+        // The palette keeps clear of the window's sides, and the white swatch
+        // has a dark edge on the cream bar (its 17th cell; upright, the 7th of
+        // the lower row).
+        const float scale = upright ? std::min(w.width / 720.0f, w.height / 1280.0f)
+                                    : std::min(w.width / 1280.0f, w.height / 720.0f);
+        const int paletteTop = w.height - int((upright ? 152 : 88) * scale) + 2;
+        int notCream = 0;
+        for (int y = paletteTop; y < w.height; ++y)
+            for (int x : {0, w.width - 1}) notCream += PixelAt(shot, x, y) != cream;
+        EXPECT_EQ(notCream, 0) << "swatches at the window's sides";
+        const float whiteX = w.width / 2.0f + (upright ? 1.5f : 6.5f) * 64 * scale;
+        const int whiteY = w.height - int((upright ? 38 : 44) * scale);
+        EXPECT_EQ(PixelAt(shot, int(whiteX), whiteY), white) << "the white swatch";
+        int darkest = 3 * 255;
+        for (int x = int(whiteX - 27 * scale); x <= int(whiteX - 23 * scale); ++x) {
+            const Rgba p = PixelAt(shot, x, whiteY);
+            darkest = std::min(darkest, p[0] + p[1] + p[2]);
+        }
+        EXPECT_LT(darkest, 255 + 247 + 224 - 60) << "the white swatch's edge";
         EXPECT_EQ(upright ? PixelAt(shot, cx, int(w.height * 0.22)) : PixelAt(shot, 2, cy), white);
     }
 }
