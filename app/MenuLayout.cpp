@@ -42,20 +42,24 @@ void MenuLayout::Apply() {
     const float headerY = H - kMargin - kHeaderHeight;
 
     if (H > W) {
+        // Upright, the canvas has fewer units to the pixel than the painting
+        // screen's: the header's controls grow a little to stay finger-sized.
+        const float grow = kUprightChipScale;
         const float left = (W - kGalleryWidth) / 2;
-        PlaceBox(title.get(), left, headerY, kGalleryWidth, kHeaderHeight);
+        const float soundSide = grow * kSoundButton;
+        PlaceBox(sound.get(), left + kGalleryWidth - soundSide, H - kMargin - soundSide, soundSide,
+                 soundSide);
+        PlaceBox(title.get(), left + soundSide + kGap, headerY,
+                 kGalleryWidth - 2 * (soundSide + kGap), kHeaderHeight);
         const float modesLeft = (W - 2 * kSideWidth - 2 * kMargin) / 2;
         const float modeY = headerY - kMargin - kModeHeight;
         PlaceMode(coloring.get(), coloringMark.get(), modesLeft, modeY);
         PlaceMode(drawing.get(), drawingMark.get(), modesLeft + kSideWidth + 2 * kMargin, modeY);
-        // The chips a little larger: upright, the canvas has fewer units to
-        // the pixel than the painting screen's, and a chip stays finger-sized.
-        const float chips = kUprightChipScale;
-        const float rowY = modeY - kMargin - kModeRing - chips * kHeaderHeight;
-        PlaceBox(heading.get(), left + 8, rowY, kGalleryWidth - chips * kDifficultyWidth - 24,
-                 chips * kHeaderHeight);
-        SetScale(difficulty.get(), chips);
-        PlaceCorner(difficulty.get(), left + kGalleryWidth - chips * kDifficultyWidth, rowY);
+        const float rowY = modeY - kMargin - kModeRing - grow * kHeaderHeight;
+        PlaceBox(heading.get(), left + 8, rowY, kGalleryWidth - grow * kDifficultyWidth - 24,
+                 grow * kHeaderHeight);
+        SetScale(difficulty.get(), grow);
+        PlaceCorner(difficulty.get(), left + kGalleryWidth - grow * kDifficultyWidth, rowY);
         for (auto* gallery : {pages.get(), slots.get()})
             PlaceBox(gallery, left, kMargin, kGalleryWidth, rowY - 2 * kMargin);
         return;
@@ -69,8 +73,10 @@ void MenuLayout::Apply() {
               800 - 2 * kMargin - kHeaderHeight - kModeHeight + extra / 2);
     PlaceMode(drawing.get(), drawingMark.get(), left + kMargin, kMargin + 30 + extra / 2);
     PlaceBox(heading.get(), left + kGalleryX + 8, headerY, kHeadingWidth, kHeaderHeight);
+    const float soundX = left + 1280 - kMargin - kSoundButton;
+    PlaceBox(sound.get(), soundX, headerY, kSoundButton, kHeaderHeight);
     SetScale(difficulty.get(), 1);
-    PlaceCorner(difficulty.get(), left + 1280 - kMargin - kDifficultyWidth, headerY);
+    PlaceCorner(difficulty.get(), soundX - kGap - kDifficultyWidth, headerY);
     for (auto* gallery : {pages.get(), slots.get()})
         PlaceBox(gallery, left + kGalleryX, kMargin, kGalleryWidth,
                  H - 3 * kMargin - kHeaderHeight);
@@ -81,6 +87,7 @@ void MenuLayout::VisitRefs(engine::RefVisitor& visit) {
     visit(title);
     visit(heading);
     visit(difficulty);
+    visit(sound);
     visit(coloring);
     visit(coloringMark);
     visit(drawing);

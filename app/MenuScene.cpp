@@ -8,6 +8,7 @@
 #include "app/MenuLayout.h"
 #include "app/MenuModeView.h"
 #include "app/SharedUi.h"
+#include "app/SoundSettingsPanel.h"
 #include "app/UiKit.h"
 #include "artwork/ColoringOption.h"
 #include "artwork/DrawingPanel.h"
@@ -273,9 +274,15 @@ void BuildMenu(engine::Scene& scene) {
     view.heading =
         &AddText(heading, "", theme.bodySize + 4, theme.text, engine::TextAnchor::MiddleLeft);
     view.heading->font = theme.titleFont;
+    view.heading->wrap = false;  // drawing mode's longer heading runs on where the chips hide
+    const float soundX = 1280 - kMargin - MenuLayout::kSoundButton;
+    engine::Button& sound = PressIconButton(
+        "Sound", canvas, Corner(soundX, headerY, MenuLayout::kSoundButton, kHeaderHeight),
+        engine::icon::VolumeUp);
+    OpensOnClick(sound, AddSoundSettings(scene));
     SceneObject& difficulty =
         UiObject("Difficulty", canvas,
-                 Corner(1280 - kMargin - MenuLayout::kDifficultyWidth, headerY,
+                 Corner(soundX - MenuLayout::kGap - MenuLayout::kDifficultyWidth, headerY,
                         MenuLayout::kDifficultyWidth, kHeaderHeight));
     auto& group = difficulty.AddComponent<engine::ToggleGroup>();
     engine::Toggle& easy = DifficultyChip(difficulty, 0, "Easy", 1, group);
@@ -295,6 +302,7 @@ void BuildMenu(engine::Scene& scene) {
     layout.title = &title.gameObject();
     layout.heading = &heading;
     layout.difficulty = &difficulty;
+    layout.sound = &sound.gameObject();
     layout.coloring = &coloring.button->gameObject();
     layout.coloringMark = coloring.mark;
     layout.drawing = &drawing.button->gameObject();

@@ -1,5 +1,7 @@
 #include "app/PaintingLayout.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 
@@ -15,13 +17,17 @@ engine::RectLayout& LayoutOf(engine::SceneObject& object) {
     return engine::RectTransform::Of(object);
 }
 
-// A wide-layout place moved to a row of the two-row bar (0 the top row).
-engine::RectLayout InRow(engine::RectLayout place, int row, float rowHeight) {
-    const float edge = row == 0 ? 1.0f : 0.0f;
-    place.anchorMin.y = place.anchorMax.y = edge;
-    place.pivot.y = 0.5f;
-    place.anchoredPosition.y = row == 0 ? -rowHeight / 2 : rowHeight / 2;
-    return place;
+// Where a point-anchored place's middle lies across a parent 1280 units wide.
+float WideMiddle(const engine::RectLayout& place) {
+    return place.anchorMin.x * 1280 + place.anchoredPosition.x +
+           (0.5f - place.pivot.x) * place.sizeDelta.x;
+}
+
+// The place's middle at (x, row's middle) from the bar's top-left corner.
+void PlaceInRow(engine::RectLayout& place, float x, int row, float rowHeight) {
+    place.anchorMin = place.anchorMax = {0, 1};
+    place.pivot = {0.5f, 0.5f};
+    place.anchoredPosition = {x, -(float(row) + 0.5f) * rowHeight};
 }
 
 }  // namespace
@@ -34,23 +40,73 @@ void PaintingLayout::OnStart() {
     if (topBar)
         for (const auto& child : topBar->children())
             if (child.get() != modes.get()) topRow_.push_back({child.get(), LayoutOf(*child)});
+    std::stable_sort(topRow_.begin(), topRow_.end(), [](const Kept& a, const Kept& b) {
+        return WideMiddle(a.wide) < WideMiddle(b.wide);
+    });
     if (modes) modesWide_ = LayoutOf(*modes);
     if (samplerCard) samplerWide_ = LayoutOf(*samplerCard);
-    Apply(WindowIsUpright());
+    OnUpdate();
 }
 
 void PaintingLayout::OnUpdate() {
     const bool upright = WindowIsUpright();
-    if (int(upright) != applied_) Apply(upright);
+    const float width = topBar ? engine::LocalRect(*topBar).width : 0;
+    if (int(upright) != appliedUpright_ || (upright && width != appliedWidth_))
+        Apply(upright, width);
 }
 
-void PaintingLayout::Apply(bool upright) {
-    applied_ = int(upright);
-    if (topBar) LayoutOf(*topBar).sizeDelta.y = upright ? 2 * kBarHeight : kBarHeight;
+int PaintingLayout::FlowTopBar(float width) {
+    // Each row as many as fit in their order; the modes open the second row.
+    std::vector<std::vector<engine::SceneObject*>> rows(1);
+    const float room = width - 2 * kMargin;
+    float used = 0;
+    const auto add = [&](engine::SceneObject& object) {
+        const float w = LayoutOf(object).sizeDelta.x;
+        if (!rows.back().empty() && used + kButtonGap + w > room) {
+            rows.emplace_back();
+            used = 0;
+        }
+        used += (rows.back().empty() ? 0 : kButtonGap) + w;
+        rows.back().push_back(&object);
+    };
+    size_t next = 0;
+    for (; next < topRow_.size(); ++next) {
+        engine::SceneObject* object = topRow_[next].object.get();
+        if (!object) continue;
+        const float w = LayoutOf(*object).sizeDelta.x;
+        if (!rows[0].empty() && used + kButtonGap + w > room) break;
+        add(*object);
+    }
+    if (modes) {
+        rows.emplace_back();
+        used = 0;
+        add(*modes);
+    }
+    for (; next < topRow_.size(); ++next)
+        if (topRow_[next].object) add(*topRow_[next].object);
+
+    for (size_t r = 0; r < rows.size(); ++r) {
+        float total = -kButtonGap;
+        for (engine::SceneObject* object : rows[r])
+            total += LayoutOf(*object).sizeDelta.x + kButtonGap;
+        float x = (width - total) / 2;
+        for (engine::SceneObject* object : rows[r]) {
+            engine::RectLayout& place = LayoutOf(*object);
+            PlaceInRow(place, x + place.sizeDelta.x / 2, int(r), kBarHeight);
+            x += place.sizeDelta.x + kButtonGap;
+        }
+    }
+    return int(rows.size());
+}
+
+void PaintingLayout::Apply(bool upright, float width) {
+    appliedUpright_ = int(upright);
+    appliedWidth_ = width;
     for (const Kept& kept : topRow_)
-        if (kept.object)
-            LayoutOf(*kept.object) = upright ? InRow(kept.wide, 0, kBarHeight) : kept.wide;
-    if (modes) LayoutOf(*modes) = upright ? InRow(modesWide_, 1, kBarHeight) : modesWide_;
+        if (kept.object) LayoutOf(*kept.object) = kept.wide;
+    if (modes) LayoutOf(*modes) = modesWide_;
+    const int rows = upright ? FlowTopBar(width) : 1;
+    if (topBar) LayoutOf(*topBar).sizeDelta.y = float(rows) * kBarHeight;
 
     const float paletteHeight = PaletteHeight(upright);
     if (palette) LayoutOf(*palette).sizeDelta.y = paletteHeight;

@@ -46,6 +46,7 @@ enum class Option {
     Script,
     Screenshot,
     Scene,
+    AudioLog,
     Help,
     Version
 };
@@ -65,6 +66,7 @@ constexpr OptionSpec kOptions[] = {
     {"--script", Option::Script, true},
     {"--screenshot", Option::Screenshot, true},
     {"--scene", Option::Scene, true},
+    {"--audio-log", Option::AudioLog, true},
     {"--help", Option::Help, false},
     {"--version", Option::Version, false},
 };
@@ -106,6 +108,9 @@ std::string Apply(Option option, std::string_view name, const std::string& value
         case Option::Screenshot:
             options.screenshotFile = value;
             break;
+        case Option::AudioLog:
+            options.audioLog = value;
+            break;
         default:
             break;
     }
@@ -125,6 +130,7 @@ std::string UsageText() {
            "  --script FILE       play a scenario script\n"
            "  --screenshot FILE   save the last frame as a PNG file\n"
            "  --scene N           start in scene N (default 0)\n"
+           "  --audio-log FILE    write every sound the app plays to FILE, one a line\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }
