@@ -146,14 +146,18 @@ TEST_F(ScreenLayoutTest, PaintingScreenFitsEveryWindow) {
         EXPECT_GE(sheet.x + kSheetFrameLeft * sheet.width, -1);
         EXPECT_LE(sheet.x + kSheetFrameRight * sheet.width, float(w.width) + 1);
     }
-    // Every control, the drawer's, the sampler's and the picker's too.
+    // Every control, the drawer's, the sampler's, the sound panel's and the
+    // picker's too.
     Find("Controls", "Tool Drawer").SetActive(true);
+    Find("Sound Settings Canvas", "Sound Settings").SetActive(true);
     Find("Controls", "Sampler").SetActive(true);
     ASSERT_TRUE(engine::ColorPicker::Open({1, 0, 0, 1}, "", nullptr, nullptr, true));
     for (const WindowCase& w : kWindows) {
         SCOPED_TRACE(Name(w));
         ResizeTo(w);
         ExpectFingerSized(w);
+        ExpectInsideWindow(engine::ScreenRect(Find("Sound Settings Canvas", "Sound Card")), w,
+                           "sound card");
     }
 }
 
