@@ -503,10 +503,16 @@ engine::TextureHandle Tintwell::GetScreenshot() {
         const engine::Vector3 c0 = cam->WorldToScreenPoint(toWorld(v[0]));
         const engine::Vector3 c3 = cam->WorldToScreenPoint(toWorld(v[3]));
         const engine::Vector3 c2 = cam->WorldToScreenPoint(toWorld(v[2]));
-        const int w = std::max(1, int(c2.x - c0.x)), h = std::max(1, int(c2.y - c3.y));
+        // A sheet fitted wider or taller than the window shows only its part
+        // inside it.
+        const engine::Engine& e = engine::Engine::Current();
+        const int x0 = std::max(0, int(c0.x)), y0 = std::max(0, int(c3.y));
+        const int x1 = std::min(e.windowWidth(), int(c2.x));
+        const int y1 = std::min(e.windowHeight(), int(c2.y));
+        const int w = std::max(1, x1 - x0), h = std::max(1, y1 - y0);
         shot = engine::Texture2D::Create(w, h, "Screenshot");
         if (auto* renderer = engine::SceneRenderer::Current())
-            renderer->ReadScreen({int(c0.x), int(c0.y), w, h}, *shot, 0, 0);
+            renderer->ReadScreen({x0, y0, w, h}, *shot, 0, 0);
         shot->Apply();
     }
     ShowUI();
