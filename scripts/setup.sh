@@ -12,6 +12,7 @@ packages=(
     clang libclang-rt-14-dev
     librsvg2-bin
     fonts-comic-neue fonts-sil-andika fonts-font-awesome fonts-dejavu-core
+    fonts-lobster fonts-quicksand
 )
 
 missing=()
