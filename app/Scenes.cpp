@@ -8,6 +8,7 @@
 #include "app/MenuScene.h"
 #include "app/PaintingArtwork.h"
 #include "app/PaintingScene.h"
+#include "app/PaintingStickers.h"
 #include "app/ScreenSounds.h"
 #include "app/SfxPlayer.h"
 #include "artwork/ArtworkKey.h"
@@ -21,6 +22,7 @@ namespace {
 void BuildPainting(engine::Scene& scene) {
     const PaintingScreen screen = BuildPaintingScene(scene);
     AttachArtwork(scene, screen);
+    AttachStickers(scene, screen);
     AttachScreenSounds(scene, screen);
 }
 

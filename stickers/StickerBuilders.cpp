@@ -40,9 +40,6 @@ SceneObject& Handle(SceneObject& panel, const char* name, engine::Vector2 corner
 
 SceneObject& Panel(SceneObject& sticker) {
     SceneObject& panel = engine::UiFill("Handles", sticker);
-    // A thin frame shows which sticker is selected.
-    engine::AddShape(panel, {1, 1, 1, 0.25f}, engine::ImageShape::RoundedRect, 12).raycastTarget =
-        false;
     panel.SetActive(false);
     return panel;
 }
