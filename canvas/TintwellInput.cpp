@@ -108,6 +108,12 @@ void Tintwell::StrokeStart() {
     if (undoEnabled) GrabUndoBufferNow();
 }
 
+void Tintwell::EndStroke() {
+    // A stroke that changed no pixel leaves the undo list as it was.
+    if (undoEnabled) FinishUndoStep();
+    if (hideUIWhilePainting && !isUIVisible) ShowUI();
+}
+
 void Tintwell::ModeDab(int x, int y, bool singlePointer) {
     switch (drawMode) {
         case DrawMode::Default:
@@ -217,7 +223,7 @@ void Tintwell::MousePaint() {
                 // The press ended on the control: the next press starts afresh
                 // (a fill tap right after choosing the bucket must fill).
                 wentOutside = false;
-                if (hideUIWhilePainting && !isUIVisible) ShowUI();
+                EndStroke();
             }
             return;
         }
@@ -284,7 +290,7 @@ void Tintwell::MousePaint() {
         DrawLine(firstClickX - dx, firstClickY - dy, endX, endY);
         textureNeedsUpdate = true;
     }
-    if (hideUIWhilePainting && !isUIVisible) ShowUI();
+    EndStroke();
 }
 
 // --- fingers ---------------------------------------------------------------------------
@@ -380,7 +386,7 @@ void Tintwell::TouchPaint() {
         DrawLine(Vector2{float(firstClickX), float(firstClickY)}, end);
         textureNeedsUpdate = true;
     }
-    if (hideUIWhilePainting && !isUIVisible) ShowUI();
+    EndStroke();
 }
 
 }  // namespace gravlin_Tintwell
