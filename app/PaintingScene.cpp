@@ -29,6 +29,7 @@
 #include "tools/SetColor.h"
 #include "tools/SwatchMark.h"
 #include "tools/ToggleBrushAlpha.h"
+#include "tools/UndoRedoButtons.h"
 
 namespace app {
 namespace {
@@ -66,7 +67,7 @@ gravlin_Tintwell::Tintwell& AddCanvas(engine::Scene& scene) {
 void AddModeBar(SceneObject& topBar) {
     const engine::Theme& theme = engine::Theme::Current();
     SceneObject& modes =
-        engine::UiObject("Modes", topBar, At({0.5f, 0.5f}, {-40, 0}, {420, kButton}));
+        engine::UiObject("Modes", topBar, At({0.5f, 0.5f}, {-168, 0}, {420, kButton}));
     auto& group = modes.AddComponent<engine::ToggleGroup>();
     const struct {
         const char* name;
@@ -249,9 +250,9 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
 
     AddModeBar(topBar);
 
-    // Right of the modes: current colour, sampler, more colours, undo.
+    // Right of the modes: current colour, sampler, more colours, undo, redo.
     SceneObject& current =
-        engine::UiObject("Current Colour", topBar, At({1, 0.5f}, {-352, 0}, {kButton, kButton}));
+        engine::UiObject("Current Colour", topBar, At({1, 0.5f}, {-464, 0}, {kButton, kButton}));
     engine::AddShape(current, theme.text, engine::ImageShape::Circle).raycastTarget = false;
     SceneObject& currentFill = engine::UiFill("Colour", current, 6);
     engine::Image& indicator =
@@ -259,18 +260,19 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     indicator.raycastTarget = false;
 
     engine::Button& sampler =
-        engine::IconButton("Sampler Button", topBar, At({1, 0.5f}, {-240, 0}, {kButton, kButton}),
+        engine::IconButton("Sampler Button", topBar, At({1, 0.5f}, {-352, 0}, {kButton, kButton}),
                            engine::icon::Eyedropper, theme.primary, theme.textOnPrimary);
     engine::Button& more =
-        engine::IconButton("More Colours", topBar, At({1, 0.5f}, {-128, 0}, {kButton, kButton}),
+        engine::IconButton("More Colours", topBar, At({1, 0.5f}, {-240, 0}, {kButton, kButton}),
                            engine::icon::Palette, theme.accent, theme.text);
     more.gameObject().AddComponent<AllColor>().currentColor = &indicator;
-    screen.undo = &engine::IconButton("Undo", topBar, At({1, 0.5f}, {-16, 0}, {kButton, kButton}),
+    screen.undo = &engine::IconButton("Undo", topBar, At({1, 0.5f}, {-128, 0}, {kButton, kButton}),
                                       engine::icon::Undo, theme.primary, theme.textOnPrimary);
-    engine::Ref<gravlin_Tintwell::Tintwell> canvasRef = &canvas;
-    screen.undo->onClick.Add([canvasRef] {
-        if (canvasRef) canvasRef->DoUndo();
-    });
+    screen.redo = &engine::IconButton("Redo", topBar, At({1, 0.5f}, {-16, 0}, {kButton, kButton}),
+                                      engine::icon::Redo, theme.primary, theme.textOnPrimary);
+    UndoRedoButtons& undoRedo = topBar.AddComponent<UndoRedoButtons>();
+    undoRedo.undo = screen.undo;
+    undoRedo.redo = screen.redo;
 
     AddPalette(bottomBar, indicator);
     AddDrawer(controls, topBar);

@@ -19,6 +19,7 @@ struct PaintingScreen {
     // later (saving the artwork) still runs with the painting scene intact.
     engine::Button* back = nullptr;
     engine::Button* undo = nullptr;
+    engine::Button* redo = nullptr;
 };
 
 // Builds scene 1 in code on the 1280 x 800 reference layout:
@@ -26,7 +27,8 @@ struct PaintingScreen {
 //   round brush selected);
 // - top bar: back and the drawer handle on the left, the four draw-mode
 //   toggles (brush, line, fill, eraser) in the middle, the current colour,
-//   the sampler, more colours and undo on the right;
+//   the sampler, more colours, undo and redo on the right (undo and redo
+//   greyed out while there is nothing to undo or redo);
 // - bottom bar: twenty palette swatches edge to edge, the one that paints
 //   the current colour ringed;
 // - the tool drawer slides in from the left between the bars: brush size and

@@ -181,7 +181,7 @@ TEST(MenuScene, AChosenPageOpensWithItsOutlineAndFillsInsideIt) {
     std::ofstream(dir / "page.script") << "wait 5\n"
                                           "tap 484 240\n"  // page 0, the cat
                                           "wait 90\n"
-                                          "tap 654 56\n"   // fill mode
+                                          "tap 526 56\n"   // fill mode
                                           "tap 640 300\n"  // the cat's head
                                           "wait 3\n"
                                           "screenshot "
@@ -213,7 +213,7 @@ TEST(MenuScene, APaintedPageShowsInTheGalleryAndComesBackAfterARestart) {
     std::ofstream(dir / "paint.script") << "wait 5\n"
                                            "tap 1120 240\n"  // page 3, the car
                                            "wait 90\n"
-                                           "tap 654 56\n"   // fill mode
+                                           "tap 526 56\n"   // fill mode
                                            "tap 700 500\n"  // the car's body, red
                                            "tap 608 756\n"  // blue swatch
                                            "tap 600 400\n"  // the rear window
