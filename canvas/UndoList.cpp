@@ -143,16 +143,13 @@ void UndoList::Finish(const uint8_t* pixels, size_t bytes, int width, int height
 }
 
 void UndoList::SwapWithCanvas(Step& s, uint8_t* pixels) {
-    uint8_t row[kTile * 4];
     for (Tile& tile : s.tiles) {
         const TileRect r = RectOf(s.width, s.height, s.tilesX, tile.index);
         const size_t rowBytes = size_t(r.w) * 4;
         for (int y = 0; y < r.h; ++y) {
             uint8_t* canvas = pixels + RowOffset(s.width, r.x0, r.y0 + y);
-            uint8_t* kept = tile.bytes.data() + size_t(y) * rowBytes;
-            std::memcpy(row, canvas, rowBytes);
-            std::memcpy(canvas, kept, rowBytes);
-            std::memcpy(kept, row, rowBytes);
+            // One pass over both rows, not three copies through a buffer.
+            std::swap_ranges(canvas, canvas + rowBytes, tile.bytes.data() + size_t(y) * rowBytes);
         }
     }
     s.checked = s.tiles.size();
