@@ -2,6 +2,7 @@
 // redoing it against one memcpy of the area the step changed (the rows of its
 // tiles copied out of the canvas, as a snapshot of that area would), and the
 // memory of a full list against the whole copies it used to hold.
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,7 +25,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kW = 2048, kH = 1536;
-constexpr Color32 kRepaint{30, 100, 230, 255};  // the measured stroke, over the red ones
+constexpr Color32 kFirst{255, 0, 0, 255}, kRepaint{30, 100, 230, 255};
 
 CanvasModel BenchCanvas(int w, int h) {
     CanvasModel c;
@@ -62,6 +63,15 @@ void Stroke(CanvasModel& c, const std::vector<engine::Vector2>& stroke) {
 void TenStrokes(CanvasModel& c) {
     for (int k = 0; k < c.maxUndoBuffers; ++k) Stroke(c, Scribble(c, k));
     benchmark::DoNotOptimize(c.pixels.data());
+}
+
+// The steady state of painting: a full list that has dropped older steps.
+void FullList(CanvasModel& c) {
+    TenStrokes(c);
+    SetPaintColor(c, kRepaint);
+    TenStrokes(c);
+    SetPaintColor(c, kFirst);
+    TenStrokes(c);
 }
 
 double Seconds(Clock::time_point since) {
@@ -112,8 +122,8 @@ double CopyAreaSeconds(const CanvasModel& c, const Area& area, std::vector<uint8
     return Seconds(start);
 }
 
-// Taking the step of stroke k again, in another colour, on a full list (the
-// steady state of painting), best of `repeats` on a fresh list each: the
+// Taking the step of stroke k again, in another colour, on a full list,
+// best of `repeats` on a fresh list each: the
 // stroke with its step minus the same stroke without one, and one memcpy of
 // the area it changed, measured in the same state.
 struct StepCost {
@@ -126,7 +136,7 @@ StepCost MeasureStep(int w, int h, int k, int repeats) {
     std::vector<uint8_t> copy;
     for (int r = 0; r < repeats; ++r) {
         CanvasModel c = BenchCanvas(w, h);
-        TenStrokes(c);
+        FullList(c);
         SetPaintColor(c, kRepaint);
         const auto stroke = Scribble(c, k);
         CanvasModel plain = c;
@@ -159,29 +169,39 @@ void ReportAgainstArea(benchmark::State& state, double seconds, double floor, si
     state.counters["warm_memcpy_us"] = bench::MemcpyFloorSeconds(bytes) * 1e6;
 }
 
-// Peak resident memory (VmHWM) in KiB of a child process that runs fn.
-long ChildPeakKiB(void (*fn)(int, int), int w, int h) {
+long StatusKiB(const char* field) {
+    std::ifstream status("/proc/self/status");
+    const std::string key = std::string(field) + ":";
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
+    return -1;
+}
+
+// The peak resident memory (VmHWM) that running fn adds, in KiB, measured in
+// a child process whose peak is first reset to what it holds at the start.
+long ChildAddedPeakKiB(void (*fn)(int, int), int w, int h) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return -1;
     const pid_t child = fork();
     if (child < 0) return -1;
     if (child == 0) {
         close(pipeEnds[0]);
+        // Free memory left by the parent's benchmarks must not serve fn unseen.
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const long start = StatusKiB("VmRSS");
         fn(w, h);
-        long peak = -1;
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.rfind("VmHWM:", 0) == 0) peak = std::stol(line.substr(6));
-        const ssize_t wrote = write(pipeEnds[1], &peak, sizeof peak);
-        _exit(wrote == sizeof peak ? 0 : 1);
+        const long added = StatusKiB("VmHWM") - start;
+        const ssize_t wrote = write(pipeEnds[1], &added, sizeof added);
+        _exit(wrote == sizeof added ? 0 : 1);
     }
     close(pipeEnds[1]);
-    long peak = -1;
-    if (read(pipeEnds[0], &peak, sizeof peak) != sizeof peak) peak = -1;
+    long added = -1;
+    if (read(pipeEnds[0], &added, sizeof added) != sizeof added) added = -1;
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    return peak;
+    return added;
 }
 
 void PaintWithoutUndo(int w, int h) {
@@ -309,7 +329,7 @@ static void BM_UndoListMemory(benchmark::State& state) {
     CanvasModel c = BenchCanvas(w, h);
     double stepSeconds = 0, floorSeconds = 0;
     for (auto _ : state) {
-        TenStrokes(c);
+        FullList(c);
         stepSeconds = floorSeconds = 0;
         for (int k = 0; k < c.maxUndoBuffers; ++k) {
             const StepCost cost = MeasureStep(w, h, k, 5);
@@ -326,12 +346,13 @@ static void BM_UndoListMemory(benchmark::State& state) {
     state.counters["ratio_memcpy"] = stepSeconds / floorSeconds;
     state.counters["steps_us"] = stepSeconds * 1e6;
     state.counters["whole_copies_us"] = wholeCopies * 1e6;
-    const long bare = ChildPeakKiB(PaintWithoutUndo, w, h);
-    const long withSteps = ChildPeakKiB(PaintWithUndo, w, h);
-    state.counters["VmHWM_MiB"] = double(withSteps) / 1024.0;
-    state.counters["VmHWM_added_MiB"] = double(withSteps - bare) / 1024.0;
+    // What painting the ten strokes adds to the peak with steps and with whole
+    // copies, over painting them without undo.
+    const long bare = ChildAddedPeakKiB(PaintWithoutUndo, w, h);
+    state.counters["VmHWM_added_MiB"] =
+        double(ChildAddedPeakKiB(PaintWithUndo, w, h) - bare) / 1024.0;
     state.counters["VmHWM_whole_copies_added_MiB"] =
-        double(ChildPeakKiB(PaintWithWholeCopies, w, h) - bare) / 1024.0;
+        double(ChildAddedPeakKiB(PaintWithWholeCopies, w, h) - bare) / 1024.0;
 }
 BENCHMARK(BM_UndoListMemory)
     ->Args({1024, 768})

@@ -34,6 +34,8 @@ bool UndoList::CanRedo() const {
 void UndoList::clear() {
     steps_ = {};
     redo_ = {};
+    spare_ = {};
+    spareBytes_ = 0;
     newestIsNew_ = false;
     Update();
 }
@@ -69,6 +71,7 @@ void UndoList::Save(const uint8_t* pixels, size_t bytes, int width, int height, 
     const int64_t first = std::max<int64_t>(x, 0);
     const int64_t last = std::min<int64_t>(int64_t(x) + count, width) - 1;
     if (first > last) return;
+    s.afterKept = false;
     const int32_t row = (y / kTile) * s.tilesX;
     for (int32_t t = row + int32_t(first / kTile), end = row + int32_t(last / kTile); t <= end; ++t)
         if (s.slot[size_t(t)] < 0) KeepTile(s, t, pixels);
@@ -95,7 +98,7 @@ void UndoList::SaveLinear(const uint8_t* pixels, size_t bytes, int width, int he
 void UndoList::KeepTile(Step& s, int32_t index, const uint8_t* pixels) {
     const TileRect r = RectOf(s.width, s.height, s.tilesX, index);
     const size_t rowBytes = size_t(r.w) * 4, n = rowBytes * size_t(r.h);
-    std::vector<uint8_t> kept;
+    std::vector<uint8_t> kept = TakeBuffer();
     kept.reserve(n);
     for (int row = 0; row < r.h; ++row) {
         const uint8_t* from = pixels + RowOffset(s.width, r.x0, r.y0 + row);
@@ -121,6 +124,8 @@ void UndoList::Finish(const uint8_t* pixels, size_t bytes, int width, int height
             if (!differs) {
                 s.slot[size_t(s.tiles[i].index)] = -1;
                 s.bytes -= rowBytes * size_t(r.h);
+                Recycle(s.tiles[i].bytes);
+                Recycle(s.tiles[i].after);
                 continue;
             }
             if (keep != i) s.tiles[keep] = std::move(s.tiles[i]);
@@ -129,6 +134,7 @@ void UndoList::Finish(const uint8_t* pixels, size_t bytes, int width, int height
         }
         s.tiles.resize(keep);
         s.checked = keep;
+        if (!s.afterKept) KeepAfter(s, pixels);
     }
     if (s.tiles.empty()) {
         steps_.pop_back();
@@ -138,21 +144,40 @@ void UndoList::Finish(const uint8_t* pixels, size_t bytes, int width, int height
     }
     if (newestIsNew_) ClearRedo();
     const size_t most = size_t(std::max(limit, 1));
-    if (steps_.size() > most)
-        steps_.erase(steps_.begin(), steps_.begin() + std::ptrdiff_t(steps_.size() - most));
+    if (steps_.size() > most) {
+        const auto end = steps_.begin() + std::ptrdiff_t(steps_.size() - most);
+        for (auto it = steps_.begin(); it != end; ++it) Recycle(*it);
+        steps_.erase(steps_.begin(), end);
+    }
 }
 
-void UndoList::SwapWithCanvas(Step& s, uint8_t* pixels) {
+void UndoList::KeepAfter(Step& s, const uint8_t* pixels) {
     for (Tile& tile : s.tiles) {
         const TileRect r = RectOf(s.width, s.height, s.tilesX, tile.index);
         const size_t rowBytes = size_t(r.w) * 4;
+        if (tile.after.capacity() < tile.bytes.size()) {
+            Recycle(tile.after);
+            tile.after = TakeBuffer();
+            tile.after.reserve(tile.bytes.size());
+        }
+        tile.after.clear();
         for (int y = 0; y < r.h; ++y) {
-            uint8_t* canvas = pixels + RowOffset(s.width, r.x0, r.y0 + y);
-            // One pass over both rows, not three copies through a buffer.
-            std::swap_ranges(canvas, canvas + rowBytes, tile.bytes.data() + size_t(y) * rowBytes);
+            const uint8_t* from = pixels + RowOffset(s.width, r.x0, r.y0 + y);
+            tile.after.insert(tile.after.end(), from, from + rowBytes);
         }
     }
-    s.checked = s.tiles.size();
+    s.afterKept = true;
+}
+
+void UndoList::CopyToCanvas(const Step& s, bool after, uint8_t* pixels) {
+    for (const Tile& tile : s.tiles) {
+        const TileRect r = RectOf(s.width, s.height, s.tilesX, tile.index);
+        const size_t rowBytes = size_t(r.w) * 4;
+        const uint8_t* from = (after ? tile.after : tile.bytes).data();
+        for (int y = 0; y < r.h; ++y)
+            std::memcpy(pixels + RowOffset(s.width, r.x0, r.y0 + y), from + size_t(y) * rowBytes,
+                        rowBytes);
+    }
 }
 
 UndoList::Result UndoList::Undo(uint8_t* pixels, size_t bytes, int width, int height, int limit) {
@@ -163,7 +188,8 @@ UndoList::Result UndoList::Undo(uint8_t* pixels, size_t bytes, int width, int he
     newestIsNew_ = false;
     Result result = Result::WrongSize;
     if (Fits(s, bytes, width, height)) {
-        SwapWithCanvas(s, pixels);
+        // Finish kept what the canvas holds now, as the redo of this step.
+        CopyToCanvas(s, false, pixels);
         redo_.push_back(std::move(s));
         result = Result::Done;
     }
@@ -178,7 +204,7 @@ UndoList::Result UndoList::Redo(uint8_t* pixels, size_t bytes, int width, int he
     redo_.pop_back();
     Result result = Result::WrongSize;
     if (Fits(s, bytes, width, height)) {
-        SwapWithCanvas(s, pixels);
+        CopyToCanvas(s, true, pixels);
         steps_.push_back(std::move(s));
         newestIsNew_ = false;
         result = Result::Done;
@@ -187,17 +213,44 @@ UndoList::Result UndoList::Redo(uint8_t* pixels, size_t bytes, int width, int he
     return result;
 }
 
+std::vector<uint8_t> UndoList::TakeBuffer() {
+    if (spare_.empty()) return {};
+    std::vector<uint8_t> buffer = std::move(spare_.back());
+    spare_.pop_back();
+    spareBytes_ -= buffer.capacity();
+    buffer.clear();
+    return buffer;
+}
+
+void UndoList::Recycle(std::vector<uint8_t>& buffer) {
+    const size_t bytes = buffer.capacity();
+    if (bytes == 0 || spareBytes_ + bytes > kSpareBytes) return;
+    spareBytes_ += bytes;
+    spare_.push_back(std::move(buffer));
+    buffer = {};
+}
+
+void UndoList::Recycle(Step& s) {
+    for (Tile& tile : s.tiles) {
+        Recycle(tile.bytes);
+        Recycle(tile.after);
+    }
+}
+
 void UndoList::ClearRedo() {
+    for (Step& s : redo_) Recycle(s);
     redo_ = {};
     Update();
 }
 
 size_t UndoList::MemoryBytes() const {
-    size_t total = 0;
+    size_t total = spareBytes_;
     for (const auto* list : {&steps_, &redo_})
-        for (const Step& s : *list)
+        for (const Step& s : *list) {
             total +=
                 s.bytes + s.slot.capacity() * sizeof(int32_t) + s.tiles.capacity() * sizeof(Tile);
+            for (const Tile& tile : s.tiles) total += tile.after.capacity();
+        }
     return total;
 }
 

@@ -14,8 +14,9 @@ namespace gravlin_Tintwell {
 // canvas calls SaveRun / SaveLinear before it changes pixels, and the newest
 // step copies each tile the first time it is written. Finish drops the tiles
 // that ended up unchanged and removes a step that changed nothing, so an
-// empty stroke never pushes a real one out of the list. Undo and redo swap a
-// step's tiles with the canvas, so the same bytes serve both directions.
+// empty stroke never pushes a real one out of the list. It also keeps the
+// tiles as the step left them, while they are still in the cache, so undo
+// and redo are each one copy into the canvas.
 class UndoList {
 public:
     static constexpr int kTile = 64;  // tile side in pixels
@@ -60,9 +61,10 @@ public:
     Result Undo(uint8_t* pixels, size_t bytes, int width, int height, int limit);
     Result Redo(uint8_t* pixels, size_t bytes, int width, int height, int limit);
 
-    // Bytes held by every step, undo and redo: the kept tiles and their index.
+    // Bytes held by every step, undo and redo: the kept tiles before and
+    // after the step, their index, and the spare buffers.
     size_t MemoryBytes() const;
-    // Of those, the bytes of kept canvas pixels.
+    // Of those, the bytes of the tiles as they were before their steps.
     size_t TileBytes() const;
 
     // The canvas as undoing steps newest .. index would leave it, from the
@@ -75,14 +77,17 @@ public:
 private:
     struct Tile {
         int32_t index;               // tile number, row-major from the bottom left
-        std::vector<uint8_t> bytes;  // rows of the tile, bottom first
+        std::vector<uint8_t> bytes;  // rows of the tile before the step, bottom first
+        std::vector<uint8_t> after;  // the same rows as the step left them
     };
     struct Step {
         int width = 0, height = 0, tilesX = 0, tilesY = 0;
         std::vector<int32_t> slot;  // per tile: position in `tiles`, -1 when not kept
         std::vector<Tile> tiles;
         size_t checked = 0;  // tiles[0, checked) are known to differ from the canvas
-        size_t bytes = 0;    // tile bytes held
+        size_t bytes = 0;    // tile bytes held, before the step
+        // Every tile's `after` holds the canvas: nothing was written since.
+        bool afterKept = false;
     };
 
     static Step NewStep(int width, int height);
@@ -91,12 +96,22 @@ private:
                bytes == size_t(width) * size_t(height) * 4;
     }
     void Save(const uint8_t* pixels, size_t bytes, int width, int height, int x, int y, int count);
-    static void KeepTile(Step& s, int32_t index, const uint8_t* pixels);
-    static void SwapWithCanvas(Step& s, uint8_t* pixels);
+    void KeepTile(Step& s, int32_t index, const uint8_t* pixels);
+    void KeepAfter(Step& s, const uint8_t* pixels);
+    // Dropped tiles' buffers serve the next tiles: a stroke on a full list
+    // then takes no fresh memory (nor its page faults) from the system.
+    std::vector<uint8_t> TakeBuffer();
+    void Recycle(std::vector<uint8_t>& buffer);
+    void Recycle(Step& s);
+    // Copies each tile's `before` or `after` rows into the canvas.
+    static void CopyToCanvas(const Step& s, bool after, uint8_t* pixels);
     void ClearRedo();
     void Update() { watching_ = !steps_.empty() || !redo_.empty(); }
 
     std::vector<Step> steps_, redo_;
+    static constexpr size_t kSpareBytes = size_t(2) << 20;  // at most this much kept spare
+    std::vector<std::vector<uint8_t>> spare_;
+    size_t spareBytes_ = 0;
     bool watching_ = false;
     bool newestIsNew_ = false;  // the newest step began after the last undo or redo
 };

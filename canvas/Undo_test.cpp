@@ -277,6 +277,37 @@ TEST(Undo, APaintingAfterAnUndoOutsideAStrokeDropsTheRedo) {
     EXPECT_EQ(PixelAt(c, 10, 10), Shade(0));
 }
 
+// Paint that lands after a step ended and before the next one begins belongs
+// to that step: undo takes it away with the stroke, redo brings both back.
+TEST(Undo, PaintBetweenStepsIsUndoneAndRedoneWithTheStepBefore) {
+    struct Case {
+        const char* name;
+        int x, y;  // the dab between the steps
+    };
+    const Case cases[] = {
+        {"on a tile the stroke changed", 40, 40},
+        {"on a tile of its own", 150, 100},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CanvasModel c = UndoCanvas(200, 150);
+        SetBrushSize(c, 6);
+        const std::vector<uint8_t> blank = c.pixels;
+        GrabUndoBufferNow(c);
+        DrawLine(c, 10, 40, 60, 40);
+        FinishUndoStep(c);
+        SetPaintColor(c, kBlue);
+        DrawCircle(c, k.x, k.y);
+        const std::vector<uint8_t> both = c.pixels;
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(DoUndo(c));
+            EXPECT_TRUE(c.pixels == blank);
+            ASSERT_TRUE(DoRedo(c));
+            EXPECT_TRUE(c.pixels == both);
+        }
+    }
+}
+
 // Random strokes with every tool, undos and redos, against whole copies.
 TEST(Undo, GivesTheSameBytesAsWholeCopies) {
     constexpr int kW = 200, kH = 150;  // the last tiles are cut: 8 and 22 pixels
