@@ -81,10 +81,10 @@ TEST_F(PaintingSceneTest, ModeTogglesShowTheirIconAndSelectTheirMode) {
         DrawMode mode;
         float x;  // centre, window pixels
     } modes[] = {
-        {"Line", engine::icon::Line, DrawMode::ShapeLines, 418},
-        {"Fill", engine::icon::Fill, DrawMode::FloodFill, 526},
-        {"Eraser", engine::icon::Eraser, DrawMode::Eraser, 634},
-        {"Brush", engine::icon::Brush, DrawMode::Default, 310},
+        {"Line", engine::icon::Line, DrawMode::ShapeLines, 546},
+        {"Fill", engine::icon::Fill, DrawMode::FloodFill, 654},
+        {"Eraser", engine::icon::Eraser, DrawMode::Eraser, 762},
+        {"Brush", engine::icon::Brush, DrawMode::Default, 438},
     };
     for (const auto& m : modes) {
         SCOPED_TRACE(m.name);
@@ -135,8 +135,8 @@ TEST_F(PaintingSceneTest, UndoAndRedoWorkOnlyWhenThereIsSomethingToDo) {
 
     EXPECT_EQ(state(), none);
     EXPECT_EQ(undoFace.stateTint, grey);
-    TapTop(1104, 56);  // greyed: nothing happens
-    TapTop(1216, 56);
+    TapTop(1134, 56);  // greyed: nothing happens
+    TapTop(1224, 56);
     EXPECT_EQ(state(), none);
     EXPECT_TRUE(canvas->pixels == blank);
 
@@ -147,19 +147,19 @@ TEST_F(PaintingSceneTest, UndoAndRedoWorkOnlyWhenThereIsSomethingToDo) {
     const std::vector<uint8_t> painted = canvas->pixels;
     ASSERT_FALSE(painted == blank);
 
-    TapTop(1216, 56);  // redo, greyed
+    TapTop(1224, 56);  // redo, greyed
     EXPECT_TRUE(canvas->pixels == painted);
-    TapTop(1104, 56);
+    TapTop(1134, 56);
     EXPECT_TRUE(canvas->pixels == blank);
     EXPECT_EQ(state(), onlyRedo);
-    TapTop(1104, 56);  // greyed now
+    TapTop(1134, 56);  // greyed now
     EXPECT_TRUE(canvas->pixels == blank);
-    TapTop(1216, 56);
+    TapTop(1224, 56);
     EXPECT_TRUE(canvas->pixels == painted);
     EXPECT_EQ(state(), onlyUndo);
 
     // A tap of the bucket that changes nothing takes no step: redo stays.
-    TapTop(1104, 56);
+    TapTop(1134, 56);
     canvas->drawMode = DrawMode::FloodFill;
     canvas->paintColor = {255, 255, 255, 255};
     TapTop(900, 600);

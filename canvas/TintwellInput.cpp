@@ -124,7 +124,10 @@ void Tintwell::ModeDab(int x, int y, bool singlePointer) {
             break;
         case DrawMode::FloodFill:
             // A press where the last stroke ended would fill the same region again.
-            if (!singlePointer || !(pixelUVOld == pixelUV)) CallFloodFill(x, y);
+            if (!singlePointer || !(pixelUVOld == pixelUV)) {
+                CallFloodFill(x, y);
+                onToolApplied.Invoke(DrawMode::FloodFill);
+            }
             break;
         case DrawMode::Pattern:
             DrawPatternCircle(x, y);
@@ -259,6 +262,7 @@ void Tintwell::MousePaint() {
         DrawCustomBrush(x, y);
         textureNeedsUpdate = true;
         onStample = false;
+        onToolApplied.Invoke(DrawMode::Stample);
     }
     if (down) {
         if (!CastPointer(mouse)) return;

@@ -61,13 +61,13 @@ TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
         "tap 176 56\n"   // the drawer handle
         "wait 30\n" +
         ShotCommand("painting_drawer.png") +
-        "tap 992 56\n"  // more colours
+        "tap 1044 56\n"  // more colours
         "wait 2\n" +
         ShotCommand("painting_picker.png") +
         "tap 916 616\n"  // OK
         "wait 2\n" +
         ShotCommand("painting_picker_closed.png") +
-        "tap 880 56\n"  // the sampler
+        "tap 954 56\n"  // the sampler
         "wait 2\n"
         "tap 232 756\n"  // samples 200 px to the left: the red swatch
         "wait 1\n" +
@@ -88,21 +88,21 @@ TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
     const Rgba markDark{51, 41, 77, 255};
     ExpectPixels(Shot(Shots() / "painting_open.png"),
                  {
-                     {"top bar", 300, 4, cream},
+                     {"top bar", 360, 10, cream},
                      {"blank canvas in the middle", 640, 400, white},
                      {"canvas where the drawer will be", 30, 620, white},
                      {"palette bar", 640, 716, cream},
                      {"first swatch: red", 32, 756, red},
                      {"tenth swatch: blue", 608, 756, blue},
                      {"last swatch: black", 1248, 756, black},
-                     {"current colour starts red", 768, 40, red},
+                     {"current colour starts red", 864, 40, red},
                      {"red swatch marked: dark ring", 32, 718, markDark},
                      {"red swatch marked: white ring", 32, 722, white},
                      {"blue swatch unmarked", 608, 722, cream},
                  });
     ExpectPixels(Shot(Shots() / "painting_drawer.png"),
                  {
-                     {"current colour turned blue", 768, 40, blue},
+                     {"current colour turned blue", 864, 40, blue},
                      {"open drawer", 30, 620, cream},
                      {"canvas right of the drawer", 640, 400, white},
                      {"mark moved to blue: dark ring", 608, 718, markDark},
@@ -117,17 +117,17 @@ TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
     ExpectPixels(Shot(Shots() / "painting_picker_closed.png"),
                  {
                      {"picker closed: canvas again", 640, 400, white},
-                     {"colour kept", 768, 40, blue},
+                     {"colour kept", 864, 40, blue},
                  });
     ExpectPixels(Shot(Shots() / "painting_sampler.png"),
                  {
                      {"sampler preview shows the red swatch", 640, 640, red},
-                     {"current colour still blue", 768, 40, blue},
+                     {"current colour still blue", 864, 40, blue},
                  });
     ExpectPixels(Shot(Shots() / "painting_sampled.png"),
                  {
                      {"sampler closed", 640, 640, white},
-                     {"current colour took the sample", 768, 40, red},
+                     {"current colour took the sample", 864, 40, red},
                      {"mark back on red", 32, 718, markDark},
                      {"blue no longer marked", 608, 722, cream},
                  });
@@ -143,16 +143,16 @@ TEST(PaintingScreen, StrokesLineFillEraseAndUndoShowOnScreen) {
         "tap 608 756\n"              // blue swatch
         "drag 300 400 700 400 10\n"
         "tap 352 756\n"  // green swatch
-        "tap 418 56\n"   // line mode
+        "tap 546 56\n"   // line mode
         "drag 300 500 700 600 10\n"
         "tap 880 756\n"  // pink swatch
-        "tap 526 56\n"   // fill mode
+        "tap 654 56\n"   // fill mode
         "tap 1000 200\n"
-        "tap 634 56\n"  // eraser
+        "tap 762 56\n"  // eraser
         "drag 500 250 500 650 10\n"
         "wait 2\n" +
         ShotCommand("painting_picture.png") +
-        "tap 1104 56\n"  // undo: the erased band comes back
+        "tap 1134 56\n"  // undo: the erased band comes back
         "wait 2\n" +
         ShotCommand("painting_picture_undone.png") + "quit\n";
     auto run = RunScript(script, {"--scene", "1"});
@@ -185,16 +185,16 @@ TEST(PaintingScreen, StrokesLineFillEraseAndUndoShowOnScreen) {
 // greyed out and deaf to taps while it has nothing to do.
 TEST(PaintingScreen, UndoAndRedoAreGreyedOutWhenThereIsNothingToDo) {
     const std::string script = "wait 3\n" + ShotCommand("undo_redo_start.png") +
-                               "tap 1104 56\n"  // greyed undo and redo: nothing happens
-                               "tap 1216 56\n"
+                               "tap 1134 56\n"  // greyed undo and redo: nothing happens
+                               "tap 1224 56\n"
                                "drag 300 300 700 300 10\n"
                                "wait 2\n" +
                                ShotCommand("undo_redo_painted.png") +
-                               "tap 1104 56\n"  // undo
+                               "tap 1134 56\n"  // undo
                                "wait 2\n" +
                                ShotCommand("undo_redo_undone.png") +
-                               "tap 1104 56\n"  // greyed again
-                               "tap 1216 56\n"  // redo
+                               "tap 1134 56\n"  // greyed again
+                               "tap 1224 56\n"  // redo
                                "wait 2\n" +
                                ShotCommand("undo_redo_redone.png") + "quit\n";
     auto run = RunScript(script, {"--scene", "1"});
@@ -205,8 +205,8 @@ TEST(PaintingScreen, UndoAndRedoAreGreyedOutWhenThereIsNothingToDo) {
     const auto faces = [](const char* name) {
         const engine::RgbaImage shot = Shot(Shots() / name);
         return std::array<Rgba, 4>{
-            scenario::PixelAt(shot, 838, 56), scenario::PixelAt(shot, 1062, 56),
-            scenario::PixelAt(shot, 1174, 56), scenario::PixelAt(shot, 500, 300)};
+            scenario::PixelAt(shot, 920, 56), scenario::PixelAt(shot, 1100, 56),
+            scenario::PixelAt(shot, 1190, 56), scenario::PixelAt(shot, 500, 300)};
     };
     const struct {
         const char* shot;
@@ -302,15 +302,15 @@ TEST(PaintingScreen, TheScreenShowsExactlyTheStoredCanvas) {
                                            "tap 973 1210\n"              // blue
                                            "drag 480 700 1500 650 10\n"
                                            "tap 563 1210\n"  // green
-                                           "tap 669 90\n"    // line
+                                           "tap 874 90\n"    // line
                                            "drag 400 900 1600 800 10\n"
                                            "tap 1408 1210\n"  // pink
-                                           "tap 842 90\n"     // fill
+                                           "tap 1046 90\n"    // fill
                                            "tap 1700 400\n"
-                                           "tap 1014 90\n"  // eraser
+                                           "tap 1219 90\n"  // eraser
                                            "drag 800 300 800 1000 10\n"
-                                           "tap 1766 90\n"  // undo the erasing
-                                           "tap 1014 90\n"
+                                           "tap 1814 90\n"  // undo the erasing
+                                           "tap 1219 90\n"
                                            "drag 1200 300 1200 1000 10\n"
                                            "wait 3\n"
                                            "screenshot "
