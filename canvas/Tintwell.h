@@ -190,7 +190,7 @@ private:
     std::pair<int, int> Truncated(engine::Vector2 p) const;
     void StrokeStart();
     void EndStroke();
-    void ModeDab(int x, int y, bool singlePointer);
+    void ModeDab(int x, int y, bool singlePointer, bool pressStart);
     void ModeLine(engine::Vector2 from, engine::Vector2 to);
     // Ends a line drag: parks the preview; true when a line was being dragged.
     bool EndLinePreview();
