@@ -359,15 +359,19 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
                   Click::Pok);
     ShowPictureAsIcon(more.gameObject(), ToolPicture("icon_palette"), 10);
     more.gameObject().AddComponent<AllColor>().currentColor = &indicator;
-    // Silent presses: undo and redo have a sound of their own (ScreenSounds).
-    screen.undo = &WithClick(
-        engine::IconButton("Undo", topBar, At({1, 0.5f}, {RightSlot(1), 0}, {kRightW, kRightW}),
-                           engine::icon::Undo, theme.primary, theme.textOnPrimary),
-        Click::None);
-    screen.redo = &WithClick(
-        engine::IconButton("Redo", topBar, At({1, 0.5f}, {RightSlot(0), 0}, {kRightW, kRightW}),
-                           engine::icon::Redo, theme.primary, theme.textOnPrimary),
-        Click::None);
+    // Undo and redo as one piece, so that they stay side by side when the
+    // top bar flows into rows. Silent presses: they have a sound of their own
+    // (ScreenSounds).
+    SceneObject& history = engine::UiObject(
+        "Undo Redo", topBar, At({1, 0.5f}, {RightSlot(0), 0}, {2 * kRightW + 10, kRightW}));
+    screen.undo =
+        &WithClick(engine::IconButton("Undo", history, TopLeft(0, 0, kRightW, kRightW),
+                                      engine::icon::Undo, theme.primary, theme.textOnPrimary),
+                   Click::None);
+    screen.redo =
+        &WithClick(engine::IconButton("Redo", history, TopLeft(kRightW + 10, 0, kRightW, kRightW),
+                                      engine::icon::Redo, theme.primary, theme.textOnPrimary),
+                   Click::None);
     UndoRedoButtons& undoRedo = topBar.AddComponent<UndoRedoButtons>();
     undoRedo.undo = screen.undo;
     undoRedo.redo = screen.redo;
