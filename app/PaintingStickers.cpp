@@ -276,13 +276,20 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
         if (cardRef) cardRef->SetActive(false);
     };
 
-    // The sticker button, at the right end just above the palette.
-    engine::Button& open =
-        PressIconButton("Stickers", controls,
-                        At({1, 0}, {-16, PaintingLayout::kPaletteHeight + 16}, {kButton, kButton}),
-                        engine::icon::Star);
-    open.onClick.Add([cardRef] {
+    // The sticker button, in the tool drawer beside soft paint: the bars are
+    // full and nothing may lie over the picture.
+    SceneObject* drawer = controls.FindChild("Tool Drawer");
+    engine::Button& open = PressIconButton(
+        "Stickers", drawer ? *drawer : controls,
+        drawer ? TopLeft(290, 320, 64, 64)
+               : At({1, 0}, {-16, PaintingLayout::kPaletteHeight + 16}, {kButton, kButton}),
+        engine::icon::Star);
+    engine::Ref<engine::Overlay> drawerOverlay =
+        drawer ? drawer->GetComponent<engine::Overlay>() : nullptr;
+    open.onClick.Add([cardRef, drawerOverlay] {
         if (cardRef) cardRef->SetActive(!cardRef->activeSelf());
+        // The drawer makes way for the panel.
+        if (drawerOverlay && drawerOverlay->onDismiss) drawerOverlay->onDismiss();
     });
 }
 
