@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "artwork/TextureColoring.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/Texture2D.h"
 
 namespace app {

@@ -8,9 +8,9 @@
 
 #include "canvas/CanvasModel.h"
 #include "canvas/PixelBuffer.h"
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"

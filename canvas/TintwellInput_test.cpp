@@ -7,7 +7,7 @@
 #include <functional>
 #include <tuple>
 
-#include "canvas/CanvasTesting.h"
+#include "canvas/CanvasTesting_test.h"
 #include "canvas/Eraser.h"
 #include "canvas/Lines.h"
 #include "canvas/PatternBrush.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "canvas/CanvasTesting.h"
+#include "canvas/CanvasTesting_test.h"
 #include "canvas/TintwellScene_test.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshCollider.h"

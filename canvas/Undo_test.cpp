@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "canvas/CanvasTesting.h"
+#include "canvas/CanvasTesting_test.h"
 #include "canvas/ClearImage.h"
 #include "engine/core/Log.h"
 

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/io/SettingsStoreTesting.h"
+#include "engine/io/SettingsStoreTesting_test.h"
 #include "testsupport/TempDir.h"
 
 namespace engine {
