@@ -4,6 +4,7 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/io/Background.h"
 #include "engine/io/Base64.h"
 
 namespace {
@@ -141,9 +142,10 @@ std::optional<engine::RgbaImage> DecodeThumbnail(std::string_view text, int widt
 }
 
 void ThumbnailDecode::Start(std::string text, int width, int height) {
-    result_ = std::async(std::launch::async, [text = std::move(text), width, height] {
-        return DecodeThumbnail(text, width, height);
-    });
+    // Without a thread to spare this decodes here; a panel that closes mid-decode
+    // lets the thread finish on its own.
+    result_ = engine::RunInBackground(
+        [text = std::move(text), width, height] { return DecodeThumbnail(text, width, height); });
 }
 
 std::optional<std::optional<engine::RgbaImage>> ThumbnailDecode::TakeIfDone() {

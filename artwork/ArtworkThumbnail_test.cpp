@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Base64.h"
+#include "testsupport/RefusingThreads.h"
 
 namespace {
 
@@ -101,6 +102,21 @@ TEST(ThumbnailDecode, RunsAwayFromTheCallerAndACopyStartsEmpty) {
     ThumbnailDecode copy = decode;
     EXPECT_FALSE(copy.Pending());
     EXPECT_FALSE(decode.Wait().has_value());
+    EXPECT_FALSE(decode.Pending());
+}
+
+TEST(ThumbnailDecode, WithoutAThreadToSpareDecodesHereAndIsDoneAtOnce) {
+    const engine::RgbaImage white = Image(2, 2, Bytes(16, 255));
+    auto png = engine::EncodePng(white.pixels, 2, 2, engine::RowOrder::BottomFirst,
+                                 engine::PngSpeed::Fast);
+    ASSERT_TRUE(png.ok());
+    testsupport::RefusingThreads refusing;
+    ThumbnailDecode decode;
+    decode.Start(engine::EncodeBase64(*png), 1, 1);
+    auto done = decode.TakeIfDone();
+    ASSERT_TRUE(done.has_value());
+    ASSERT_TRUE(done->has_value());
+    EXPECT_EQ((*done)->pixels, Bytes(4, 255));
     EXPECT_FALSE(decode.Pending());
 }
 
