@@ -54,5 +54,10 @@ fuzz: setup $(FUZZ_DIR)/build.ninja
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
+# make install PREFIX=/opt/tintwell: the release build into PREFIX (bin/, share/).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
+
 clean:
 	rm -rf $(BUILD)

@@ -9,7 +9,8 @@
 
 namespace app {
 
-// The rendered content folder (pictures made at build time).
+// The rendered content folder (pictures made at build time), found beside the
+// program, under its install prefix or in its build tree.
 std::filesystem::path ContentDir();
 
 // The colouring pages in gallery order (thumbnails now, outlines on use).
