@@ -330,7 +330,7 @@ void BuildMenu(engine::Scene& scene) {
     BuildPageGallery(scene, canvas, templates, menu, &pages);
     BuildSlotGallery(scene, canvas, templates, menu, &slots);
     AddLoadingScreen(scene, kLoadingStep);
-    paintingSceneLoader = [](int index) { LoadingScene::Load(index); };
+    artwork::paintingSceneLoader = [](int index) { LoadingScene::Load(index); };
 
     view.pagesView = pages;
     view.slotsView = slots;

@@ -23,7 +23,7 @@ void BuildPainting(engine::Scene& scene) {
 
 void RegisterScenes(engine::Engine& engine) {
     SaveLoad::showMessage = [](const std::string& text) { DebugShow::Message(text); };
-    SaveLoad::artworkKey = ChosenArtworkKey;
+    SaveLoad::artworkKey = artwork::ChosenArtworkKey;
     engine.scenes().RegisterScene(kMenuScene, "Menu", BuildMenu);
     engine.scenes().RegisterScene(kPaintingScene, "Painting", BuildPainting);
     engine.scenes().RegisterScene(kCanvasDemoScene, "Canvas demo", BuildCanvasDemo);

@@ -7,6 +7,8 @@
 #include "engine/io/Background.h"
 #include "engine/io/Base64.h"
 
+namespace artwork {
+
 namespace {
 
 // The source pixels [begin, end) that target pixel i covers along one axis:
@@ -158,3 +160,5 @@ std::optional<engine::RgbaImage> ThumbnailDecode::Wait() {
     if (!result_.valid()) return std::nullopt;
     return result_.get();
 }
+
+}  // namespace artwork

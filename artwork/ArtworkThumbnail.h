@@ -9,6 +9,8 @@
 
 #include "engine/io/Png.h"
 
+namespace artwork {
+
 // Pictures for the gallery thumbnails, made from the stored artwork text.
 // Buffers keep the canvas layout (row 0 at the bottom).
 
@@ -46,3 +48,5 @@ public:
 private:
     std::future<std::optional<engine::RgbaImage>> result_;
 };
+
+}  // namespace artwork

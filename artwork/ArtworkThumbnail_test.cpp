@@ -6,6 +6,11 @@
 #include "engine/io/Base64.h"
 #include "testsupport/RefusingThreads.h"
 
+using artwork::DecodeThumbnail;
+using artwork::DrawOver;
+using artwork::ScalePicture;
+using artwork::ThumbnailDecode;
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;

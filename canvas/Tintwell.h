@@ -25,14 +25,6 @@ class EventSystem;
 
 namespace gravlin_Tintwell {
 
-// What the quad needs to know about a UI rectangle it should cover: the scale
-// factors of the UI canvases among its parents (nearest first) and its offsets
-// from its anchors. The UI layer installs Tintwell::referenceAreaResolver.
-struct ReferenceAreaInfo {
-    std::vector<float> canvasScaleFactors;
-    engine::Vector2 offsetMin, offsetMax;
-};
-
 // The painting surface: owns the artwork buffers (CanvasModel), the display
 // texture and the quad it is shown on, and forwards the tools to the pixel
 // functions. Each frame it reads the pointer and turns it into strokes
@@ -81,10 +73,6 @@ public:
     bool isZoomingOrPanning = false;
     bool onStample = false;
     int i = 0;
-
-    // Installed by the UI layer; nullopt when the object is no UI rectangle.
-    static inline std::function<std::optional<ReferenceAreaInfo>(const engine::SceneObject&)>
-        referenceAreaResolver;
 
     virtual void HideUI();
     virtual void ShowUI();
