@@ -9,7 +9,7 @@ packages=(
     libfontconfig-dev libpng-dev zlib1g-dev libsqlite3-dev
     nlohmann-json3-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang clang-format
+    clang clang-format libclang-rt-dev   # the fuzzer runtime of the release's clang
     librsvg2-bin desktop-file-utils appstream
     fonts-comic-neue fonts-sil-andika fonts-font-awesome fonts-dejavu-core
 )
@@ -33,8 +33,3 @@ install() {
 }
 
 install "${packages[@]}"
-
-# The fuzzers' runtime belongs to the clang version the release ships
-# (libclang-rt-14-dev on Debian 12).
-clang_major=$(clang -dumpversion | cut -d. -f1)
-install "libclang-rt-${clang_major}-dev"
