@@ -54,9 +54,11 @@ fuzz: setup $(FUZZ_DIR)/build.ninja
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
-# make install PREFIX=/opt/tintwell: the release build into PREFIX (bin/, share/).
+# make install PREFIX=/opt/tintwell: the release app and its content into
+# PREFIX (bin/, share/); builds only what is installed.
 PREFIX ?= /usr/local
-install: build
+install: setup $(RELEASE_DIR)/build.ninja
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tintwell-paint content
 	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
 
 clean:

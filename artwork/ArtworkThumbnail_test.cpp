@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
 #include "engine/core/Log.h"
+#include "engine/io/Background.h"
 #include "engine/io/Base64.h"
 #include "testsupport/RefusingThreads.h"
 
@@ -108,6 +115,26 @@ TEST(ThumbnailDecode, RunsAwayFromTheCallerAndACopyStartsEmpty) {
     EXPECT_FALSE(copy.Pending());
     EXPECT_FALSE(decode.Wait().has_value());
     EXPECT_FALSE(decode.Pending());
+}
+
+TEST(ThumbnailDecode, DroppingOneMidDecodeDoesNotWaitForIt) {
+    std::promise<void> gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    auto released = std::make_shared<std::atomic<bool>>(false);
+    {
+        // Its thread holds the decode until the gate opens.
+        engine::ScopedThreadStarter holding([opened, released](std::function<void()> work) {
+            return std::thread([opened, released, work = std::move(work)] {
+                opened.wait_for(std::chrono::seconds(5));
+                released->store(true);
+                work();
+            });
+        });
+        ThumbnailDecode decode;
+        decode.Start("####", 1, 1);
+    }  // the panel that owned it closes
+    EXPECT_FALSE(released->load()) << "dropping waited for the decode";
+    gate.set_value();
 }
 
 TEST(ThumbnailDecode, WithoutAThreadToSpareDecodesHereAndIsDoneAtOnce) {
