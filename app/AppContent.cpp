@@ -62,4 +62,8 @@ engine::TextureHandle MenuPicture(const char* name) {
     return artwork::LoadPngTexture(ContentDir() / "ui" / (std::string(name) + ".png"), name);
 }
 
+engine::TextureHandle ToolPicture(const char* name) {
+    return artwork::LoadPngTexture(ContentDir() / "icons" / (std::string(name) + ".png"), name);
+}
+
 }  // namespace app

@@ -48,12 +48,12 @@ engine::Image& AddField(SceneObject& object, Color color) {
                             Theme::Current().smallCornerRadius);
 }
 
-void AddPressFeedback(SceneObject& object) {
+ButtonAnimation& AddPressFeedback(SceneObject& object) {
     engine::RectTransform& r = engine::RectTransform::Of(object);
     r.anchoredPosition = r.anchoredPosition + engine::Vector2{(0.5f - r.pivot.x) * r.sizeDelta.x,
                                                               (0.5f - r.pivot.y) * r.sizeDelta.y};
     r.pivot = {0.5f, 0.5f};
-    object.AddComponent<ButtonAnimation>();
+    return object.AddComponent<ButtonAnimation>();
 }
 
 engine::Text& Caption(SceneObject& parent, const std::string& text, const Placement& place,
@@ -71,6 +71,17 @@ engine::Button& PressIconButton(const std::string& name, SceneObject& parent,
     engine::UiIcon(face, icon, theme.iconSize, theme.textOnPrimary);
     AddPressFeedback(face);
     return face.AddComponent<engine::Button>();
+}
+
+engine::Image* ShowPictureAsIcon(SceneObject& control, engine::TextureHandle picture, float inset) {
+    if (!picture) return nullptr;
+    for (engine::Text* text : control.GetComponentsInChildren<engine::Text>(true)) {
+        SceneObject& icon = text->gameObject();
+        if (icon.name() != "Icon" || !icon.parent()) continue;
+        icon.SetActive(false);
+        return &engine::AddPicture(UiFill("Picture", *icon.parent(), inset), std::move(picture));
+    }
+    return nullptr;
 }
 
 engine::Button& PressTextButton(const std::string& name, SceneObject& parent,

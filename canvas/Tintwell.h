@@ -42,6 +42,8 @@ public:
     float textureUpdateSpeed = 0.1f;
     float nextTextureUpdate = 0;
     AreaWasPainted AreaPaintedEvent;
+    // A fill or a stamp from the pointer has landed (the app answers with a sound).
+    engine::Event<DrawMode> onToolApplied;
     engine::Vector2 canvasSizeAdjust{0, 0};
     std::string targetTexture = "_MainTex";
     engine::FilterMode filterMode = engine::FilterMode::Point;
@@ -167,7 +169,7 @@ private:
     // A pixel position truncated toward zero, kept on the canvas.
     std::pair<int, int> Truncated(engine::Vector2 p) const;
     void StrokeStart();
-    void ModeDab(int x, int y, bool singlePointer);
+    void ModeDab(int x, int y, bool singlePointer, bool pressStart);
     void ModeLine(engine::Vector2 from, engine::Vector2 to);
     // Ends a line drag: parks the preview; true when a line was being dragged.
     bool EndLinePreview();

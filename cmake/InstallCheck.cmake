@@ -27,6 +27,7 @@ set(expected
     share/tintwell-paint/pages/page_cat.png
     share/tintwell-paint/thumbs/page_cat.png
     share/tintwell-paint/ui/mode_coloring.png
+    share/tintwell-paint/sounds/tok.wav
     share/applications/${id}.desktop
     share/metainfo/${id}.metainfo.xml
     share/icons/hicolor/scalable/apps/${id}.svg)
@@ -40,8 +41,8 @@ foreach(file ${expected})
 endforeach()
 
 file(GLOB shared RELATIVE ${PREFIX}/share/tintwell-paint ${PREFIX}/share/tintwell-paint/*)
-if(NOT shared STREQUAL "pages;thumbs;ui")
-    message(FATAL_ERROR "share/tintwell-paint holds ${shared}, not just pages, thumbs and ui")
+if(NOT shared STREQUAL "icons;pages;sounds;thumbs;ui")
+    message(FATAL_ERROR "share/tintwell-paint holds ${shared}, not just the rendered folders")
 endif()
 
 run(${DESKTOP_FILE_VALIDATE} ${PREFIX}/share/applications/${id}.desktop)
