@@ -519,7 +519,6 @@ TEST_F(StrokeTest, AStrokeFromOutsideTheWindowLocksTheAreaWhereItComesIn) {
     // Pressed left of the window, it comes in at x 120 right of the bar at
     // x 100..109 and goes on across it: only the right region takes paint,
     // and nothing is refused on the way.
-    using T = InputEventType;
     for (bool touchPath : {false, true}) {
         SCOPED_TRACE(touchPath ? "fingers" : "mouse");
         Tintwell& canvas = StartLocked(touchPath, [](Tintwell& t) { t.SetBrushSize(4); });

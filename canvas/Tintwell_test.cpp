@@ -477,7 +477,9 @@ TEST_F(TintwellTest, ShownOnAScreenRectHitsWorldPointsAndScreenshotFollow) {
             engine::Physics::Raycast(camera->ScreenPointToRay(c.screen), hit,
                                      std::numeric_limits<float>::infinity(), canvas.paintLayerMask);
         ASSERT_EQ(hits, c.hits);
-        if (hits) EXPECT_EQ(canvas.PixelFromUV(hit.textureCoord), c.pixel);
+        if (hits) {
+            EXPECT_EQ(canvas.PixelFromUV(hit.textureCoord), c.pixel);
+        }
     }
     // 4 screen pixels a unit, the screen's middle at the origin.
     EXPECT_EQ(canvas.PixelToWorld(0, 0), (engine::Vector3{-4, -3, 0}));
