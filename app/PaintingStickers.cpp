@@ -54,7 +54,8 @@ std::vector<engine::TextureHandle> StickerPictures() {
     std::ifstream list(ContentDir() / "stickers" / "stickers.txt");
     for (std::string name; std::getline(list, name);)
         if (!name.empty())
-            pictures.push_back(LoadPngTexture(ContentDir() / "stickers" / (name + ".png"), name));
+            pictures.push_back(
+                artwork::LoadPngTexture(ContentDir() / "stickers" / (name + ".png"), name));
     return pictures;
 }
 

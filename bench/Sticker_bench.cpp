@@ -19,7 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SettingsStore.h"
-#include "engine/render/FakeHost.h"
+#include "engine/render/FakeHost_test.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/BoxTextRasterizer.h"
 #include "engine/ui/Text.h"
