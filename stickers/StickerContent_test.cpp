@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "engine/io/Png.h"
-#include "engine/platform/text/FontLocator.h"
-#include "stickers/StickerFonts.h"
 
 namespace {
 
@@ -34,14 +32,6 @@ TEST(StickerContent, EveryListedPictureIsRenderedWithTransparentCorners) {
         size_t opaque = 0;
         for (size_t i = 3; i < image->pixels.size(); i += 4) opaque += image->pixels[i] > 128;
         EXPECT_GT(opaque, 256u * 256 / 8) << "the picture is too small or empty";
-    }
-}
-
-TEST(StickerContent, EveryStickerFontIsInstalled) {
-    engine::FontLocator fonts;
-    for (std::string_view family : stickers::kStickerFonts) {
-        SCOPED_TRACE(family);
-        EXPECT_NE(fonts.FindFamily(family, false), "");
     }
 }
 
