@@ -28,6 +28,8 @@ set(expected
     share/tintwell-paint/thumbs/page_cat.png
     share/tintwell-paint/ui/mode_coloring.png
     share/tintwell-paint/sounds/tok.wav
+    share/tintwell-paint/stickers/stickers.txt
+    share/tintwell-paint/stickers/star.png
     share/applications/${id}.desktop
     share/metainfo/${id}.metainfo.xml
     share/icons/hicolor/scalable/apps/${id}.svg)
@@ -41,7 +43,7 @@ foreach(file ${expected})
 endforeach()
 
 file(GLOB shared RELATIVE ${PREFIX}/share/tintwell-paint ${PREFIX}/share/tintwell-paint/*)
-if(NOT shared STREQUAL "icons;pages;sounds;thumbs;ui")
+if(NOT shared STREQUAL "icons;pages;sounds;stickers;thumbs;ui")
     message(FATAL_ERROR "share/tintwell-paint holds ${shared}, not just the rendered folders")
 endif()
 
