@@ -81,6 +81,9 @@ public:
     bool isZoomingOrPanning = false;
     bool onStample = false;
     int i = 0;
+    // How far from the finger's centre a bucket tap on an outline looks for
+    // the area it means, in screen pixels.
+    float fingerRadius = 6.0f;
 
     // Installed by the UI layer; nullopt when the object is no UI rectangle.
     static inline std::function<std::optional<ReferenceAreaInfo>(const engine::SceneObject&)>
@@ -180,6 +183,8 @@ private:
     std::pair<int, int> Truncated(engine::Vector2 p) const;
     void StrokeStart();
     void ModeDab(int x, int y, bool singlePointer);
+    // fingerRadius in canvas pixels around the last hit.
+    float FingerRadiusOnCanvas();
     void ModeLine(engine::Vector2 from, engine::Vector2 to);
     // Ends a line drag: parks the preview; true when a line was being dragged.
     bool EndLinePreview();
@@ -191,6 +196,7 @@ private:
     std::array<bool, kMaxFingers> fingerRejoin_{};
     int lastFinger_ = -1;  // the last finger processed with a slot
     int screenW_ = -1, screenH_ = -1;
+    engine::Vector2 castScreen_{};  // screen point of the last hit
 };
 
 // A texture's pixels in buffer layout (unreadable textures read as transparent).

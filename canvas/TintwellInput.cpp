@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "canvas/Eraser.h"
+#include "canvas/FingerFill.h"
 #include "canvas/Tintwell.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -85,6 +86,7 @@ bool Tintwell::CastPointer(Vector2 screen) {
     const Vector2 uv = candidate.textureCoord;
     if (!Finite(uv)) return false;
     hit = candidate;
+    castScreen_ = screen;
     return true;
 }
 
@@ -99,6 +101,25 @@ std::pair<int, int> Tintwell::Truncated(Vector2 p) const {
         return int(std::clamp(v, 0.0f, float(std::max(size - 1, 0))));
     };
     return {axis(p.x, texWidth), axis(p.y, texHeight)};
+}
+
+float Tintwell::FingerRadiusOnCanvas() {
+    // The scale is measured where the finger is, by casting beside it: it
+    // follows whatever size and place the canvas has on the screen.
+    const engine::RaycastHit tapped = hit;
+    const Vector2 screen = castScreen_;
+    const Vector2 at = HitPixel();
+    float radius = fingerRadius;  // one canvas pixel per screen pixel if nothing beside it hits
+    for (const Vector2 step : {Vector2{fingerRadius, 0}, Vector2{-fingerRadius, 0},
+                               Vector2{0, fingerRadius}, Vector2{0, -fingerRadius}}) {
+        if (CastPointer(screen + step)) {
+            radius = (HitPixel() - at).Length();
+            break;
+        }
+    }
+    hit = tapped;
+    castScreen_ = screen;
+    return radius;
 }
 
 // --- what the current mode does -------------------------------------------------------
@@ -118,7 +139,8 @@ void Tintwell::ModeDab(int x, int y, bool singlePointer) {
             break;
         case DrawMode::FloodFill:
             // A press where the last stroke ended would fill the same region again.
-            if (!singlePointer || !(pixelUVOld == pixelUV)) CallFloodFill(x, y);
+            if (!singlePointer || !(pixelUVOld == pixelUV))
+                FillUnderFinger(*this, x, y, FingerRadiusOnCanvas());
             break;
         case DrawMode::Pattern:
             DrawPatternCircle(x, y);
