@@ -10,7 +10,7 @@ packages=(
     nlohmann-json3-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    librsvg2-bin
+    librsvg2-bin python3
     fonts-comic-neue fonts-sil-andika fonts-font-awesome fonts-dejavu-core
 )
 
