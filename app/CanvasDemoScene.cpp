@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/UiKit.h"
 #include "canvas/CanvasObject.h"
 #include "canvas/PaintManager.h"
 #include "canvas/Tintwell.h"
@@ -10,7 +11,6 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/EventSystem.h"
 
 namespace app {
 namespace {
@@ -62,7 +62,7 @@ protected:
 void BuildCanvasDemo(engine::Scene& scene) {
     engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = {0.5f, 0.5f, 0.5f,
                                                                                    1};
-    scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+    AddEventSystem(scene);
 
     engine::SceneObject& canvasObject = scene.CreateObject("Drawing Canvas");
     canvasObject.SetActive(false);

@@ -7,6 +7,7 @@
 #include "app/LoadingScene.h"
 #include "app/MenuModeView.h"
 #include "app/SharedUi.h"
+#include "app/UiKit.h"
 #include "artwork/ColoringOption.h"
 #include "artwork/DrawingPanel.h"
 #include "artwork/LoadTexturePanel.h"
@@ -16,10 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -33,12 +31,17 @@
 namespace app {
 namespace {
 
+using engine::AddText;
 using engine::Color;
 using engine::Image;
+using engine::Placement;
 using engine::RectTransform;
 using engine::SceneObject;
 using engine::Text;
 using engine::Theme;
+using engine::TopLeft;
+using engine::UiFill;
+using engine::UiObject;
 
 // Reference-screen layout (canvas units, origin bottom-left).
 constexpr float kMargin = 24;
@@ -63,62 +66,8 @@ constexpr Color kGalleryTint{0.86f, 0.94f, 1.0f, 1};
 constexpr float kLoadingStep = 2;
 
 // A rectangle whose bottom-left corner sits at (x, y) in its parent.
-SceneObject& Box(engine::Scene& scene, const char* name, SceneObject& parent, float x, float y,
-                 float w, float h) {
-    SceneObject& object = scene.CreateObject(name, &parent);
-    RectTransform& r = RectTransform::Of(object);
-    r.anchorMin = r.anchorMax = r.pivot = {0, 0};
-    r.anchoredPosition = {x, y};
-    r.sizeDelta = {w, h};
-    return object;
-}
-
-// Press feedback (shrink and a sound) on a control; the pivot moves to the
-// middle, keeping the rectangle where it is, so it shrinks in place.
-void Pressable(SceneObject& object) {
-    RectTransform& r = RectTransform::Of(object);
-    r.anchoredPosition = r.anchoredPosition + engine::Vector2{(0.5f - r.pivot.x) * r.sizeDelta.x,
-                                                              (0.5f - r.pivot.y) * r.sizeDelta.y};
-    r.pivot = {0.5f, 0.5f};
-    object.AddComponent<ButtonAnimation>();
-}
-
-// Fills its parent, inset by `inset` on every side.
-SceneObject& Fill(engine::Scene& scene, const char* name, SceneObject& parent, float inset = 0) {
-    SceneObject& object = scene.CreateObject(name, &parent);
-    RectTransform& r = RectTransform::Of(object);
-    r.anchorMin = {0, 0};
-    r.anchorMax = {1, 1};
-    r.sizeDelta = {-2 * inset, -2 * inset};
-    return object;
-}
-
-Image& Card(SceneObject& object, Color color) {
-    Image& image = object.AddComponent<Image>();
-    image.shape = engine::ImageShape::RoundedRect;
-    image.cornerRadius = Theme::Current().cornerRadius;
-    image.color = color;
-    return image;
-}
-
-Text& Label(SceneObject& object, std::string text, const std::string& font, int size, Color color,
-            engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    Text& label = object.AddComponent<Text>();
-    label.text = std::move(text);
-    label.font = font;
-    label.fontSize = size;
-    label.color = color;
-    label.alignment = alignment;
-    label.raycastTarget = false;
-    return label;
-}
-
-Image& Picture(SceneObject& object, engine::TextureHandle texture) {
-    Image& image = object.AddComponent<Image>();
-    image.texture = std::move(texture);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
+Placement Corner(float x, float y, float w, float h) {
+    return engine::At({0, 0}, {x, y}, {w, h});
 }
 
 struct ModeControl {
@@ -128,39 +77,42 @@ struct ModeControl {
 
 // A big mode button: the mode's picture above its name, with a ring around it
 // while its mode is on.
-ModeControl ModeButton(engine::Scene& scene, SceneObject& parent, const char* name, float y,
-                       Color color, const char* picture, const char* caption) {
+ModeControl ModeButton(SceneObject& parent, const char* name, float y, Color color,
+                       const char* picture, const char* caption) {
     const Theme& theme = Theme::Current();
     const float ring = 8;
-    SceneObject& mark = Box(scene, "Chosen", parent, kMargin - ring, y - ring,
-                            kSideWidth + 2 * ring, kModeHeight + 2 * ring);
-    Card(mark, theme.accent).cornerRadius = theme.cornerRadius + ring;
-    SceneObject& button = Box(scene, name, parent, kMargin, y, kSideWidth, kModeHeight);
-    Card(button, color);
-    Picture(Box(scene, "Picture", button, 50, 70, 200, 200), MenuPicture(picture));
-    Label(Box(scene, "Caption", button, 0, 12, kSideWidth, 60), caption, theme.titleFont,
-          theme.bodySize + 8, theme.textOnPrimary)
-        .bold = true;
-    Pressable(button);
+    SceneObject& mark =
+        UiObject("Chosen", parent,
+                 Corner(kMargin - ring, y - ring, kSideWidth + 2 * ring, kModeHeight + 2 * ring));
+    AddCard(mark, theme.accent).cornerRadius = theme.cornerRadius + ring;
+    SceneObject& button = UiObject(name, parent, Corner(kMargin, y, kSideWidth, kModeHeight));
+    AddCard(button, color);
+    engine::AddPicture(UiObject("Picture", button, Corner(50, 70, 200, 200)), MenuPicture(picture));
+    Text& label = AddText(UiObject("Caption", button, Corner(0, 12, kSideWidth, 60)), caption,
+                          theme.bodySize + 8, theme.textOnPrimary);
+    label.font = theme.titleFont;
+    label.bold = true;
+    AddPressFeedback(button);
     return {&button.AddComponent<engine::Button>(), &mark};
 }
 
 // A difficulty chip: an accent highlight while it is on, an icon and a word.
-engine::Toggle& DifficultyChip(engine::Scene& scene, SceneObject& parent, float x, const char* word,
-                               int stars, engine::ToggleGroup& group) {
+engine::Toggle& DifficultyChip(SceneObject& parent, float x, const char* word, int stars,
+                               engine::ToggleGroup& group) {
     const Theme& theme = Theme::Current();
-    SceneObject& chip = Box(scene, word, parent, x, 0, 200, kHeaderHeight);
-    Card(chip, theme.panel);
-    Image& highlight = Card(Fill(scene, "Highlight", chip, 4), theme.accent);
+    SceneObject& chip = UiObject(word, parent, Corner(x, 0, 200, kHeaderHeight));
+    AddCard(chip, theme.panel);
+    Image& highlight = AddCard(UiFill("Highlight", chip, 4), theme.accent);
     highlight.raycastTarget = false;
     std::string icons;
     for (int i = 0; i < stars; ++i) icons += engine::IconText(engine::icon::Star);
-    Label(Box(scene, "Stars", chip, 12, 0, 64, kHeaderHeight), icons, engine::kIconFamily,
-          stars > 1 ? 24 : 32, theme.text);
-    Label(Box(scene, "Word", chip, 72, 0, 120, kHeaderHeight), word, theme.bodyFont, theme.bodySize,
-          theme.text)
+    AddText(UiObject("Stars", chip, Corner(12, 0, 64, kHeaderHeight)), icons, stars > 1 ? 24 : 32,
+            theme.text)
+        .font = theme.iconFont;
+    AddText(UiObject("Word", chip, Corner(72, 0, 120, kHeaderHeight)), word, theme.bodySize,
+            theme.text)
         .bold = true;
-    Pressable(chip);
+    AddPressFeedback(chip);
     auto& toggle = chip.AddComponent<engine::Toggle>();
     toggle.graphic = &highlight;
     toggle.SetGroup(&group);
@@ -168,15 +120,12 @@ engine::Toggle& DifficultyChip(engine::Scene& scene, SceneObject& parent, float 
 }
 
 // A scrolling, tinted gallery area; returns its content object.
-SceneObject& GalleryView(engine::Scene& scene, SceneObject& parent, const char* name,
-                         SceneObject** view) {
-    SceneObject& area = Box(scene, name, parent, kGalleryX, kMargin, kGalleryWidth, kGalleryHeight);
-    Card(area, kGalleryTint);
-    SceneObject& content = scene.CreateObject("Content", &area);
-    RectTransform& r = RectTransform::Of(content);
+SceneObject& GalleryView(SceneObject& parent, const char* name, SceneObject** view) {
+    SceneObject& area =
+        UiObject(name, parent, Corner(kGalleryX, kMargin, kGalleryWidth, kGalleryHeight));
+    AddCard(area, kGalleryTint);
     // Pinned to the view's top-left corner, as the scroll view keeps it.
-    r.anchorMin = r.anchorMax = r.pivot = {0, 1};
-    r.sizeDelta = {kGalleryWidth, kGalleryHeight};
+    SceneObject& content = UiObject("Content", area, TopLeft(0, 0, kGalleryWidth, kGalleryHeight));
     auto& fitter = content.AddComponent<engine::ContentSizeFitter>();
     fitter.verticalFit = engine::FitMode::PreferredSize;
     auto& scroll = area.AddComponent<engine::ScrollRect>();
@@ -196,7 +145,7 @@ engine::Vector2 CardSize(engine::Vector2 picture) {
 void PaperCard(SceneObject& thumb) {
     Color paper = Theme::Current().panel;
     paper.a = 1;  // as opaque as the canvas's paper, so painted and unpainted pages match
-    Card(thumb, paper);
+    AddCard(thumb, paper);
 }
 
 // Outline and overlay show the same drawing frame of their sheet, so stored
@@ -206,10 +155,10 @@ SceneObject& PageThumbnail(engine::Scene& scene, SceneObject& templates, const c
     SceneObject& thumb = scene.CreateTemplate(name, &templates);
     RectTransform::Of(thumb).sizeDelta = CardSize(drawing);
     PaperCard(thumb);
-    Image& outline = Picture(Fill(scene, "Outline", thumb, kCardInset), nullptr);
+    Image& outline = engine::AddPicture(UiFill("Outline", thumb, kCardInset), nullptr);
     outline.uvRect = PageFrameUv();
-    SceneObject& overlay = Fill(scene, "Artwork", thumb, kCardInset);
-    Image& artwork = Picture(overlay, nullptr);
+    SceneObject& overlay = UiFill("Artwork", thumb, kCardInset);
+    Image& artwork = engine::AddPicture(overlay, nullptr);
     artwork.uvRect = PageFrameUv();
     overlay.SetActive(false);
     auto& loader = thumb.AddComponent<LoadTexturePanel>();
@@ -235,7 +184,7 @@ SceneObject& PageContainer(engine::Scene& scene, SceneObject& templates, const c
 
 void BuildPageGallery(engine::Scene& scene, SceneObject& canvas, SceneObject& templates,
                       SceneObject& menu, SceneObject** view) {
-    SceneObject& content = GalleryView(scene, canvas, "Pages", view);
+    SceneObject& content = GalleryView(canvas, "Pages", view);
     auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
     column.padding = {kGalleryInset, kGalleryInset, kGalleryTop, kGalleryTop};
     column.spacing = kRowGap;
@@ -255,7 +204,7 @@ void BuildPageGallery(engine::Scene& scene, SceneObject& canvas, SceneObject& te
 void BuildSlotGallery(engine::Scene& scene, SceneObject& canvas, SceneObject& templates,
                       SceneObject& menu, SceneObject** view) {
     const Theme& theme = Theme::Current();
-    SceneObject& content = GalleryView(scene, canvas, "Slots", view);
+    SceneObject& content = GalleryView(canvas, "Slots", view);
     auto& grid = content.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = CardSize(kSlotPicture);
     grid.spacing = {kSlotGap, kRowGap};
@@ -267,12 +216,12 @@ void BuildSlotGallery(engine::Scene& scene, SceneObject& canvas, SceneObject& te
     SceneObject& slot = scene.CreateTemplate("Slot", &templates);
     RectTransform::Of(slot).sizeDelta = CardSize(kSlotPicture);
     PaperCard(slot);
-    Image& picture = Picture(Fill(scene, "Picture", slot, kCardInset), nullptr);
+    Image& picture = engine::AddPicture(UiFill("Picture", slot, kCardInset), nullptr);
     slot.AddComponent<engine::Button>();
     slot.AddComponent<ButtonAnimation>();
-    Text& pencil =
-        Label(Fill(scene, "New", slot), engine::IconText(engine::icon::Pencil), engine::kIconFamily,
-              theme.iconSize, {theme.text.r, theme.text.g, theme.text.b, 0.25f});
+    Text& pencil = AddText(UiFill("New", slot), engine::IconText(engine::icon::Pencil),
+                           theme.iconSize, {theme.text.r, theme.text.g, theme.text.b, 0.25f});
+    pencil.font = theme.iconFont;
 
     auto& slots = menu.AddComponent<DrawingPanel>();
     slots.slotThumbnail = &slot;
@@ -292,36 +241,37 @@ void BuildMenu(engine::Scene& scene) {
     scene.CreateObject("Page List").AddComponent<TextureColoring>().pageSource = LoadPages;
 
     engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = theme.background;
-    scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+    AddEventSystem(scene);
 
-    SceneObject& canvas = scene.CreateObject("Menu Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    canvas.AddComponent<engine::CanvasScaler>();
+    SceneObject& canvas = AddScreenCanvas(scene, "Menu Canvas");
     SceneObject& templates = scene.CreateObject("Templates", &canvas);
     SceneObject& menu = scene.CreateObject("Menu");
     auto& choice = menu.AddComponent<ColoringOption>();
     auto& view = menu.AddComponent<MenuModeView>();
 
-    Label(Box(scene, "Title", canvas, kMargin, 800 - kMargin - kHeaderHeight, kSideWidth,
-              kHeaderHeight),
-          "Tintwell Paint", theme.titleFont, 44, theme.text)
-        .bold = true;
+    Text& title =
+        AddText(UiObject("Title", canvas,
+                         Corner(kMargin, 800 - kMargin - kHeaderHeight, kSideWidth, kHeaderHeight)),
+                "Tintwell Paint", 44, theme.text);
+    title.font = theme.titleFont;
+    title.bold = true;
     const ModeControl coloring =
-        ModeButton(scene, canvas, "Colouring", 800 - 2 * kMargin - kHeaderHeight - kModeHeight,
+        ModeButton(canvas, "Colouring", 800 - 2 * kMargin - kHeaderHeight - kModeHeight,
                    theme.primary, "mode_coloring", "Colouring");
-    const ModeControl drawing = ModeButton(scene, canvas, "Drawing", kMargin + 30, theme.secondary,
-                                           "mode_drawing", "Drawing");
+    const ModeControl drawing =
+        ModeButton(canvas, "Drawing", kMargin + 30, theme.secondary, "mode_drawing", "Drawing");
 
     const float headerY = 800 - kMargin - kHeaderHeight;
     SceneObject& heading =
-        Box(scene, "Heading", canvas, kGalleryX + 8, headerY, 460, kHeaderHeight);
-    view.heading = &Label(heading, "", theme.titleFont, theme.bodySize + 4, theme.text,
-                          engine::TextAnchor::MiddleLeft);
+        UiObject("Heading", canvas, Corner(kGalleryX + 8, headerY, 460, kHeaderHeight));
+    view.heading =
+        &AddText(heading, "", theme.bodySize + 4, theme.text, engine::TextAnchor::MiddleLeft);
+    view.heading->font = theme.titleFont;
     SceneObject& difficulty =
-        Box(scene, "Difficulty", canvas, 1280 - kMargin - 416, headerY, 416, kHeaderHeight);
+        UiObject("Difficulty", canvas, Corner(1280 - kMargin - 416, headerY, 416, kHeaderHeight));
     auto& group = difficulty.AddComponent<engine::ToggleGroup>();
-    engine::Toggle& easy = DifficultyChip(scene, difficulty, 0, "Easy", 1, group);
-    engine::Toggle& medium = DifficultyChip(scene, difficulty, 216, "Medium", 2, group);
+    engine::Toggle& easy = DifficultyChip(difficulty, 0, "Easy", 1, group);
+    engine::Toggle& medium = DifficultyChip(difficulty, 216, "Medium", 2, group);
     easy.SetIsOnWithoutNotify(ColoringOption::level == Level::Easy);
     medium.SetIsOnWithoutNotify(ColoringOption::level == Level::Medium);
 

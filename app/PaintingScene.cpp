@@ -4,19 +4,16 @@
 #include <string>
 
 #include "app/Scenes.h"
+#include "app/UiKit.h"
 #include "canvas/CanvasObject.h"
 #include "canvas/PaintManager.h"
 #include "canvas/Tintwell.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ColorPickerPanel.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/PointerTrigger.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiFactory.h"
@@ -36,8 +33,9 @@
 namespace app {
 namespace {
 
-using engine::Placement;
+using engine::At;
 using engine::SceneObject;
+using engine::TopLeft;
 using gravlin_Tintwell::DrawMode;
 
 // The pages are rendered with their drawing inside the band these two bars
@@ -48,33 +46,6 @@ constexpr float kButton = 96;    // tool buttons
 constexpr float kSwatch = 64;    // palette cells
 constexpr float kDrawerW = 360, kDrawerH = 440;
 constexpr float kDrawerOpenX = 16, kDrawerClosedX = -kDrawerW - 20;
-
-// Placed by the pivot at `position` from an anchor point, pivot at the same point.
-Placement At(engine::Vector2 anchor, float x, float y, float w, float h) {
-    return {anchor, anchor, {x, y}, {w, h}};
-}
-// Placed by the top-left corner, measured from the parent's top-left.
-Placement TopLeft(float x, float y, float w, float h) {
-    return {{0, 1}, {0, 1}, {x, -y}, {w, h}};
-}
-
-SceneObject& Bar(const std::string& name, SceneObject& parent, float anchorY, float height) {
-    SceneObject& bar = engine::Engine::CreateObject(name, &parent);
-    engine::RectTransform& r = engine::RectTransform::Of(bar);
-    r.anchorMin = {0, anchorY};
-    r.anchorMax = {1, anchorY};
-    r.pivot = {0.5f, anchorY};
-    r.sizeDelta = {0, height};
-    engine::AddImage(bar, engine::Theme::Current().background);
-    return bar;
-}
-
-engine::Text& Caption(SceneObject& parent, const std::string& text, const Placement& place,
-                      engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft) {
-    const engine::Theme& theme = engine::Theme::Current();
-    SceneObject& object = engine::UiObject(text.empty() ? "Number" : text, parent, place);
-    return engine::AddLabel(object, text, theme.bodySize, theme.text, alignment);
-}
 
 gravlin_Tintwell::Tintwell& AddCanvas(engine::Scene& scene) {
     SceneObject& object = scene.CreateObject("Drawing Canvas");
@@ -91,17 +62,11 @@ gravlin_Tintwell::Tintwell& AddCanvas(engine::Scene& scene) {
     return canvas;
 }
 
-SceneObject& AddUiCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
-    SceneObject& object = scene.CreateObject(name);
-    object.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
-    object.AddComponent<engine::CanvasScaler>();
-    return object;
-}
-
 // The four draw modes, one toggle each, in one group.
 void AddModeBar(SceneObject& topBar) {
     const engine::Theme& theme = engine::Theme::Current();
-    SceneObject& modes = engine::UiObject("Modes", topBar, At({0.5f, 0.5f}, -40, 0, 420, kButton));
+    SceneObject& modes =
+        engine::UiObject("Modes", topBar, At({0.5f, 0.5f}, {-40, 0}, {420, kButton}));
     auto& group = modes.AddComponent<engine::ToggleGroup>();
     const struct {
         const char* name;
@@ -133,20 +98,19 @@ void AddPalette(SceneObject& bottomBar, engine::Image& indicator) {
     for (size_t i = 0; i < theme.swatches.size(); ++i) {
         SceneObject& cell =
             engine::UiObject("Swatch " + std::to_string(i + 1), bottomBar,
-                             At({0, 0.5f}, float(i) * kSwatch, 0, kSwatch, kSwatch));
-        engine::RectTransform::Of(cell).pivot = {0, 0.5f};
-        engine::AddImage(cell, theme.swatches[i], engine::ImageShape::Circle);
+                             At({0, 0.5f}, {float(i) * kSwatch, 0}, {kSwatch, kSwatch}));
+        engine::AddShape(cell, theme.swatches[i], engine::ImageShape::Circle);
         cell.AddComponent<engine::Button>();
         SetColor& swatch = cell.AddComponent<SetColor>();
         swatch.colorCurrent = &indicator;
         marker.swatches.push_back(&swatch);
     }
     const float ring = theme.borderWidth;
-    SceneObject& mark = engine::UiObject("Swatch Mark", bottomBar, At({0, 0.5f}, 0, 0, 0, 0));
-    engine::AddImage(mark, theme.text, engine::ImageShape::Circle);
-    engine::AddImage(engine::UiFill("White", mark, ring), theme.textOnPrimary,
+    SceneObject& mark = engine::UiObject("Swatch Mark", bottomBar, At({0, 0.5f}, {0, 0}, {0, 0}));
+    engine::AddShape(mark, theme.text, engine::ImageShape::Circle);
+    engine::AddShape(engine::UiFill("White", mark, ring), theme.textOnPrimary,
                      engine::ImageShape::Circle);
-    engine::Image& middle = engine::AddImage(engine::UiFill("Colour", mark, ring * 2),
+    engine::Image& middle = engine::AddShape(engine::UiFill("Colour", mark, ring * 2),
                                              theme.swatches[0], engine::ImageShape::Circle);
     marker.mark = &mark;
     marker.markColour = &middle;
@@ -157,8 +121,8 @@ void AddPalette(SceneObject& bottomBar, engine::Image& indicator) {
 void AddDrawer(SceneObject& controls, SceneObject& topBar) {
     const engine::Theme& theme = engine::Theme::Current();
     SceneObject& drawer =
-        engine::UiObject("Tool Drawer", controls, At({0, 0.5f}, 0, -12, kDrawerW, kDrawerH));
-    engine::AddImage(drawer, theme.background, engine::ImageShape::RoundedRect, theme.cornerRadius);
+        engine::UiObject("Tool Drawer", controls, At({0, 0.5f}, {0, -12}, {kDrawerW, kDrawerH}));
+    AddCard(drawer, theme.background);
 
     Caption(drawer, "Size", TopLeft(24, 24, 200, 40));
     engine::Slider& size = engine::MakeSlider("Size Slider", drawer,
@@ -190,7 +154,7 @@ void AddDrawer(SceneObject& controls, SceneObject& topBar) {
     Caption(drawer, "Soft paint", TopLeft(136, 332, 200, 40));
 
     engine::Button& handle =
-        engine::IconButton("Drawer Handle", topBar, At({0, 0.5f}, 128, 0, kButton, kButton),
+        engine::IconButton("Drawer Handle", topBar, At({0, 0.5f}, {128, 0}, {kButton, kButton}),
                            engine::icon::Sliders, theme.accent, theme.text);
     AnimBrush& anim = handle.gameObject().AddComponent<AnimBrush>();
     anim.objectAnim = &drawer;
@@ -210,21 +174,22 @@ void AddSampler(SceneObject& controls, engine::Button& open, engine::Image& indi
     SceneObject& panel = engine::UiFill("Sampler", controls);
     panel.SetActive(false);
     SceneObject& area = engine::UiFill("Colour Area", panel);
-    engine::AddImage(area, {1, 1, 1, 0});
-    SceneObject& marker = engine::UiObject("Sample Point", area, At({0.5f, 0.5f}, 0, 0, 56, 56));
-    engine::AddImage(marker, {1, 1, 1, 1}, engine::ImageShape::Circle).raycastTarget = false;
-    engine::AddImage(engine::UiFill("Ring", marker, 6), theme.text, engine::ImageShape::Circle)
+    engine::AddShape(area, {1, 1, 1, 0});
+    SceneObject& marker =
+        engine::UiObject("Sample Point", area, At({0.5f, 0.5f}, {0, 0}, {56, 56}));
+    engine::AddShape(marker, {1, 1, 1, 1}, engine::ImageShape::Circle).raycastTarget = false;
+    engine::AddShape(engine::UiFill("Ring", marker, 6), theme.text, engine::ImageShape::Circle)
         .raycastTarget = false;
-    engine::AddImage(engine::UiFill("Hole", marker, 12), {1, 1, 1, 0.4f},
+    engine::AddShape(engine::UiFill("Hole", marker, 12), {1, 1, 1, 0.4f},
                      engine::ImageShape::Circle)
         .raycastTarget = false;
 
-    SceneObject& card = engine::UiObject(
-        "Sampler Card", panel, {{0.5f, 0}, {0.5f, 0}, {0, kPaletteH + 16}, {360, kButton + 16}});
-    engine::AddImage(card, theme.background, engine::ImageShape::RoundedRect, theme.cornerRadius);
-    SceneObject& preview = engine::UiObject("Preview", card, At({0.5f, 0.5f}, 0, 0, 88, 88));
-    engine::AddImage(preview, theme.text, engine::ImageShape::Circle).raycastTarget = false;
-    auto& previewImage = engine::AddImage(engine::UiFill("Colour", preview, 6), {1, 1, 1, 1},
+    SceneObject& card = engine::UiObject("Sampler Card", panel,
+                                         At({0.5f, 0}, {0, kPaletteH + 16}, {360, kButton + 16}));
+    AddCard(card, theme.background);
+    SceneObject& preview = engine::UiObject("Preview", card, At({0.5f, 0.5f}, {0, 0}, {88, 88}));
+    engine::AddShape(preview, theme.text, engine::ImageShape::Circle).raycastTarget = false;
+    auto& previewImage = engine::AddShape(engine::UiFill("Colour", preview, 6), {1, 1, 1, 1},
                                           engine::ImageShape::Circle);
     previewImage.raycastTarget = false;
 
@@ -242,12 +207,12 @@ void AddSampler(SceneObject& controls, engine::Button& open, engine::Image& indi
     input.onDrag.Add(sample);
 
     engine::Ref<SceneObject> panelRef = &panel;
-    engine::IconButton("Sampler Cancel", card, At({0, 0.5f}, 8, 0, kButton, kButton),
+    engine::IconButton("Sampler Cancel", card, At({0, 0.5f}, {8, 0}, {kButton, kButton}),
                        engine::icon::Close, theme.danger, theme.textOnPrimary)
         .onClick.Add([panelRef] {
             if (panelRef) panelRef->SetActive(false);
         });
-    engine::IconButton("Sampler OK", card, At({1, 0.5f}, -8, 0, kButton, kButton),
+    engine::IconButton("Sampler OK", card, At({1, 0.5f}, {-8, 0}, {kButton, kButton}),
                        engine::icon::Check, theme.success, theme.textOnPrimary)
         .onClick.Add([pickerRef, panelRef] {
             if (pickerRef) pickerRef->SetColor();
@@ -265,18 +230,20 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     PaintingScreen screen;
 
     engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = theme.background;
-    scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+    AddEventSystem(scene);
     gravlin_Tintwell::Tintwell& canvas = AddCanvas(scene);
     screen.canvas = &canvas;
 
-    SceneObject& controls = AddUiCanvas(scene, "Controls", 0);
+    SceneObject& controls = AddScreenCanvas(scene, "Controls", 0);
     screen.controls = &controls;
     canvas.userInterface = &controls;
 
-    SceneObject& topBar = Bar("Top Bar", controls, 1, kBarH);
-    SceneObject& bottomBar = Bar("Palette", controls, 0, kPaletteH);
+    SceneObject& topBar = engine::UiBand("Top Bar", controls, 1, kBarH);
+    engine::AddShape(topBar, theme.background);
+    SceneObject& bottomBar = engine::UiBand("Palette", controls, 0, kPaletteH);
+    engine::AddShape(bottomBar, theme.background);
 
-    screen.back = &engine::IconButton("Back", topBar, At({0, 0.5f}, 16, 0, kButton, kButton),
+    screen.back = &engine::IconButton("Back", topBar, At({0, 0.5f}, {16, 0}, {kButton, kButton}),
                                       engine::icon::Back, theme.secondary, theme.textOnPrimary);
     screen.back->onClick.Add([] { engine::Engine::Current().scenes().LoadScene(kMenuScene); });
 
@@ -284,21 +251,21 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
 
     // Right of the modes: current colour, sampler, more colours, undo.
     SceneObject& current =
-        engine::UiObject("Current Colour", topBar, At({1, 0.5f}, -352, 0, kButton, kButton));
-    engine::AddImage(current, theme.text, engine::ImageShape::Circle).raycastTarget = false;
+        engine::UiObject("Current Colour", topBar, At({1, 0.5f}, {-352, 0}, {kButton, kButton}));
+    engine::AddShape(current, theme.text, engine::ImageShape::Circle).raycastTarget = false;
     SceneObject& currentFill = engine::UiFill("Colour", current, 6);
     engine::Image& indicator =
-        engine::AddImage(currentFill, theme.swatches[0], engine::ImageShape::Circle);
+        engine::AddShape(currentFill, theme.swatches[0], engine::ImageShape::Circle);
     indicator.raycastTarget = false;
 
     engine::Button& sampler =
-        engine::IconButton("Sampler Button", topBar, At({1, 0.5f}, -240, 0, kButton, kButton),
+        engine::IconButton("Sampler Button", topBar, At({1, 0.5f}, {-240, 0}, {kButton, kButton}),
                            engine::icon::Eyedropper, theme.primary, theme.textOnPrimary);
     engine::Button& more =
-        engine::IconButton("More Colours", topBar, At({1, 0.5f}, -128, 0, kButton, kButton),
+        engine::IconButton("More Colours", topBar, At({1, 0.5f}, {-128, 0}, {kButton, kButton}),
                            engine::icon::Palette, theme.accent, theme.text);
     more.gameObject().AddComponent<AllColor>().currentColor = &indicator;
-    screen.undo = &engine::IconButton("Undo", topBar, At({1, 0.5f}, -16, 0, kButton, kButton),
+    screen.undo = &engine::IconButton("Undo", topBar, At({1, 0.5f}, {-16, 0}, {kButton, kButton}),
                                       engine::icon::Undo, theme.primary, theme.textOnPrimary);
     engine::Ref<gravlin_Tintwell::Tintwell> canvasRef = &canvas;
     screen.undo->onClick.Add([canvasRef] {
@@ -309,7 +276,7 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     AddDrawer(controls, topBar);
     AddSampler(controls, sampler, indicator);
 
-    engine::BuildColorPicker(AddUiCanvas(scene, "Colour Picker", 20));
+    engine::BuildColorPicker(AddScreenCanvas(scene, "Colour Picker", 20));
     return screen;
 }
 

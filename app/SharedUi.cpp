@@ -16,21 +16,14 @@
 namespace app {
 namespace {
 
+using engine::At;
 using engine::SceneObject;
 using engine::Theme;
+using engine::UiFill;
+using engine::UiObject;
 
 constexpr int kToastOrder = 200;
 constexpr int kLoadingOrder = 100;
-
-SceneObject& PlaceTemplate(engine::Scene& scene, SceneObject& parent, std::string name,
-                           engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size) {
-    SceneObject& object = scene.CreateTemplate(std::move(name), &parent);
-    engine::RectTransform& r = engine::RectTransform::Of(object);
-    r.anchorMin = r.anchorMax = r.pivot = anchor;
-    r.anchoredPosition = offset;
-    r.sizeDelta = size;
-    return object;
-}
 
 // A cover over the whole screen (it swallows taps while shown) with a bar in
 // the middle; hidden until a load starts.
@@ -42,13 +35,13 @@ struct LoadingCover {
 LoadingCover AddCover(engine::Scene& scene, SceneObject*& root) {
     const Theme& theme = Theme::Current();
     root = &AddScreenCanvas(scene, "Loading", kLoadingOrder);
-    SceneObject& screen = AddStretched(*root, "Loading Screen");
-    AddImage(screen, theme.background, engine::ImageShape::Rectangle);
-    SceneObject& barObject = AddRect(screen, "Bar", {0.5f, 0.5f}, {0, -40}, {800, 48});
-    SceneObject& track = AddStretched(barObject, "Track");
-    AddImage(track, theme.field).raycastTarget = false;
-    SceneObject& fill = AddStretched(track, "Fill", theme.borderWidth);
-    AddImage(fill, theme.primary).raycastTarget = false;
+    SceneObject& screen = UiFill("Loading Screen", *root);
+    engine::AddShape(screen, theme.background);
+    SceneObject& barObject = UiObject("Bar", screen, At({0.5f, 0.5f}, {0, -40}, {800, 48}));
+    SceneObject& track = UiFill("Track", barObject);
+    AddField(track, theme.field).raycastTarget = false;
+    SceneObject& fill = UiFill("Fill", track, theme.borderWidth);
+    AddField(fill, theme.primary).raycastTarget = false;
     engine::Slider& bar = barObject.AddComponent<engine::Slider>();
     bar.fillRect = &fill;
     bar.targetGraphic = fill.GetComponent<engine::Image>();
@@ -62,12 +55,12 @@ LoadingCover AddCover(engine::Scene& scene, SceneObject*& root) {
 DebugShow& AddToastLayer(engine::Scene& scene) {
     const Theme& theme = Theme::Current();
     SceneObject& canvas = AddScreenCanvas(scene, "Toasts", kToastOrder);
-    SceneObject& layer = AddStretched(canvas, "DebugShow");
-    SceneObject& toast = PlaceTemplate(scene, layer, "Toast", {0.5f, 0}, {0, 120}, {720, 96});
-    engine::Image& card = AddImage(toast, {theme.text.r, theme.text.g, theme.text.b, 0.92f});
-    card.cornerRadius = theme.cornerRadius;
+    SceneObject& layer = UiFill("DebugShow", canvas);
+    SceneObject& toast =
+        engine::Place(scene.CreateTemplate("Toast", &layer), At({0.5f, 0}, {0, 120}, {720, 96}));
+    engine::Image& card = AddCard(toast, {theme.text.r, theme.text.g, theme.text.b, 0.92f});
     card.raycastTarget = false;
-    engine::Text& label = AddLabel(toast, "", theme.bodySize, theme.textOnPrimary);
+    engine::Text& label = engine::UiLabel(toast, "", theme.bodySize, theme.textOnPrimary);
     label.resizeTextForBestFit = true;
     label.resizeTextMaxSize = theme.bodySize;
     toast.AddComponent<MessageAnimation>().panel = &toast;
@@ -92,9 +85,9 @@ Loading& AddLoadingWithLabel(engine::Scene& scene, ChooseLoading mode, float tim
     const Theme& theme = Theme::Current();
     SceneObject* root = nullptr;
     LoadingCover cover = AddCover(scene, root);
-    SceneObject& labelBox = AddRect(*cover.screen, "Percent", {0.5f, 0.5f}, {0, 40},
-                                    {400, float(theme.titleSize) + 16});
-    engine::Text& label = AddLabel(labelBox, "0%", theme.titleSize, theme.text);
+    SceneObject& labelBox = UiObject("Percent", *cover.screen,
+                                     At({0.5f, 0.5f}, {0, 40}, {400, float(theme.titleSize) + 16}));
+    engine::Text& label = engine::UiLabel(labelBox, "0%", theme.titleSize, theme.text);
     label.font = theme.titleFont;
     Loading& loader = root->AddComponent<Loading>();
     loader.loadingScreen = cover.screen;
@@ -108,15 +101,16 @@ Loading& AddLoadingWithLabel(engine::Scene& scene, ChooseLoading mode, float tim
 DebugTest& AddDebugLog(SceneObject& area) {
     const Theme& theme = Theme::Current();
     engine::Scene& scene = *area.scene();
-    SceneObject& log = AddStretched(area, "DebugTest");
-    SceneObject& column = AddStretched(log, "Entries");
+    SceneObject& log = UiFill("DebugTest", area);
+    SceneObject& column = UiFill("Entries", log);
     engine::VerticalLayoutGroup& group = column.AddComponent<engine::VerticalLayoutGroup>();
     group.spacing = 4;
     group.childForceExpandHeight = false;
     group.childControlWidth = true;
-    SceneObject& entry = PlaceTemplate(scene, log, "Entry", {0, 1}, {0, 0}, {0, 32});
+    SceneObject& entry =
+        engine::Place(scene.CreateTemplate("Entry", &log), At({0, 1}, {0, 0}, {0, 32}));
     engine::Text& text =
-        AddLabel(entry, "", theme.smallSize, {1, 1, 1, 1}, engine::TextAnchor::MiddleLeft);
+        engine::UiLabel(entry, "", theme.smallSize, {1, 1, 1, 1}, engine::TextAnchor::MiddleLeft);
     DebugTest& debug = log.AddComponent<DebugTest>();
     debug.text = &text;
     debug.entry = &entry;

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 
 namespace engine {
 class Scene;
@@ -17,49 +18,50 @@ class InputField;
 
 namespace app {
 
-// Builders for the app's screens, in the theme's look (engine::Theme). Each
-// adds objects under `parent`; sizes are canvas units of the 1280 x 800
-// reference screen. They work while a scene is being built and in a running one.
+// The app's themed builders, on top of the engine's generic ones
+// (engine/ui/UiFactory.h: placements, shapes, texts, icon buttons): the look
+// of engine::Theme and the press feedback of ButtonAnimation. Same
+// conventions: controls are new children taking (name, parent, placement, ...);
+// Add... puts components on an object that exists. Sizes are canvas units of
+// the 1280 x 800 reference screen. They work while a scene is being built and
+// in a running one.
 
 // The event system of a scene (one per scene).
 engine::SceneObject& AddEventSystem(engine::Scene& scene);
 // A screen canvas scaled from the reference resolution; higher orders lie on top.
 engine::SceneObject& AddScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder = 0);
 
-// A rectangle of `size` whose pivot sits on the parent's point `anchor`
-// (fractions, (0,0) bottom-left), moved by `offset`.
-engine::SceneObject& AddRect(engine::SceneObject& parent, std::string name, engine::Vector2 anchor,
-                             engine::Vector2 offset, engine::Vector2 size);
-// A rectangle covering the parent, `inset` units in from each edge.
-engine::SceneObject& AddStretched(engine::SceneObject& parent, std::string name, float inset = 0);
+// A card: a rounded shape with the theme's corner radius (panels, big buttons).
+engine::Image& AddCard(engine::SceneObject& object, engine::Color color);
+// A field: a rounded shape with the theme's small corner radius (tracks,
+// text fields, bars).
+engine::Image& AddField(engine::SceneObject& object, engine::Color color);
+// Press feedback (shrink and a sound) on a control. The pivot moves to the
+// middle, keeping the rectangle where it is, so it shrinks in place.
+void AddPressFeedback(engine::SceneObject& object);
 
-engine::Image& AddImage(engine::SceneObject& object, engine::Color color,
-                        engine::ImageShape shape = engine::ImageShape::RoundedRect);
-// A label filling the parent (centred unless told).
-engine::Text& AddLabel(engine::SceneObject& parent, std::string text, int fontSize,
-                       engine::Color color,
-                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
-// An icon of the icon font (engine/ui/Icons.h) filling the parent.
-engine::Text& AddIcon(engine::SceneObject& parent, char32_t icon, engine::Color color);
+// A bold one-line caption in the body size and text colour, named after its
+// text ("Number" while it has none).
+engine::Text& Caption(engine::SceneObject& parent, const std::string& text,
+                      const engine::Placement& place,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft);
 
-// A rounded button of `size` with an icon on it (and a press animation and
-// click sound); its colour is the theme's primary unless told.
-engine::Button& AddIconButton(engine::SceneObject& parent, std::string name, engine::Vector2 anchor,
-                              engine::Vector2 offset, engine::Vector2 size, char32_t icon);
-// A rounded button with a text on it.
-engine::Button& AddTextButton(engine::SceneObject& parent, std::string name, engine::Vector2 anchor,
-                              engine::Vector2 offset, engine::Vector2 size, std::string text);
-// A rounded box with a check mark, on or off.
-engine::Toggle& AddToggle(engine::SceneObject& parent, std::string name, engine::Vector2 anchor,
-                          engine::Vector2 offset, bool on);
-// A horizontal slider: track, fill and round handle; the track is 64 high so
-// that a finger finds it.
-engine::Slider& AddSlider(engine::SceneObject& parent, std::string name, engine::Vector2 anchor,
-                          engine::Vector2 offset, float width, float minValue, float maxValue,
-                          float value);
+// A rounded icon button with press feedback, in the theme's primary colour.
+engine::Button& PressIconButton(const std::string& name, engine::SceneObject& parent,
+                                const engine::Placement& place, char32_t icon);
+// A rounded text button with press feedback, in the theme's primary colour.
+engine::Button& PressTextButton(const std::string& name, engine::SceneObject& parent,
+                                const engine::Placement& place, std::string text);
+// A rounded box with a check mark, on or off, one touch target square.
+engine::Toggle& CheckBox(const std::string& name, engine::SceneObject& parent,
+                         const engine::Placement& place, bool on);
+// A horizontal slider: track, fill and round handle; the slider is one touch
+// target high (whatever place.size.y says) so that a finger finds it.
+engine::Slider& FieldSlider(const std::string& name, engine::SceneObject& parent,
+                            const engine::Placement& place, float minValue, float maxValue,
+                            float value);
 // A one-line text field with a placeholder.
-engine::InputField& AddInputField(engine::SceneObject& parent, std::string name,
-                                  engine::Vector2 anchor, engine::Vector2 offset,
-                                  engine::Vector2 size, std::string placeholder);
+engine::InputField& TextField(const std::string& name, engine::SceneObject& parent,
+                              const engine::Placement& place, std::string placeholder);
 
 }  // namespace app

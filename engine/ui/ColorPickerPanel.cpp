@@ -18,11 +18,6 @@ constexpr float kPanelW = 720, kPanelH = 560;
 constexpr float kTitleH = 72;
 constexpr float kRowH = 64;
 
-// A rectangle placed by its top-left corner, measured from the parent's top-left.
-Placement TopLeft(float x, float y, float w, float h) {
-    return {{0, 1}, {0, 1}, {x, -y}, {w, h}};
-}
-
 // Hue across, saturation upwards, full value.
 TextureHandle HueSaturationTexture() {
     constexpr int kW = 180, kH = 60;
@@ -55,21 +50,20 @@ ColorPicker& BuildColorPicker(SceneObject& overlay) {
     SceneObject& root = UiFill("Color Picker", overlay);
     root.SetActive(false);
     picker.panel = &root;
-    AddImage(root, {0, 0, 0, 0.35f});  // backdrop: touches stop here
+    AddShape(root, {0, 0, 0, 0.35f});  // backdrop: touches stop here
 
-    SceneObject& panel =
-        UiObject("Panel", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kPanelW, kPanelH}});
-    AddImage(panel, {1, 1, 1, 1}, ImageShape::RoundedRect, theme.cornerRadius);
+    SceneObject& panel = UiObject("Panel", root, At({0.5f, 0.5f}, {0, 0}, {kPanelW, kPanelH}));
+    AddShape(panel, {1, 1, 1, 1}, ImageShape::RoundedRect, theme.cornerRadius);
 
     SceneObject& titleBar = UiObject("Title Bar", panel, TopLeft(0, 0, kPanelW, kTitleH));
-    AddImage(titleBar, theme.primary, ImageShape::RoundedRect, theme.cornerRadius);
+    AddShape(titleBar, theme.primary, ImageShape::RoundedRect, theme.cornerRadius);
     titleBar.AddComponent<DragPanel>().target = &panel;
     SceneObject& titleText = UiFill("Title", titleBar, 8);
-    picker.title = &AddLabel(titleText, "", theme.smallSize, theme.textOnPrimary);
+    picker.title = &AddLineText(titleText, "", theme.smallSize, theme.textOnPrimary);
 
     // Left column: the hue/saturation area, the preview and the hex field.
     SceneObject& area = UiObject("Hue Saturation", panel, TopLeft(24, kTitleH + 24, 320, 240));
-    AddImage(area, {1, 1, 1, 1}).texture = HueSaturationTexture();
+    AddShape(area, {1, 1, 1, 1}).texture = HueSaturationTexture();
     auto& areaInput = area.AddComponent<PointerTrigger>();
     Ref<SceneObject> areaRef = &area;
     auto pick = [self, areaRef](const PointerEventData& data) {
@@ -79,25 +73,25 @@ ColorPicker& BuildColorPicker(SceneObject& overlay) {
     };
     areaInput.onPointerDown.Add(pick);
     areaInput.onDrag.Add(pick);
-    SceneObject& marker = UiObject("Marker", area, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {28, 28}});
-    AddImage(marker, {1, 1, 1, 1}, ImageShape::Circle).raycastTarget = false;
-    AddImage(UiFill("Ring", marker, 5), theme.text, ImageShape::Circle).raycastTarget = false;
+    SceneObject& marker = UiObject("Marker", area, At({0.5f, 0.5f}, {0, 0}, {28, 28}));
+    AddShape(marker, {1, 1, 1, 1}, ImageShape::Circle).raycastTarget = false;
+    AddShape(UiFill("Ring", marker, 5), theme.text, ImageShape::Circle).raycastTarget = false;
     picker.areaMarker = &marker;
 
     const float rowY = kTitleH + 24 + 240 + 16;
     SceneObject& preview = UiObject("Preview", panel, TopLeft(24, rowY, kRowH, kRowH));
     picker.preview =
-        &AddImage(preview, {1, 1, 1, 1}, ImageShape::RoundedRect, theme.smallCornerRadius);
+        &AddShape(preview, {1, 1, 1, 1}, ImageShape::RoundedRect, theme.smallCornerRadius);
     SceneObject& hex =
         UiObject("Hex", panel, TopLeft(24 + kRowH + 12, rowY, 320 - kRowH - 12, kRowH));
     picker.hexFrame =
-        &AddImage(hex, {1, 1, 1, 1}, ImageShape::RoundedRect, theme.smallCornerRadius);
+        &AddShape(hex, {1, 1, 1, 1}, ImageShape::RoundedRect, theme.smallCornerRadius);
     SceneObject& hexBorder = UiFill("Border", hex, 3);
-    AddImage(hexBorder, {0.95f, 0.95f, 0.97f, 1}, ImageShape::RoundedRect, theme.smallCornerRadius)
+    AddShape(hexBorder, {0.95f, 0.95f, 0.97f, 1}, ImageShape::RoundedRect, theme.smallCornerRadius)
         .raycastTarget = false;
     SceneObject& hexText = UiFill("Text", hex, 12);
     InputField& field = hex.AddComponent<InputField>();
-    field.textComponent = &AddLabel(hexText, "", theme.bodySize, theme.text);
+    field.textComponent = &AddLineText(hexText, "", theme.bodySize, theme.text);
     field.characterLimit = 9;
     field.onEndEdit.Add([self](const std::string& text) {
         if (self) self->SubmitHex(text);
@@ -115,7 +109,7 @@ ColorPicker& BuildColorPicker(SceneObject& overlay) {
             std::string(letters[i]) + " Row", panel,
             TopLeft(368, kTitleH + 24 + float(i) * (kRowH + 16), kPanelW - 368 - 24, kRowH));
         SceneObject& letter = UiObject("Letter", row, TopLeft(0, 0, 40, kRowH));
-        AddLabel(letter, letters[i], theme.bodySize, theme.text);
+        AddLineText(letter, letters[i], theme.bodySize, theme.text);
         Slider& slider =
             MakeSlider("Slider", row, TopLeft(48, 0, kPanelW - 368 - 24 - 48, kRowH), fills[i]);
         slider.onValueChanged.Add([self, i](float v) {
@@ -126,8 +120,8 @@ ColorPicker& BuildColorPicker(SceneObject& overlay) {
     }
 
     // Buttons along the bottom right.
-    const Placement cancelAt{{1, 0}, {1, 0}, {-24 - 136, 24}, {120, 80}};
-    const Placement okAt{{1, 0}, {1, 0}, {-24, 24}, {120, 80}};
+    const Placement cancelAt = At({1, 0}, {-24 - 136, 24}, {120, 80});
+    const Placement okAt = At({1, 0}, {-24, 24}, {120, 80});
     IconButton("Cancel", panel, cancelAt, icon::Close, theme.danger, theme.textOnPrimary)
         .onClick.Add([self] {
             if (self) self->Cancel();

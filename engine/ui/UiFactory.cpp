@@ -7,14 +7,25 @@
 
 namespace engine {
 
-SceneObject& UiObject(const std::string& name, SceneObject& parent, const Placement& place) {
-    SceneObject& object = Engine::CreateObject(name, &parent);
+Placement At(Vector2 anchor, Vector2 position, Vector2 size) {
+    return {anchor, anchor, position, size};
+}
+
+Placement TopLeft(float x, float y, float w, float h) {
+    return {{0, 1}, {0, 1}, {x, -y}, {w, h}};
+}
+
+SceneObject& Place(SceneObject& object, const Placement& place) {
     RectTransform& r = RectTransform::Of(object);
     r.anchorMin = r.anchorMax = place.anchor;
     r.pivot = place.pivot;
     r.anchoredPosition = place.position;
     r.sizeDelta = place.size;
     return object;
+}
+
+SceneObject& UiObject(const std::string& name, SceneObject& parent, const Placement& place) {
+    return Place(Engine::CreateObject(name, &parent), place);
 }
 
 SceneObject& UiFill(const std::string& name, SceneObject& parent, float inset) {
@@ -28,7 +39,17 @@ SceneObject& UiFill(const std::string& name, SceneObject& parent, float inset) {
     return object;
 }
 
-Image& AddImage(SceneObject& object, Color color, ImageShape shape, float cornerRadius) {
+SceneObject& UiBand(const std::string& name, SceneObject& parent, float edge, float height) {
+    SceneObject& object = Engine::CreateObject(name, &parent);
+    RectTransform& r = RectTransform::Of(object);
+    r.anchorMin = {0, edge};
+    r.anchorMax = {1, edge};
+    r.pivot = {0.5f, edge};
+    r.sizeDelta = {0, height};
+    return object;
+}
+
+Image& AddShape(SceneObject& object, Color color, ImageShape shape, float cornerRadius) {
     Image& image = object.AddComponent<Image>();
     image.color = color;
     image.shape = shape;
@@ -36,25 +57,43 @@ Image& AddImage(SceneObject& object, Color color, ImageShape shape, float corner
     return image;
 }
 
-Text& AddLabel(SceneObject& object, const std::string& text, int fontSize, Color color,
-               TextAnchor alignment) {
+Image& AddPicture(SceneObject& object, TextureHandle texture) {
+    Image& image = object.AddComponent<Image>();
+    image.texture = std::move(texture);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+Text& AddText(SceneObject& object, std::string text, int fontSize, Color color,
+              TextAnchor alignment) {
     Text& label = object.AddComponent<Text>();
-    label.text = text;
+    label.text = std::move(text);
     label.font = Theme::Current().bodyFont;
-    label.bold = true;
     label.fontSize = fontSize;
     label.color = color;
     label.alignment = alignment;
-    label.wrap = false;
     label.raycastTarget = false;
     return label;
 }
 
-Text& AddIcon(SceneObject& parent, char32_t icon, int size, Color color) {
-    SceneObject& object = UiFill("Icon", parent);
-    Text& label = AddLabel(object, IconText(icon), size, color);
-    label.font = kIconFamily;
-    label.bold = false;
+Text& AddLineText(SceneObject& object, std::string text, int fontSize, Color color,
+                  TextAnchor alignment) {
+    Text& label = AddText(object, std::move(text), fontSize, color, alignment);
+    label.bold = true;
+    label.wrap = false;
+    return label;
+}
+
+Text& UiLabel(SceneObject& parent, std::string text, int fontSize, Color color,
+              TextAnchor alignment) {
+    return AddText(UiFill("Label", parent), std::move(text), fontSize, color, alignment);
+}
+
+Text& UiIcon(SceneObject& parent, char32_t icon, int size, Color color) {
+    Text& label = AddText(UiFill("Icon", parent), IconText(icon), size, color);
+    label.font = Theme::Current().iconFont;
+    label.wrap = false;
     return label;
 }
 
@@ -62,8 +101,8 @@ Button& IconButton(const std::string& name, SceneObject& parent, const Placement
                    char32_t icon, Color background, Color iconColor) {
     const Theme& theme = Theme::Current();
     SceneObject& object = UiObject(name, parent, place);
-    AddImage(object, background, ImageShape::RoundedRect, theme.cornerRadius);
-    AddIcon(object, icon, theme.iconSize, iconColor);
+    AddShape(object, background, ImageShape::RoundedRect, theme.cornerRadius);
+    UiIcon(object, icon, theme.iconSize, iconColor);
     return object.AddComponent<Button>();
 }
 
@@ -72,14 +111,14 @@ Toggle& IconToggle(const std::string& name, SceneObject& parent, const Placement
     const Theme& theme = Theme::Current();
     SceneObject& object = UiObject(name, parent, place);
     // The hit area stays while the ring comes and goes with the toggle.
-    AddImage(object, {1, 1, 1, 0});
+    AddShape(object, {1, 1, 1, 0});
     SceneObject& ring = UiFill("Ring", object);
-    Image& ringImage = AddImage(ring, theme.accent, ImageShape::RoundedRect, theme.cornerRadius);
+    Image& ringImage = AddShape(ring, theme.accent, ImageShape::RoundedRect, theme.cornerRadius);
     ringImage.raycastTarget = false;
     SceneObject& face = UiFill("Face", object, theme.borderWidth * 1.5f);
-    Image& faceImage = AddImage(face, background, ImageShape::RoundedRect, theme.cornerRadius - 4);
+    Image& faceImage = AddShape(face, background, ImageShape::RoundedRect, theme.cornerRadius - 4);
     faceImage.raycastTarget = false;
-    AddIcon(face, icon, theme.iconSize, iconColor);
+    UiIcon(face, icon, theme.iconSize, iconColor);
     Toggle& toggle = object.AddComponent<Toggle>();
     toggle.graphic = &ringImage;
     toggle.targetGraphic = &faceImage;
@@ -90,11 +129,11 @@ Slider& MakeSlider(const std::string& name, SceneObject& parent, const Placement
                    Color fill) {
     SceneObject& object = UiObject(name, parent, place);
     // The slider's own image is a transparent hit area over the whole height.
-    AddImage(object, {1, 1, 1, 0});
+    AddShape(object, {1, 1, 1, 0});
     const float trackHeight = place.size.y / 4;
     SceneObject& track = UiObject(
         "Track", object, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {place.size.x, trackHeight}});
-    AddImage(track, {0.85f, 0.85f, 0.88f, 1}, ImageShape::RoundedRect, trackHeight / 2)
+    AddShape(track, {0.85f, 0.85f, 0.88f, 1}, ImageShape::RoundedRect, trackHeight / 2)
         .raycastTarget = false;
     // The fill ends under the handle's centre: it runs over the handle's range
     // (inset by half a handle) after a fixed cap at the start of the track.
@@ -102,19 +141,19 @@ Slider& MakeSlider(const std::string& name, SceneObject& parent, const Placement
     SceneObject& cap =
         UiObject("Fill Cap", track,
                  {{0, 0.5f}, {0, 0.5f}, {0, 0}, {handle / 2 + trackHeight / 2, trackHeight}});
-    AddImage(cap, fill, ImageShape::RoundedRect, trackHeight / 2).raycastTarget = false;
+    AddShape(cap, fill, ImageShape::RoundedRect, trackHeight / 2).raycastTarget = false;
     SceneObject& range = UiFill("Fill Range", track);
     RectTransform::Of(range).sizeDelta = {-handle, 0};
     SceneObject& fillArea = UiFill("Fill Area", range);
-    AddImage(fillArea, fill).raycastTarget = false;
+    AddShape(fillArea, fill).raycastTarget = false;
     // The handle moves over an area inset by half its width, so it never leaves the track.
     SceneObject& handleArea = UiFill("Handle Area", object);
     RectTransform::Of(handleArea).sizeDelta = {-handle, 0};
     SceneObject& knob = UiFill("Handle", handleArea);
     RectTransform::Of(knob).sizeDelta = {handle, 0};  // the slider sets its anchors
-    AddImage(knob, {1, 1, 1, 1}, ImageShape::Circle).raycastTarget = false;
+    AddShape(knob, {1, 1, 1, 1}, ImageShape::Circle).raycastTarget = false;
     SceneObject& dot = UiFill("Dot", knob, handle * 0.2f);
-    AddImage(dot, fill, ImageShape::Circle).raycastTarget = false;
+    AddShape(dot, fill, ImageShape::Circle).raycastTarget = false;
     Slider& slider = object.AddComponent<Slider>();
     slider.fillRect = &fillArea;
     slider.handleRect = &knob;
