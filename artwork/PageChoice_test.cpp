@@ -132,6 +132,9 @@ TEST_F(PaintingChoice, DifficultySetsTheFillAndLockingSwitches) {
         EXPECT_EQ(canvas.useLockArea, c.lock);
         EXPECT_EQ(canvas.useMaskLayerOnly, c.page);
         EXPECT_EQ(canvas.useThreshold, c.page);
+        // No level turns it off: a tap on a line is kept off it by where the
+        // bucket seeds, not by this switch.
+        EXPECT_TRUE(canvas.canDrawOnBlack);
         engine::Engine::Destroy(&canvas.gameObject());
         engine::Engine::Destroy(&difficulty.gameObject());
         Frame();
