@@ -3,6 +3,7 @@
 background, black outlines, closed areas, and how a child's fills look on them.
 
 Usage: check_pages.py PNG_DIR [PAGES_TXT] [--palette THEME_H] [--threshold N] [--min-area N]
+                      [--only PAGE]
 
 Each page must be 2048x1280 RGBA with transparent corners, every pixel that is
 not fully clear black and every opaque pixel inside FRAME (where the drawing is
@@ -277,6 +278,38 @@ def passages(rows, threshold, cfind, cruns, big_parts):
             yield in_svg((x0 + x1) // 2, (y0 + y1) // 2)
 
 
+def faults(rows, palette, threshold, min_area, find=None, runs=None):
+    """The specks, passages and light seams of a page given as rows of RGBA
+    bytes (find and runs: its areas, when already labelled)."""
+    if find is None:
+        find, runs = regions(rows, lambda a: a <= threshold)
+    groups = group_runs(find, runs)
+    area = {r: sum(e - s for _, s, e in g) for r, g in groups.items()}
+    problems = []
+    # Clear paper, and which area each part of it lies in.
+    cfind, cruns = regions(rows, lambda a: a == 0)
+    clear_parts = group_runs(cfind, cruns)
+    with_clear = set()
+    for part in clear_parts.values():
+        y, s, _ = part[0]
+        with_clear.add(label_at(find, runs, s, y))
+    big_parts = {r for r, part in clear_parts.items()
+                 if sum(e - s for _, s, e in part) >= min_area}
+    for where in passages(rows, threshold, cfind, cruns, big_parts):
+        problems.append(f"passage of semi-transparent pixels between two areas at {where}")
+    specks = [(r, a) for r, a in area.items() if a < min_area or r not in with_clear]
+    for r, a in specks:
+        y, s, _ = groups[r][0]
+        problems.append(f"speck of {a} px at {in_svg(s, y)}")
+
+    areas = [g for r, g in groups.items() if r in with_clear and area[r] >= 2]
+    takes = bytes(1 if a <= threshold else 0 for a in range(256))
+    open_rows = [row[3::4].translate(takes) for row in rows]
+    for colour, n in light_seams(rows, areas, open_rows, palette).items():
+        problems.append(f"{n} light seam pixels under {colour}")
+    return problems
+
+
 def check(path, palette, threshold, min_area):
     name = Path(path).stem
     problems = []
@@ -323,27 +356,7 @@ def check(path, palette, threshold, min_area):
         if name not in PROBES:
             problems.append("no probe points")
 
-    # Clear paper, and which area each part of it lies in.
-    cfind, cruns = regions(rows, lambda a: a == 0)
-    clear_parts = group_runs(cfind, cruns)
-    with_clear = set()
-    for part in clear_parts.values():
-        y, s, _ = part[0]
-        with_clear.add(label_at(find, runs, s, y))
-    big_parts = {r for r, part in clear_parts.items()
-                 if sum(e - s for _, s, e in part) >= min_area}
-    for where in passages(rows, threshold, cfind, cruns, big_parts):
-        problems.append(f"passage of semi-transparent pixels between two areas at {where}")
-    specks = [(r, a) for r, a in area.items() if a < min_area or r not in with_clear]
-    for r, a in specks:
-        y, s, _ = groups[r][0]
-        problems.append(f"speck of {a} px at {in_svg(s, y)}")
-
-    areas = [g for r, g in groups.items() if r in with_clear and area[r] >= 2]
-    takes = bytes(1 if a <= threshold else 0 for a in range(256))
-    open_rows = [row[3::4].translate(takes) for row in rows]
-    for colour, n in light_seams(rows, areas, open_rows, palette).items():
-        problems.append(f"{n} light seam pixels under {colour}")
+    problems += faults(rows, palette, threshold, min_area, find, runs)
     frac = area.get(outside, 0) / (w * h)
     return problems, (len(big), frac)
 
@@ -356,12 +369,17 @@ def main():
                                                  "engine/ui/Theme.h"))
     parser.add_argument("--threshold", type=int, default=128)
     parser.add_argument("--min-area", type=int, default=80)
+    parser.add_argument("--only", help="check this page alone (its name without .png)")
     args = parser.parse_args()
     folder = Path(args.folder)
     palette = read_palette(args.palette)
     names = [p.stem for p in sorted(folder.glob("*.png"))]
     if args.pages_txt:
         names = Path(args.pages_txt).read_text().split() + ["blank_sheet"]
+    if args.only:
+        if args.only not in names:
+            raise SystemExit(f"{args.only}: not a page of {folder}")
+        names = [args.only]
     failed = False
     for name in names:
         problems, stats = check(folder / f"{name}.png", palette, args.threshold, args.min_area)
