@@ -1,7 +1,6 @@
 #include "app/ButtonAnimation.h"
 
 #include "app/SfxPlayer.h"
-#include "engine/core/Engine.h"
 
 void ButtonAnimation::OnPointerDown(const engine::PointerEventData&) {
     if (anim == Animation::Up) Animation_Klik_Down();
@@ -47,5 +46,5 @@ const char* ButtonAnimation::SoundName(Sound sound) {
 void ButtonAnimation::SoundButton(Sound sound) {
     const char* name = SoundName(sound);
     if (!name) return;
-    if (SfxPlayer* audio = engine::Engine::FindObjectOfType<SfxPlayer>()) audio->PlaySfx(name);
+    PlaySfxIfLoaded(name);
 }

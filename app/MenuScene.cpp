@@ -7,6 +7,7 @@
 #include "app/LoadingScene.h"
 #include "app/MenuModeView.h"
 #include "app/SharedUi.h"
+#include "app/SoundSettingsPanel.h"
 #include "app/UiKit.h"
 #include "artwork/ColoringOption.h"
 #include "artwork/DrawingPanel.h"
@@ -62,6 +63,7 @@ constexpr engine::Vector2 kLandscapeDrawing{408, 306};
 constexpr engine::Vector2 kSlotPicture{256, 160};
 constexpr float kGalleryInset = 22, kGalleryTop = 40, kRowGap = 40, kSlotGap = 24;
 constexpr Color kGalleryTint{0.86f, 0.94f, 1.0f, 1};
+constexpr float kSoundButton = 80;  // header height, at the header's right end
 // Loading bar per physics step: the bar fills in one second.
 constexpr float kLoadingStep = 2;
 
@@ -267,8 +269,13 @@ void BuildMenu(engine::Scene& scene) {
     view.heading =
         &AddText(heading, "", theme.bodySize + 4, theme.text, engine::TextAnchor::MiddleLeft);
     view.heading->font = theme.titleFont;
-    SceneObject& difficulty =
-        UiObject("Difficulty", canvas, Corner(1280 - kMargin - 416, headerY, 416, kHeaderHeight));
+    const float soundX = 1280 - kMargin - kSoundButton;
+    engine::Button& sound =
+        PressIconButton("Sound", canvas, Corner(soundX, headerY, kSoundButton, kHeaderHeight),
+                        engine::icon::VolumeUp);
+    OpensOnClick(sound, AddSoundSettings(scene));
+    SceneObject& difficulty = UiObject(
+        "Difficulty", canvas, Corner(soundX - theme.spacing - 416, headerY, 416, kHeaderHeight));
     auto& group = difficulty.AddComponent<engine::ToggleGroup>();
     engine::Toggle& easy = DifficultyChip(difficulty, 0, "Easy", 1, group);
     engine::Toggle& medium = DifficultyChip(difficulty, 216, "Medium", 2, group);

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "app/ButtonAnimation.h"
 #include "app/Scenes.h"
+#include "app/SoundSettingsPanel.h"
 #include "app/UiKit.h"
 #include "canvas/CanvasObject.h"
 #include "canvas/PaintManager.h"
@@ -37,6 +39,7 @@ using engine::At;
 using engine::SceneObject;
 using engine::TopLeft;
 using gravlin_Tintwell::DrawMode;
+using Click = ButtonAnimation::Sound;
 
 // The pages are rendered with their drawing inside the band these two bars
 // leave free (content/CMakeLists.txt): change that framing with them.
@@ -46,6 +49,14 @@ constexpr float kButton = 96;    // tool buttons
 constexpr float kSwatch = 64;    // palette cells
 constexpr float kDrawerW = 360, kDrawerH = 440;
 constexpr float kDrawerOpenX = 16, kDrawerClosedX = -kDrawerW - 20;
+
+// Press feedback with the click a child hears: a knock for choosing a tool or
+// a colour, a pop for buttons that open or close something.
+template <typename Control>
+Control& WithClick(Control& control, Click sound) {
+    AddPressFeedback(control.gameObject()).sound = sound;
+    return control;
+}
 
 gravlin_Tintwell::Tintwell& AddCanvas(engine::Scene& scene) {
     SceneObject& object = scene.CreateObject("Drawing Canvas");
@@ -82,7 +93,7 @@ void AddModeBar(SceneObject& topBar) {
     for (const auto& e : entries) {
         engine::Toggle& toggle = engine::IconToggle(e.name, modes, TopLeft(x, 0, kButton, kButton),
                                                     e.icon, theme.primary, theme.textOnPrimary);
-        toggle.SetIsOnWithoutNotify(e.mode == DrawMode::Default);
+        WithClick(toggle, Click::Tok).SetIsOnWithoutNotify(e.mode == DrawMode::Default);
         toggle.SetGroup(&group);
         toggle.gameObject().AddComponent<DrawModePaint>().drawMode = e.mode;
         x += kButton + 12;
@@ -100,7 +111,7 @@ void AddPalette(SceneObject& bottomBar, engine::Image& indicator) {
             engine::UiObject("Swatch " + std::to_string(i + 1), bottomBar,
                              At({0, 0.5f}, {float(i) * kSwatch, 0}, {kSwatch, kSwatch}));
         engine::AddShape(cell, theme.swatches[i], engine::ImageShape::Circle);
-        cell.AddComponent<engine::Button>();
+        WithClick(cell.AddComponent<engine::Button>(), Click::Tok);
         SetColor& swatch = cell.AddComponent<SetColor>();
         swatch.colorCurrent = &indicator;
         marker.swatches.push_back(&swatch);
@@ -149,13 +160,14 @@ void AddDrawer(SceneObject& controls, SceneObject& topBar) {
     engine::Toggle& blend =
         engine::IconToggle("Blend", drawer, TopLeft(24, 304, kButton, kButton), engine::icon::Blend,
                            theme.secondary, theme.textOnPrimary);
-    blend.SetIsOnWithoutNotify(false);
+    WithClick(blend, Click::Tok).SetIsOnWithoutNotify(false);
     blend.gameObject().AddComponent<ToggleBrushAlpha>();
     Caption(drawer, "Soft paint", TopLeft(136, 332, 200, 40));
 
     engine::Button& handle =
         engine::IconButton("Drawer Handle", topBar, At({0, 0.5f}, {128, 0}, {kButton, kButton}),
                            engine::icon::Sliders, theme.accent, theme.text);
+    WithClick(handle, Click::Pueet);  // the drawer slides
     AnimBrush& anim = handle.gameObject().AddComponent<AnimBrush>();
     anim.objectAnim = &drawer;
     anim.speed = 40;
@@ -207,13 +219,15 @@ void AddSampler(SceneObject& controls, engine::Button& open, engine::Image& indi
     input.onDrag.Add(sample);
 
     engine::Ref<SceneObject> panelRef = &panel;
-    engine::IconButton("Sampler Cancel", card, At({0, 0.5f}, {8, 0}, {kButton, kButton}),
-                       engine::icon::Close, theme.danger, theme.textOnPrimary)
+    WithClick(engine::IconButton("Sampler Cancel", card, At({0, 0.5f}, {8, 0}, {kButton, kButton}),
+                                 engine::icon::Close, theme.danger, theme.textOnPrimary),
+              Click::Pok)
         .onClick.Add([panelRef] {
             if (panelRef) panelRef->SetActive(false);
         });
-    engine::IconButton("Sampler OK", card, At({1, 0.5f}, {-8, 0}, {kButton, kButton}),
-                       engine::icon::Check, theme.success, theme.textOnPrimary)
+    WithClick(engine::IconButton("Sampler OK", card, At({1, 0.5f}, {-8, 0}, {kButton, kButton}),
+                                 engine::icon::Check, theme.success, theme.textOnPrimary),
+              Click::Glenk)  // a colour taken
         .onClick.Add([pickerRef, panelRef] {
             if (pickerRef) pickerRef->SetColor();
             if (panelRef) panelRef->SetActive(false);
@@ -243,9 +257,18 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     SceneObject& bottomBar = engine::UiBand("Palette", controls, 0, kPaletteH);
     engine::AddShape(bottomBar, theme.background);
 
-    screen.back = &engine::IconButton("Back", topBar, At({0, 0.5f}, {16, 0}, {kButton, kButton}),
-                                      engine::icon::Back, theme.secondary, theme.textOnPrimary);
+    screen.back =
+        &WithClick(engine::IconButton("Back", topBar, At({0, 0.5f}, {16, 0}, {kButton, kButton}),
+                                      engine::icon::Back, theme.secondary, theme.textOnPrimary),
+                   Click::Pok);
     screen.back->onClick.Add([] { engine::Engine::Current().scenes().LoadScene(kMenuScene); });
+
+    // Right of the drawer handle: the sound settings.
+    OpensOnClick(
+        WithClick(engine::IconButton("Sound", topBar, At({0, 0.5f}, {240, 0}, {kButton, kButton}),
+                                     engine::icon::VolumeUp, theme.primary, theme.textOnPrimary),
+                  Click::Pok),
+        AddSoundSettings(scene));
 
     AddModeBar(topBar);
 
@@ -258,15 +281,20 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
         engine::AddShape(currentFill, theme.swatches[0], engine::ImageShape::Circle);
     indicator.raycastTarget = false;
 
-    engine::Button& sampler =
+    engine::Button& sampler = WithClick(
         engine::IconButton("Sampler Button", topBar, At({1, 0.5f}, {-240, 0}, {kButton, kButton}),
-                           engine::icon::Eyedropper, theme.primary, theme.textOnPrimary);
-    engine::Button& more =
+                           engine::icon::Eyedropper, theme.primary, theme.textOnPrimary),
+        Click::Pok);
+    engine::Button& more = WithClick(
         engine::IconButton("More Colours", topBar, At({1, 0.5f}, {-128, 0}, {kButton, kButton}),
-                           engine::icon::Palette, theme.accent, theme.text);
+                           engine::icon::Palette, theme.accent, theme.text),
+        Click::Pok);
     more.gameObject().AddComponent<AllColor>().currentColor = &indicator;
-    screen.undo = &engine::IconButton("Undo", topBar, At({1, 0.5f}, {-16, 0}, {kButton, kButton}),
-                                      engine::icon::Undo, theme.primary, theme.textOnPrimary);
+    // Silent press: undo has a sound of its own (ScreenSounds).
+    screen.undo =
+        &WithClick(engine::IconButton("Undo", topBar, At({1, 0.5f}, {-16, 0}, {kButton, kButton}),
+                                      engine::icon::Undo, theme.primary, theme.textOnPrimary),
+                   Click::None);
     engine::Ref<gravlin_Tintwell::Tintwell> canvasRef = &canvas;
     screen.undo->onClick.Add([canvasRef] {
         if (canvasRef) canvasRef->DoUndo();

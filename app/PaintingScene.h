@@ -24,9 +24,10 @@ struct PaintingScreen {
 // Builds scene 1 in code on the 1280 x 800 reference layout:
 // - the canvas fills the screen behind everything (blank sheet, undo on,
 //   round brush selected);
-// - top bar: back and the drawer handle on the left, the four draw-mode
-//   toggles (brush, line, fill, eraser) in the middle, the current colour,
-//   the sampler, more colours and undo on the right;
+// - top bar: back, the drawer handle and the sound settings on the left,
+//   the four draw-mode toggles (brush, line, fill, eraser) in the middle, the
+//   current colour, the sampler, more colours and undo on the right; every
+//   button and toggle clicks (ButtonAnimation);
 // - bottom bar: twenty palette swatches edge to edge, the one that paints
 //   the current colour ringed;
 // - the tool drawer slides in from the left between the bars: brush size and

@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "app/AppSounds.h"
 #include "app/ArtworkSoakScene.h"
 #include "app/CanvasDemoScene.h"
 #include "app/ControlsGalleryScene.h"
@@ -7,6 +8,8 @@
 #include "app/MenuScene.h"
 #include "app/PaintingArtwork.h"
 #include "app/PaintingScene.h"
+#include "app/ScreenSounds.h"
+#include "app/SfxPlayer.h"
 #include "artwork/ArtworkKey.h"
 #include "artwork/SaveLoad.h"
 #include "engine/core/Engine.h"
@@ -16,20 +19,35 @@ namespace {
 
 // The painting screen with the menu's choice and the artwork store.
 void BuildPainting(engine::Scene& scene) {
-    AttachArtwork(scene, BuildPaintingScene(scene));
+    const PaintingScreen screen = BuildPaintingScene(scene);
+    AttachArtwork(scene, screen);
+    AttachScreenSounds(scene, screen);
+}
+
+// Whichever scene opens first brings the audio manager, which then stays.
+engine::SceneBuilder WithAudio(engine::SceneBuilder build) {
+    return [build = std::move(build)](engine::Scene& scene) {
+        AddAudioManager(scene);
+        build(scene);
+    };
 }
 
 }  // namespace
 
 void RegisterScenes(engine::Engine& engine) {
-    SaveLoad::showMessage = [](const std::string& text) { DebugShow::Message(text); };
+    SaveLoad::showMessage = [](const std::string& text) {
+        DebugShow::Message(text);
+        if (text == "SAVED TEXTURE") PlaySfxIfLoaded(kSoundSave);
+    };
     SaveLoad::artworkKey = ChosenArtworkKey;
-    engine.scenes().RegisterScene(kMenuScene, "Menu", BuildMenu);
-    engine.scenes().RegisterScene(kPaintingScene, "Painting", BuildPainting);
-    engine.scenes().RegisterScene(kCanvasDemoScene, "Canvas demo", BuildCanvasDemo);
-    engine.scenes().RegisterScene(kControlsGalleryScene, "Controls gallery", BuildControlsGallery);
-    engine.scenes().RegisterScene(kArtworkSoakScene, "Artwork soak", BuildArtworkSoak);
-    engine.scenes().RegisterScene(kArtworkPaintScene, "Artwork paint", BuildArtworkPaint);
+    engine.scenes().RegisterScene(kMenuScene, "Menu", WithAudio(BuildMenu));
+    engine.scenes().RegisterScene(kPaintingScene, "Painting", WithAudio(BuildPainting));
+    engine.scenes().RegisterScene(kCanvasDemoScene, "Canvas demo", WithAudio(BuildCanvasDemo));
+    engine.scenes().RegisterScene(kControlsGalleryScene, "Controls gallery",
+                                  WithAudio(BuildControlsGallery));
+    engine.scenes().RegisterScene(kArtworkSoakScene, "Artwork soak", WithAudio(BuildArtworkSoak));
+    engine.scenes().RegisterScene(kArtworkPaintScene, "Artwork paint",
+                                  WithAudio(BuildArtworkPaint));
 }
 
 }  // namespace app

@@ -10,3 +10,7 @@ public:
     virtual ~SfxPlayer() = default;
     virtual void PlaySfx(const std::string& name) = 0;
 };
+
+// Plays a named effect through the audio manager in the loaded scenes; nothing
+// when there is none.
+void PlaySfxIfLoaded(const std::string& name);

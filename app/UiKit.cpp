@@ -48,12 +48,12 @@ engine::Image& AddField(SceneObject& object, Color color) {
                             Theme::Current().smallCornerRadius);
 }
 
-void AddPressFeedback(SceneObject& object) {
+ButtonAnimation& AddPressFeedback(SceneObject& object) {
     engine::RectTransform& r = engine::RectTransform::Of(object);
     r.anchoredPosition = r.anchoredPosition + engine::Vector2{(0.5f - r.pivot.x) * r.sizeDelta.x,
                                                               (0.5f - r.pivot.y) * r.sizeDelta.y};
     r.pivot = {0.5f, 0.5f};
-    object.AddComponent<ButtonAnimation>();
+    return object.AddComponent<ButtonAnimation>();
 }
 
 engine::Text& Caption(SceneObject& parent, const std::string& text, const Placement& place,

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 
+class ButtonAnimation;
+
 namespace engine {
 class Scene;
 class Button;
@@ -36,9 +38,10 @@ engine::Image& AddCard(engine::SceneObject& object, engine::Color color);
 // A field: a rounded shape with the theme's small corner radius (tracks,
 // text fields, bars).
 engine::Image& AddField(engine::SceneObject& object, engine::Color color);
-// Press feedback (shrink and a sound) on a control. The pivot moves to the
-// middle, keeping the rectangle where it is, so it shrinks in place.
-void AddPressFeedback(engine::SceneObject& object);
+// Press feedback (shrink and a sound, "Pok" unless told) on a control. The
+// pivot moves to the middle, keeping the rectangle where it is, so it shrinks
+// in place.
+ButtonAnimation& AddPressFeedback(engine::SceneObject& object);
 
 // A bold one-line caption in the body size and text colour, named after its
 // text ("Number" while it has none).

@@ -31,15 +31,17 @@ std::optional<std::pair<int, int>> NearestOpenMaskPixel(const CanvasModel& canva
     return best;
 }
 
-void FillUnderFinger(CanvasModel& canvas, int x, int y, float radius) {
+bool FillUnderFinger(CanvasModel& canvas, int x, int y, float radius) {
     if (!canvas.useMaskLayerOnly || canvas.maskPixels.size() != canvas.BufferBytes() ||
         !canvas.InCanvas(x, y)) {
         // The fill itself reports what is wrong with the seed or the buffers.
         CallFloodFill(canvas, x, y);
-        return;
+        return true;
     }
-    if (const auto seed = NearestOpenMaskPixel(canvas, x, y, radius))
-        CallFloodFill(canvas, seed->first, seed->second);
+    const auto seed = NearestOpenMaskPixel(canvas, x, y, radius);
+    if (!seed) return false;
+    CallFloodFill(canvas, seed->first, seed->second);
+    return true;
 }
 
 }  // namespace gravlin_Tintwell

@@ -25,7 +25,8 @@ std::optional<std::pair<int, int>> NearestOpenMaskPixel(const CanvasModel& canva
 // reads the mask layer (useMaskLayerOnly), a seed on an outline or its edge
 // moves to NearestOpenMaskPixel, and the tap does nothing when there is none:
 // it never floods the page and never paints the line. Otherwise, and for
-// fills of the artwork, it is CallFloodFill at (x, y).
-void FillUnderFinger(CanvasModel& canvas, int x, int y, float radius);
+// fills of the artwork, it is CallFloodFill at (x, y). False when the tap
+// found no area and did nothing.
+bool FillUnderFinger(CanvasModel& canvas, int x, int y, float radius);
 
 }  // namespace gravlin_Tintwell

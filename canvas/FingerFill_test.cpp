@@ -68,7 +68,7 @@ TEST(FingerFill, ATapOnTheLineFillsTheNearestAreaOrNothing) {
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
         CanvasModel c = TwoAreas();
-        FillUnderFinger(c, t.x, t.y, t.radius);
+        EXPECT_EQ(FillUnderFinger(c, t.x, t.y, t.radius), t.expected != kUntouched);
         EXPECT_EQ(Art(c), t.expected);
     }
 }

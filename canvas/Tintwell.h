@@ -50,6 +50,8 @@ public:
     float textureUpdateSpeed = 0.1f;
     float nextTextureUpdate = 0;
     AreaWasPainted AreaPaintedEvent;
+    // A fill or a stamp from the pointer has landed (the app answers with a sound).
+    engine::Event<DrawMode> onToolApplied;
     engine::Vector2 canvasSizeAdjust{0, 0};
     std::string targetTexture = "_MainTex";
     engine::FilterMode filterMode = engine::FilterMode::Point;

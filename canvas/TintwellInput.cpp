@@ -139,8 +139,11 @@ void Tintwell::ModeDab(int x, int y, bool singlePointer) {
             break;
         case DrawMode::FloodFill:
             // A press where the last stroke ended would fill the same region again.
-            if (!singlePointer || !(pixelUVOld == pixelUV))
-                FillUnderFinger(*this, x, y, FingerRadiusOnCanvas());
+            if (!singlePointer || !(pixelUVOld == pixelUV)) {
+                // A tap on a thick line that finds no area beside it does nothing.
+                if (FillUnderFinger(*this, x, y, FingerRadiusOnCanvas()))
+                    onToolApplied.Invoke(DrawMode::FloodFill);
+            }
             break;
         case DrawMode::Pattern:
             DrawPatternCircle(x, y);
@@ -275,6 +278,7 @@ void Tintwell::MousePaint() {
         DrawCustomBrush(x, y);
         textureNeedsUpdate = true;
         onStample = false;
+        onToolApplied.Invoke(DrawMode::Stample);
     }
     if (down) {
         if (!CastPointer(mouse)) return;

@@ -240,6 +240,9 @@ TEST_F(StrokeTest, FillNeedsANewPositionAfterThePreviousStroke) {
     Tintwell& canvas =
         Start([](Tintwell& t, engine::Material&) { t.drawMode = DrawMode::FloodFill; });
     auto all = [&](Color32 c) { return testing::PixelsOf(canvas, c).size() == size_t(kW * kH); };
+    // Each fill that lands is reported (the app answers it with a sound).
+    std::vector<DrawMode> applied;
+    canvas.onToolApplied.Add([&](DrawMode mode) { applied.push_back(mode); });
     Drag({At(10, 10)});
     EXPECT_TRUE(all(kRed));
     canvas.SetPaintColor(kBlue);
@@ -254,6 +257,7 @@ TEST_F(StrokeTest, FillNeedsANewPositionAfterThePreviousStroke) {
     canvas.SetPaintColor(kRed);
     Press(At(100, 100));
     EXPECT_TRUE(all(kRed));
+    EXPECT_EQ(applied, std::vector<DrawMode>(3, DrawMode::FloodFill));
 }
 
 TEST_F(StrokeTest, StampIsPlacedOnceWhereThePointerIsReleased) {
@@ -265,13 +269,17 @@ TEST_F(StrokeTest, StampIsPlacedOnceWhereThePointerIsReleased) {
     canvas.ReadCurrentCustomBrush();
     CanvasModel expected = Model(canvas);
     const std::vector<uint8_t> before = canvas.pixels;
+    std::vector<DrawMode> applied;
+    canvas.onToolApplied.Add([&](DrawMode mode) { applied.push_back(mode); });
     Press(At(50, 50));
     MoveTo(At(80, 60));
     MoveTo(At(120, 70));
     EXPECT_EQ(canvas.pixels, before);
     EXPECT_TRUE(canvas.onStample);
+    EXPECT_TRUE(applied.empty());
     Release(At(120, 70));
     EXPECT_FALSE(canvas.onStample);
+    EXPECT_EQ(applied, std::vector<DrawMode>{DrawMode::Stample});
     DrawCustomBrush(expected, 120, 70);
     ExpectSameBytes(canvas, expected);
     EXPECT_EQ(Bytes(canvas), canvas.pixels);
@@ -536,6 +544,8 @@ TEST_F(StrokeTest, AFillTapOnALineFillsTheAreaNearestTheFinger) {
             });
             ASSERT_EQ(canvas.texWidth, kW * c.canvasScale);
             DrawSoftLine(canvas);
+            int applied = 0;  // what the app answers with the fill sound
+            canvas.onToolApplied.Add([&](DrawMode) { ++applied; });
             if (touchPath) {
                 Frame({Finger(T::FingerDown, 1, c.x, 50.5f)});
                 Frame({Finger(T::FingerUp, 1, c.x, 50.5f)});
@@ -547,6 +557,7 @@ TEST_F(StrokeTest, AFillTapOnALineFillsTheAreaNearestTheFinger) {
             const std::string left = testing::PixelAt(canvas, 50 * s, 50) == kRed ? "left" : "";
             const std::string right = testing::PixelAt(canvas, 200 * s, 50) == kRed ? "right" : "";
             EXPECT_EQ(left + right, std::string(c.filled == std::string("none") ? "" : c.filled));
+            EXPECT_EQ(applied, c.filled == std::string("none") ? 0 : 1);
             // The half-opaque edge goes with the paper beside it; the rest of
             // the line never takes paint.
             EXPECT_EQ(testing::PixelAt(canvas, 99 * s, 50) == kRed, left == "left");

@@ -136,7 +136,7 @@ TEST(MenuScene, ModeAndDifficultySurviveAVisitToThePaintingScreen) {
                coloring = shots / "menu_visit_coloring.png";
     for (const auto& file : {painting, back, coloring}) std::filesystem::remove(file);
     std::ofstream(dir / "visit.script") << "wait 5\n"
-                                           "tap 1150 64\n"  // Medium
+                                           "tap 1060 64\n"  // Medium
                                            "wait 3\n"
                                            "tap 170 560\n"  // Drawing
                                            "wait 3\n"
@@ -168,8 +168,8 @@ TEST(MenuScene, ModeAndDifficultySurviveAVisitToThePaintingScreen) {
     EXPECT_EQ(PixelAt(menu, 392, 180), kPaper) << "the slot gallery is shown";
     const engine::RgbaImage pages = scenario::ReadScreenshot(coloring);
     EXPECT_EQ(PixelAt(pages, 20, 270), kChosen);
-    EXPECT_EQ(PixelAt(pages, 1100, 34), kChosen) << "medium is still the difficulty";
-    EXPECT_NE(PixelAt(pages, 884, 34), kChosen) << "easy is off";
+    EXPECT_EQ(PixelAt(pages, 1004, 34), kChosen) << "medium is still the difficulty";
+    EXPECT_NE(PixelAt(pages, 788, 34), kChosen) << "easy is off";
 }
 
 // Colouring at the easy level: the first page's outline lies on the canvas and

@@ -121,7 +121,7 @@ std::string Tap(int x, int y) {
 // Script taps at 2048x1280: the reference layout's points times 1.6.
 constexpr int kFillButton[2] = {1046, 90}, kBack[2] = {102, 90};
 constexpr int kRedSwatch[2] = {51, 1210}, kBlackSwatch[2] = {1997, 1210};
-constexpr int kEasy[2] = {1600, 102}, kMedium[2] = {1840, 102};
+constexpr int kEasy[2] = {1350, 102}, kMedium[2] = {1696, 102};
 std::array<int, 2> PageCell(int index) {
     return {(484 + 212 * (index % 4)) * 16 / 10, (240 + 197 * (index / 4)) * 16 / 10};
 }

@@ -87,7 +87,7 @@ TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
     const Rgba markDark{51, 41, 77, 255};
     ExpectPixels(Shot(Shots() / "painting_open.png"),
                  {
-                     {"top bar", 300, 10, cream},
+                     {"top bar", 360, 10, cream},
                      {"blank canvas in the middle", 640, 400, white},
                      {"canvas where the drawer will be", 30, 620, white},
                      {"palette bar", 640, 716, cream},

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/Png.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/SdlHost.h"
 #include "engine/platform/text/SdlTextRasterizer.h"
 #include "engine/render/SceneRenderer.h"
@@ -115,6 +117,7 @@ public:
             return Finish(1);
         }
 
+        OpenAudio();
         engine_ = std::make_unique<Engine>();
         renderer_ = std::make_unique<SceneRenderer>(*host_);
         text_ = std::make_unique<SdlTextRasterizer>();
@@ -133,6 +136,18 @@ public:
     }
 
 private:
+    // Without a sound device the app runs on, silent.
+    void OpenAudio() {
+        std::string error;
+        audio_ = platform::SdlAudioDevice::Open(error);
+        if (audio_)
+            Audio::SetDevice(audio_.get());
+        else
+            Log::Warning("No sound device (" + error + "): the app plays without sound");
+        if (!options_.audioLog.empty() && !Audio::SetRecordFile(options_.audioLog))
+            Log::Warning("Could not write the sound log " + options_.audioLog);
+    }
+
     int Loop() {
         int exitCode = 0;
         double last = host_->NowSeconds();
@@ -183,6 +198,9 @@ private:
         renderer_.reset();
         TextRasterizer::SetCurrent(nullptr);
         text_.reset();
+        Audio::SetRecordFile({});
+        Audio::SetDevice(nullptr);
+        audio_.reset();
         if (store_ && !store_->Save()) exitCode = exitCode ? exitCode : 1;
         Prefs::SetCurrent(nullptr);
         store_.reset();
@@ -194,6 +212,7 @@ private:
     const AppDefinition& app_;
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<platform::SdlHost> host_;
+    std::unique_ptr<platform::SdlAudioDevice> audio_;  // outlives the engine's clips
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<SceneRenderer> renderer_;  // before the host goes
     std::unique_ptr<SdlTextRasterizer> text_;  // what text labels draw with

@@ -37,7 +37,18 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     return true;
 }
 
-enum class Option { Headless, Size, Frames, DataDir, Script, Screenshot, Scene, Help, Version };
+enum class Option {
+    Headless,
+    Size,
+    Frames,
+    DataDir,
+    Script,
+    Screenshot,
+    Scene,
+    AudioLog,
+    Help,
+    Version
+};
 
 struct OptionSpec {
     std::string_view name;
@@ -49,8 +60,8 @@ constexpr OptionSpec kOptions[] = {
     {"--headless", Option::Headless, false}, {"--size", Option::Size, true},
     {"--frames", Option::Frames, true},      {"--data-dir", Option::DataDir, true},
     {"--script", Option::Script, true},      {"--screenshot", Option::Screenshot, true},
-    {"--scene", Option::Scene, true},        {"--help", Option::Help, false},
-    {"--version", Option::Version, false},
+    {"--scene", Option::Scene, true},        {"--audio-log", Option::AudioLog, true},
+    {"--help", Option::Help, false},         {"--version", Option::Version, false},
 };
 
 CommandLine Failure(const std::string& message) {
@@ -90,6 +101,9 @@ std::string Apply(Option option, std::string_view name, const std::string& value
         case Option::Screenshot:
             options.screenshotFile = value;
             break;
+        case Option::AudioLog:
+            options.audioLog = value;
+            break;
         default:
             break;
     }
@@ -108,6 +122,7 @@ std::string UsageText() {
            "  --script FILE       play a scenario script\n"
            "  --screenshot FILE   save the last frame as a PNG file\n"
            "  --scene N           start in scene N (default 0)\n"
+           "  --audio-log FILE    write every sound the app plays to FILE, one a line\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }

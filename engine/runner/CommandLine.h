@@ -19,6 +19,7 @@ struct RunOptions {
     std::string scriptFile;
     std::string screenshotFile;  // PNG of the last frame
     int scene = 0;
+    std::string audioLog;  // every sound asked for, one line each
 };
 
 enum class CommandLineAction { Run, ShowHelp, ShowVersion, Fail };

@@ -17,12 +17,13 @@ TEST(CommandLine, NoArgumentsRunsWithTheDefaults) {
     EXPECT_TRUE(cl.options.dataDir.empty());
     EXPECT_TRUE(cl.options.scriptFile.empty());
     EXPECT_TRUE(cl.options.screenshotFile.empty());
+    EXPECT_TRUE(cl.options.audioLog.empty());
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    const CommandLine cl = ParseCommandLine({"--headless", "--size", "640x480", "--frames", "30",
-                                             "--data-dir", "/tmp/d", "--script", "paint.script",
-                                             "--screenshot", "out.png", "--scene", "1"});
+    const CommandLine cl = ParseCommandLine(
+        {"--headless", "--size", "640x480", "--frames", "30", "--data-dir", "/tmp/d", "--script",
+         "paint.script", "--screenshot", "out.png", "--scene", "1", "--audio-log", "sounds.txt"});
     ASSERT_EQ(cl.action, CommandLineAction::Run) << cl.message;
     EXPECT_TRUE(cl.options.headless);
     EXPECT_EQ(cl.options.width, 640);
@@ -32,6 +33,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(cl.options.scriptFile, "paint.script");
     EXPECT_EQ(cl.options.screenshotFile, "out.png");
     EXPECT_EQ(cl.options.scene, 1);
+    EXPECT_EQ(cl.options.audioLog, "sounds.txt");
 
     const HostOptions host = HostOptionsFor(cl.options);
     EXPECT_TRUE(host.headless);

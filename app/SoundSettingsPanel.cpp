@@ -1,0 +1,90 @@
+#include "app/SoundSettingsPanel.h"
+
+#include <string>
+
+#include "app/AudioSettings.h"
+#include "app/ButtonAnimation.h"
+#include "app/CloseOnBackKey.h"
+#include "app/UiKit.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Icons.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UiFactory.h"
+
+namespace app {
+namespace {
+
+using engine::SceneObject;
+using engine::TopLeft;
+
+constexpr float kCardW = 720, kCardH = 400;
+constexpr float kFirstRow = 152, kRowStep = 136;  // from the card's top
+// Above the colour picker (20), below the toasts and the loading cover.
+constexpr int kSortingOrder = 25;
+
+struct Row {
+    engine::Slider* slider;
+    engine::Toggle* toggle;
+};
+
+// An icon, a caption, a volume slider and the on/off box, in one row.
+Row VolumeRow(SceneObject& card, const std::string& name, char32_t icon, float y) {
+    const engine::Theme& theme = engine::Theme::Current();
+    engine::UiIcon(engine::UiObject(name + " Icon", card, TopLeft(32, y, 64, 64)), icon,
+                   theme.iconSize, theme.primary);
+    Caption(card, name, TopLeft(112, y, 160, 64));
+    engine::Slider& slider = FieldSlider(name + " Volume", card, TopLeft(256, y, 328, 64), 0, 1, 1);
+    engine::Toggle& toggle = CheckBox(name + " On", card, TopLeft(616, y, 64, 64), true);
+    AddPressFeedback(toggle.gameObject()).sound = ButtonAnimation::Sound::Tok;
+    return {&slider, &toggle};
+}
+
+}  // namespace
+
+SceneObject& AddSoundSettings(engine::Scene& scene) {
+    const engine::Theme& theme = engine::Theme::Current();
+    SceneObject& canvas = AddScreenCanvas(scene, "Sound Settings Canvas", kSortingOrder);
+    SceneObject& panel = engine::UiFill("Sound Settings", canvas);
+    panel.SetActive(false);
+    panel.AddComponent<CloseOnBackKey>();
+    engine::Ref<SceneObject> panelRef = &panel;
+    auto close = [panelRef] {
+        if (panelRef) panelRef->SetActive(false);
+    };
+
+    // The card is the backdrop's sibling, so a tap on it never reaches the backdrop.
+    SceneObject& backdrop = engine::UiFill("Backdrop", panel);
+    engine::AddShape(backdrop, {theme.text.r, theme.text.g, theme.text.b, 0.45f});
+    backdrop.AddComponent<engine::Button>().onClick.Add(close);
+
+    SceneObject& card =
+        engine::UiObject("Sound Card", panel, engine::At({0.5f, 0.5f}, {0, 0}, {kCardW, kCardH}));
+    AddCard(card, theme.background);
+    engine::Text& title =
+        engine::AddLineText(engine::UiObject("Title", card, TopLeft(32, 24, 400, 72)), "Sound",
+                            theme.titleSize, theme.text, engine::TextAnchor::MiddleLeft);
+    title.font = theme.titleFont;
+    engine::Button& closeButton = PressIconButton(
+        "Close", card, engine::At({1, 1}, {-24, -24}, {80, 80}), engine::icon::Close);
+    closeButton.onClick.Add(close);
+
+    const Row music = VolumeRow(card, "Music", engine::icon::Music, kFirstRow);
+    const Row effects = VolumeRow(card, "Effects", engine::icon::VolumeUp, kFirstRow + kRowStep);
+
+    auto& settings = panel.AddComponent<PlenkoGames::AudioManager::AudioSettings>();
+    settings.musicSlider = music.slider;
+    settings.musicToggle = music.toggle;
+    settings.sfxSlider = effects.slider;
+    settings.sfxToggle = effects.toggle;
+    return panel;
+}
+
+void OpensOnClick(engine::Button& button, SceneObject& panel) {
+    engine::Ref<SceneObject> panelRef = &panel;
+    button.onClick.Add([panelRef] {
+        if (panelRef) panelRef->SetActive(true);
+    });
+}
+
+}  // namespace app
