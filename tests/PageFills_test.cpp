@@ -122,17 +122,21 @@ std::string Tap(int x, int y) {
 constexpr int kFillButton[2] = {1046, 90}, kBack[2] = {102, 90};
 constexpr int kRedSwatch[2] = {51, 1210}, kBlackSwatch[2] = {1997, 1210};
 constexpr int kEasy[2] = {1350, 102}, kMedium[2] = {1696, 102};
+// A point of each difficulty chip that shows whether it is the chosen one.
+constexpr int kEasyMark[2] = {1261, 54}, kMediumMark[2] = {1606, 54};
 std::array<int, 2> PageCell(int index) {
     return {(484 + 212 * (index % 4)) * 16 / 10, (240 + 197 * (index / 4)) * 16 / 10};
 }
 
-// One level: open the page, black into every area, a shot, red taps on the
-// edges, a shot, back to the menu.
+// One level: choose it (a shot of the menu), open the page, black into every
+// area, a shot, red taps on the edges, a shot, back to the menu.
 std::string ColourPage(const Page& page, int index, const int level[2],
-                       const std::filesystem::path& black, const std::filesystem::path& red) {
+                       const std::filesystem::path& menu, const std::filesystem::path& black,
+                       const std::filesystem::path& red) {
     std::ostringstream s;
     const auto cell = PageCell(index);
-    s << Tap(level[0], level[1]) << Tap(cell[0], cell[1]) << "wait 70\n"  // the loading screen
+    s << Tap(level[0], level[1]) << "screenshot " << menu.string() << "\n"
+      << Tap(cell[0], cell[1]) << "wait 70\n"  // the loading screen
       << Tap(kFillButton[0], kFillButton[1]) << Tap(kBlackSwatch[0], kBlackSwatch[1]);
     for (const auto& seed : page.seeds) s << Tap(seed[0], seed[1]);
     s << "wait 2\nscreenshot " << black.string() << "\n" << Tap(kRedSwatch[0], kRedSwatch[1]);
@@ -142,7 +146,7 @@ std::string ColourPage(const Page& page, int index, const int level[2],
 }
 
 using Rgba = scenario::Rgba;
-constexpr Rgba kBlack{0, 0, 0, 255}, kRed{230, 25, 45, 255};
+constexpr Rgba kBlack{0, 0, 0, 255}, kRed{230, 25, 45, 255}, kChosen{255, 204, 26, 255};
 
 // Compares the band between the bars with the page laid over one paint colour
 // per area, the area's colour read at its seed. Returns the areas shown red.
@@ -202,16 +206,18 @@ TEST_P(PageFills, EveryAreaTakesThePaintToItsLineAndEdgeTapsFillOneArea) {
     const std::filesystem::path shots = scenario::ScreenshotDir();
     struct Level {
         const char* name;
-        const int* button;
+        const int *button, *mark;
     };
-    const Level levels[] = {{"easy", kEasy}, {"medium", kMedium}};
+    const Level levels[] = {{"easy", kEasy, kEasyMark}, {"medium", kMedium, kMediumMark}};
+    const auto file = [&](const Level& level, const char* kind) {
+        return shots / ("fills_" + name + "_" + level.name + kind + ".png");
+    };
     std::string script = "wait 5\n";
     for (const Level& level : levels) {
-        const auto black = shots / ("fills_" + name + "_" + level.name + "_black.png");
-        const auto red = shots / ("fills_" + name + "_" + level.name + "_edges.png");
-        std::filesystem::remove(black);
-        std::filesystem::remove(red);
-        script += ColourPage(page, index, level.button, black, red);
+        for (const char* kind : {"_menu", "_black", "_edges"})
+            std::filesystem::remove(file(level, kind));
+        script += ColourPage(page, index, level.button, file(level, "_menu"), file(level, "_black"),
+                             file(level, "_edges"));
     }
     std::ofstream(dir / "fills.script") << script << "quit\n";
     auto run = testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--size", "2048x1280",
@@ -222,9 +228,10 @@ TEST_P(PageFills, EveryAreaTakesThePaintToItsLineAndEdgeTapsFillOneArea) {
     for (const Level& level : levels) {
         SCOPED_TRACE(level.name);
         const auto shot = [&](const char* kind) {
-            return scenario::ReadScreenshot(shots /
-                                            ("fills_" + name + "_" + level.name + kind + ".png"));
+            return scenario::ReadScreenshot(file(level, kind));
         };
+        EXPECT_EQ(scenario::PixelAt(shot("_menu"), level.mark[0], level.mark[1]), kChosen)
+            << "the level is chosen";
         const engine::RgbaImage black = shot("_black"), edges = shot("_edges");
         ASSERT_EQ(black.width, kW);
         ASSERT_EQ(edges.width, kW);
