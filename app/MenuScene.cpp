@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdsRoot.h"
 #include "app/AppContent.h"
 #include "app/ButtonAnimation.h"
 #include "app/LoadingScene.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "timers/TimeManager.h"
 
 namespace app {
 namespace {
@@ -241,6 +243,9 @@ void BuildMenu(engine::Scene& scene) {
     const Theme& theme = Theme::Current();
     // The page list first, so that the galleries find it when they are created.
     scene.CreateObject("Page List").AddComponent<TextureColoring>().pageSource = LoadPages;
+    // The services that live as long as the app; a later copy removes itself.
+    scene.CreateObject("Time Manager").AddComponent<PlenkoGames::TimeManager::TimeManager>();
+    AddAdsRoot(scene);
 
     engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = theme.background;
     AddEventSystem(scene);
