@@ -73,6 +73,17 @@ engine::Button& PressIconButton(const std::string& name, SceneObject& parent,
     return face.AddComponent<engine::Button>();
 }
 
+engine::Image* ShowPictureAsIcon(SceneObject& control, engine::TextureHandle picture, float inset) {
+    if (!picture) return nullptr;
+    for (engine::Text* text : control.GetComponentsInChildren<engine::Text>(true)) {
+        SceneObject& icon = text->gameObject();
+        if (icon.name() != "Icon" || !icon.parent()) continue;
+        icon.SetActive(false);
+        return &engine::AddPicture(UiFill("Picture", *icon.parent(), inset), std::move(picture));
+    }
+    return nullptr;
+}
+
 engine::Button& PressTextButton(const std::string& name, SceneObject& parent,
                                 const Placement& place, std::string text) {
     const Theme& theme = Theme::Current();

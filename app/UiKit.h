@@ -52,6 +52,11 @@ engine::Text& Caption(engine::SceneObject& parent, const std::string& text,
 // A rounded icon button with press feedback, in the theme's primary colour.
 engine::Button& PressIconButton(const std::string& name, engine::SceneObject& parent,
                                 const engine::Placement& place, char32_t icon);
+// Puts a picture where an icon button's or icon toggle's font icon is (for
+// icons the font has nothing a child reads); without the picture the font
+// icon stays. Returns the picture, or nullptr.
+engine::Image* ShowPictureAsIcon(engine::SceneObject& control, engine::TextureHandle picture,
+                                 float inset = 14);
 // A rounded text button with press feedback, in the theme's primary colour.
 engine::Button& PressTextButton(const std::string& name, engine::SceneObject& parent,
                                 const engine::Placement& place, std::string text);

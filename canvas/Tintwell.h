@@ -184,7 +184,7 @@ private:
     // A pixel position truncated toward zero, kept on the canvas.
     std::pair<int, int> Truncated(engine::Vector2 p) const;
     void StrokeStart();
-    void ModeDab(int x, int y, bool singlePointer);
+    void ModeDab(int x, int y, bool singlePointer, bool pressStart);
     // fingerRadius in canvas pixels around the last hit.
     float FingerRadiusOnCanvas();
     void ModeLine(engine::Vector2 from, engine::Vector2 to);
