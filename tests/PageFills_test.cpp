@@ -1,4 +1,4 @@
-// Every shipped page as a child colours it, at the easy and then the medium
+// Every shipped page as a child colours it, at the easy and at the medium
 // level: a black tap in every area leaves no light pixel anywhere on the page
 // (no seam along a line, no speck that cannot be filled), and red taps on the
 // lines' half-opaque edges, where a fill once took the whole page, each colour
@@ -14,6 +14,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "canvas/Composite.h"
@@ -119,7 +120,7 @@ std::string Tap(int x, int y) {
 }
 
 // Script taps at 2048x1280: the reference layout's points times 1.6.
-constexpr int kFillButton[2] = {1046, 90}, kBack[2] = {102, 90};
+constexpr int kFillButton[2] = {1046, 90};
 constexpr int kRedSwatch[2] = {51, 1210}, kBlackSwatch[2] = {1997, 1210};
 constexpr int kEasy[2] = {1350, 102}, kMedium[2] = {1696, 102};
 // A point of each difficulty chip that shows whether it is the chosen one.
@@ -129,7 +130,7 @@ std::array<int, 2> PageCell(int index) {
 }
 
 // One level: choose it (a shot of the menu), open the page, black into every
-// area, a shot, red taps on the edges, a shot, back to the menu.
+// area, a shot, red taps on the edges, a shot.
 std::string ColourPage(const Page& page, int index, const int level[2],
                        const std::filesystem::path& menu, const std::filesystem::path& black,
                        const std::filesystem::path& red) {
@@ -141,7 +142,7 @@ std::string ColourPage(const Page& page, int index, const int level[2],
     for (const auto& seed : page.seeds) s << Tap(seed[0], seed[1]);
     s << "wait 2\nscreenshot " << black.string() << "\n" << Tap(kRedSwatch[0], kRedSwatch[1]);
     for (const auto& edge : page.edges) s << Tap(edge[0], edge[1]);
-    s << "wait 2\nscreenshot " << red.string() << "\n" << Tap(kBack[0], kBack[1]) << "wait 10\n";
+    s << "wait 2\nscreenshot " << red.string() << "\n";
     return s.str();
 }
 
@@ -193,59 +194,59 @@ int ExpectPageOverAreaColours(const Page& page, const engine::RgbaImage& shot,
     return red;
 }
 
-class PageFills : public ::testing::TestWithParam<int> {};
+struct Level {
+    const char* name;
+    const int *button, *mark;
+};
+const Level kLevels[] = {{"easy", kEasy, kEasyMark}, {"medium", kMedium, kMediumMark}};
+
+// One run of the app per page and level, each on fresh data: going back to the
+// menu would save, and the save's toast would lie over the next page.
+class PageFills : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(PageFills, EveryAreaTakesThePaintToItsLineAndEdgeTapsFillOneArea) {
-    const int index = GetParam();
+    const int index = std::get<0>(GetParam());
+    const Level& level = kLevels[std::get<1>(GetParam())];
     const std::string name = kPages[index];
     const Page page = LoadPage(name);
     ASSERT_FALSE(page.seeds.empty());
     ASSERT_EQ(page.edges.size(), size_t(kEdgeTaps)) << "the page has soft edges to tap";
 
     testsupport::TempDir dir;
-    const std::filesystem::path shots = scenario::ScreenshotDir();
-    struct Level {
-        const char* name;
-        const int *button, *mark;
+    const auto file = [&](const char* kind) {
+        return scenario::ScreenshotDir() / ("fills_" + name + "_" + level.name + kind + ".png");
     };
-    const Level levels[] = {{"easy", kEasy, kEasyMark}, {"medium", kMedium, kMediumMark}};
-    const auto file = [&](const Level& level, const char* kind) {
-        return shots / ("fills_" + name + "_" + level.name + kind + ".png");
-    };
-    std::string script = "wait 5\n";
-    for (const Level& level : levels) {
-        for (const char* kind : {"_menu", "_black", "_edges"})
-            std::filesystem::remove(file(level, kind));
-        script += ColourPage(page, index, level.button, file(level, "_menu"), file(level, "_black"),
-                             file(level, "_edges"));
-    }
-    std::ofstream(dir / "fills.script") << script << "quit\n";
+    for (const char* kind : {"_menu", "_black", "_edges"}) std::filesystem::remove(file(kind));
+    std::ofstream(dir / "fills.script")
+        << "wait 5\n"
+        << ColourPage(page, index, level.button, file("_menu"), file("_black"), file("_edges"))
+        << "quit\n";
     auto run = testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--size", "2048x1280",
                                         "--data-dir", (dir / "data").string(), "--script",
                                         (dir / "fills.script").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    for (const Level& level : levels) {
-        SCOPED_TRACE(level.name);
-        const auto shot = [&](const char* kind) {
-            return scenario::ReadScreenshot(file(level, kind));
-        };
-        EXPECT_EQ(scenario::PixelAt(shot("_menu"), level.mark[0], level.mark[1]), kChosen)
-            << "the level is chosen";
-        const engine::RgbaImage black = shot("_black"), edges = shot("_edges");
-        ASSERT_EQ(black.width, kW);
-        ASSERT_EQ(edges.width, kW);
-        EXPECT_EQ(ExpectPageOverAreaColours(page, black, "all black"), 0);
-        // Each edge tap colours the area beside it: never the whole page.
-        const int red = ExpectPageOverAreaColours(page, edges, "edge taps in red");
-        EXPECT_GE(red, 1);
-        EXPECT_LE(red, kEdgeTaps);
-    }
+    EXPECT_EQ(
+        scenario::PixelAt(scenario::ReadScreenshot(file("_menu")), level.mark[0], level.mark[1]),
+        kChosen)
+        << "the level is chosen";
+    const engine::RgbaImage black = scenario::ReadScreenshot(file("_black"));
+    const engine::RgbaImage edges = scenario::ReadScreenshot(file("_edges"));
+    ASSERT_EQ(black.width, kW);
+    ASSERT_EQ(edges.width, kW);
+    EXPECT_EQ(ExpectPageOverAreaColours(page, black, "all black"), 0);
+    // Each edge tap colours the area beside it: never the whole page.
+    const int red = ExpectPageOverAreaColours(page, edges, "edge taps in red");
+    EXPECT_GE(red, 1);
+    EXPECT_LE(red, kEdgeTaps);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedPages, PageFills, ::testing::Range(0, int(std::size(kPages))),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(kPages[info.param]).substr(5);
+INSTANTIATE_TEST_SUITE_P(ShippedPages, PageFills,
+                         ::testing::Combine(::testing::Range(0, int(std::size(kPages))),
+                                            ::testing::Range(0, int(std::size(kLevels)))),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return std::string(kPages[std::get<0>(info.param)]).substr(5) + "_" +
+                                    kLevels[std::get<1>(info.param)].name;
                          });
 
 }  // namespace
