@@ -6,7 +6,9 @@
 #include "app/AppContent.h"
 #include "app/ButtonAnimation.h"
 #include "app/LinePreview.h"
+#include "app/PaintingLayout.h"
 #include "app/Scenes.h"
+#include "app/SheetFit.h"
 #include "app/SoundSettingsPanel.h"
 #include "app/StartAgain.h"
 #include "app/UiKit.h"
@@ -47,11 +49,14 @@ using gravlin_Tintwell::DrawMode;
 using Click = ButtonAnimation::Sound;
 
 // The pages are rendered with their drawing inside the band these two bars
-// leave free (content/CMakeLists.txt): change that framing with them.
-constexpr float kBarH = 112;     // top bar
-constexpr float kPaletteH = 88;  // bottom bar
-constexpr float kButton = 96;    // tool buttons
-constexpr float kSwatch = 64;    // palette cells
+// leave free (content/CMakeLists.txt, app/SheetFit.h): change that framing with them.
+constexpr float kBarH = PaintingLayout::kBarHeight;
+constexpr float kPaletteH = PaintingLayout::kPaletteHeight;
+constexpr float kButton = 96;                            // tool buttons
+constexpr float kSwatch = PaintingLayout::kSwatchPitch;  // palette cells
+// Wide, the screen is laid out on at least 1280 x 720 units, upright on at
+// least 720 x 1280 (PaintingLayout), so a control is never under 64 px at 1280 x 720.
+const engine::CanvasScaling kScreenScaling = FitInside({1280, 720}, {720, 1280});
 constexpr float kDrawerW = 480, kDrawerH = 440;
 constexpr float kDrawerOpenX = 16, kDrawerClosedX = -kDrawerW - 20;
 
@@ -80,7 +85,7 @@ gravlin_Tintwell::Tintwell& AddCanvas(engine::Scene& scene) {
 }
 
 // The four draw modes, one toggle each, in one group.
-void AddModeBar(SceneObject& topBar) {
+SceneObject& AddModeBar(SceneObject& topBar) {
     const engine::Theme& theme = engine::Theme::Current();
     SceneObject& modes =
         engine::UiObject("Modes", topBar, At({0.5f, 0.5f}, {-40, 0}, {420, kButton}));
@@ -107,23 +112,35 @@ void AddModeBar(SceneObject& topBar) {
         toggle.gameObject().AddComponent<DrawModePaint>().drawMode = e.mode;
         x += kButton + 12;
     }
+    return modes;
 }
 
-// The twenty swatches edge to edge along the bottom bar, and over them the
-// mark on the one that paints the current colour: a dark ring, a white ring
-// and the swatch's colour in the middle, so it shows on light and dark swatches.
-void AddPalette(SceneObject& bottomBar, engine::Image& indicator) {
+// The twenty swatches along the bottom bar, and over them the mark on the one
+// that paints the current colour: a dark ring, a white ring and the swatch's
+// colour in the middle, so it shows on light and dark swatches. Each swatch is
+// a finger-sized cell with a thin dark edge round its colour, so that the
+// white one shows on the cream bar; the colour keeps clear of the cell's
+// sides, and the mark lies inside the cell, so neither is cut by the window's edge.
+void AddPalette(SceneObject& bottomBar, engine::Image& indicator, PaintingLayout& layout) {
     const engine::Theme& theme = engine::Theme::Current();
     SwatchMark& marker = bottomBar.AddComponent<SwatchMark>();
+    const engine::Color edge{theme.text.r, theme.text.g, theme.text.b, 0.35f};
     for (size_t i = 0; i < theme.swatches.size(); ++i) {
         SceneObject& cell =
             engine::UiObject("Swatch " + std::to_string(i + 1), bottomBar,
                              At({0, 0.5f}, {float(i) * kSwatch, 0}, {kSwatch, kSwatch}));
-        engine::AddShape(cell, theme.swatches[i], engine::ImageShape::Circle);
+        engine::AddShape(cell, {1, 1, 1, 0});  // the touch target
+        SceneObject& rim = engine::UiFill("Edge", cell, 6);
+        engine::AddShape(rim, edge, engine::ImageShape::Circle).raycastTarget = false;
+        engine::Image& colour = engine::AddShape(engine::UiFill("Colour", rim, 2),
+                                                 theme.swatches[i], engine::ImageShape::Circle);
+        colour.raycastTarget = false;
         WithClick(cell.AddComponent<engine::Button>(), Click::Tok);
         SetColor& swatch = cell.AddComponent<SetColor>();
+        swatch.imageColor = &colour;
         swatch.colorCurrent = &indicator;
         marker.swatches.push_back(&swatch);
+        layout.swatches.push_back(&cell);
     }
     const float ring = theme.borderWidth;
     SceneObject& mark = engine::UiObject("Swatch Mark", bottomBar, At({0, 0.5f}, {0, 0}, {0, 0}));
@@ -134,7 +151,7 @@ void AddPalette(SceneObject& bottomBar, engine::Image& indicator) {
                                              theme.swatches[0], engine::ImageShape::Circle);
     marker.mark = &mark;
     marker.markColour = &middle;
-    marker.ring = ring * 2;
+    marker.ring = -2;  // the mark lies just inside the cell, so it keeps off the window's edge
 }
 
 // On the drawer's handle, instead of its icon: the brush as a dot of its
@@ -214,7 +231,7 @@ void AddDrawer(SceneObject& controls, SceneObject& topBar, gravlin_Tintwell::Tin
 
 // The sampler: a full-screen area over the picture with a marker at the sample
 // point and a card with the preview, Cancel and OK.
-void AddSampler(SceneObject& controls, engine::Button& open, engine::Image& indicator) {
+SceneObject& AddSampler(SceneObject& controls, engine::Button& open, engine::Image& indicator) {
     const engine::Theme& theme = engine::Theme::Current();
     SceneObject& panel = engine::UiFill("Sampler", controls);
     panel.SetActive(false);
@@ -272,6 +289,7 @@ void AddSampler(SceneObject& controls, engine::Button& open, engine::Image& indi
     open.onClick.Add([panelRef] {
         if (panelRef) panelRef->SetActive(true);
     });
+    return card;
 }
 
 }  // namespace
@@ -280,13 +298,13 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     const engine::Theme& theme = engine::Theme::Current();
     PaintingScreen screen;
 
-    // Behind the sheet lies paper: a see-through canvas pixel shows white.
+    // The window round the fitted sheet shows paper, as the sheet's own margin does.
     engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = {1, 1, 1, 1};
     AddEventSystem(scene);
     gravlin_Tintwell::Tintwell& canvas = AddCanvas(scene);
     screen.canvas = &canvas;
 
-    SceneObject& controls = AddScreenCanvas(scene, "Controls", 0);
+    SceneObject& controls = AddScreenCanvas(scene, "Controls", 0, kScreenScaling);
     screen.controls = &controls;
     canvas.userInterface = &controls;
 
@@ -308,7 +326,10 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
                   Click::Pok),
         AddSoundSettings(scene));
 
-    AddModeBar(topBar);
+    PaintingLayout& layout = controls.AddComponent<PaintingLayout>();
+    layout.topBar = &topBar;
+    layout.palette = &bottomBar;
+    layout.modes = &AddModeBar(topBar);
 
     // Right of the modes: current colour, sampler, more colours, undo.
     SceneObject& current =
@@ -339,11 +360,16 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
         if (canvasRef) canvasRef->DoUndo();
     });
 
-    AddPalette(bottomBar, indicator);
+    AddPalette(bottomBar, indicator, layout);
     AddDrawer(controls, topBar, canvas);
-    AddSampler(controls, sampler, indicator);
+    layout.samplerCard = &AddSampler(controls, sampler, indicator);
 
-    engine::BuildColorPicker(AddScreenCanvas(scene, "Colour Picker", 20));
+    SheetFit& fit = scene.CreateObject("Sheet Fit").AddComponent<SheetFit>();
+    fit.canvas = &canvas;
+    fit.topBar = &topBar;
+    fit.bottomBar = &bottomBar;
+
+    engine::BuildColorPicker(AddScreenCanvas(scene, "Colour Picker", 20, kScreenScaling));
     return screen;
 }
 

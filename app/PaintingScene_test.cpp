@@ -69,12 +69,9 @@ TEST_F(PaintingSceneTest, EveryControlIsAtLeastAFingerWide) {
     EXPECT_GT(controls.size(), 35u);
     for (engine::Selectable* control : controls) {
         const engine::SceneObject& object = control->gameObject();
-        const engine::Rect r = engine::LocalRect(object);
-        const engine::Affine2D toScreen = engine::LocalToScreen(object);
-        const engine::Vector2 a = toScreen.Apply({r.x, r.y});
-        const engine::Vector2 b = toScreen.Apply({r.x + r.width, r.y + r.height});
-        EXPECT_GE(b.x - a.x, 64) << object.name();
-        EXPECT_GE(b.y - a.y, 64) << object.name();
+        const engine::Rect r = engine::ScreenRect(object);
+        EXPECT_GE(r.width, 64) << object.name();
+        EXPECT_GE(r.height, 64) << object.name();
     }
 }
 

@@ -31,11 +31,20 @@ SceneObject& AddEventSystem(engine::Scene& scene) {
     return object;
 }
 
-SceneObject& AddScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder) {
+SceneObject& AddScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder,
+                             const engine::CanvasScaling& scaling) {
     SceneObject& object = scene.CreateObject(std::move(name));
     object.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
-    object.AddComponent<engine::CanvasScaler>();
+    object.AddComponent<engine::CanvasScaler>().scaling = scaling;
     return object;
+}
+
+engine::CanvasScaling FitInside(engine::Vector2 landscape, engine::Vector2 portrait) {
+    engine::CanvasScaling scaling;
+    scaling.referenceResolution = landscape;
+    scaling.portraitReferenceResolution = portrait;
+    scaling.screenMatchMode = engine::ScreenMatchMode::Expand;
+    return scaling;
 }
 
 engine::Image& AddCard(SceneObject& object, Color color) {

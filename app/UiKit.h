@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasScaling.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -31,7 +32,12 @@ namespace app {
 // The event system of a scene (one per scene).
 engine::SceneObject& AddEventSystem(engine::Scene& scene);
 // A screen canvas scaled from the reference resolution; higher orders lie on top.
-engine::SceneObject& AddScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder = 0);
+engine::SceneObject& AddScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder = 0,
+                                     const engine::CanvasScaling& scaling = {});
+// Scaling that keeps a wide layout of `landscape` units and an upright one of
+// `portrait` units wholly inside the window (the window may add room, never
+// take it): screens lay themselves out for both ways of holding a tablet.
+engine::CanvasScaling FitInside(engine::Vector2 landscape, engine::Vector2 portrait);
 
 // A card: a rounded shape with the theme's corner radius (panels, big buttons).
 engine::Image& AddCard(engine::SceneObject& object, engine::Color color);

@@ -21,7 +21,8 @@
 
 namespace engine {
 class EventSystem;
-}
+class Mesh;
+}  // namespace engine
 
 namespace gravlin_Tintwell {
 
@@ -97,6 +98,9 @@ public:
     void StartupValidation();
     void InitializeEverything();
     void CreateFullScreenQuad();
+    // Shows the canvas on this rectangle of the screen (pixels, origin
+    // bottom-left) instead: the quad, its hits and GetScreenshot follow.
+    void ShowOnScreenRect(const engine::Rect& screen);
     void SetMaskImage(engine::TextureHandle newTexture);
     void ReadMaskImage();
     void ReadClearingImage();
@@ -174,6 +178,10 @@ private:
     // Canvas-sized buffers follow a mask of another size (see SetMaskImage).
     void ResizeCanvasTo(int width, int height);
     bool ResolveReferenceArea(std::vector<engine::Vector2>& corners);
+    engine::Mesh& QuadMesh();                        // the mesh filter's, made when missing
+    std::optional<engine::Rect> shownOnScreenRect_;  // what ShowOnScreenRect last built
+    // The quad on these screen corners (bottom-left, top-left, top-right, bottom-right).
+    void BuildQuad(const std::vector<engine::Vector2>& corners);
     void ParkLinePreview();
 
     // Stroke driver helpers (TintwellInput.cpp).
