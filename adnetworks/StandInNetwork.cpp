@@ -8,8 +8,9 @@
 namespace adnetworks {
 namespace {
 std::vector<StandInNetwork*>& Live() {
-    static std::vector<StandInNetwork*> live;
-    return live;
+    // Never freed: stand-ins held by statics may outlive any other static.
+    static auto* live = new std::vector<StandInNetwork*>;
+    return *live;
 }
 }  // namespace
 

@@ -84,7 +84,9 @@ TEST(TcString, DecodesTheThreePublishedExamples) {
         EXPECT_EQ(tc->cmpVersion, c.cmpVersion);
         EXPECT_EQ(tc->vendorListVersion, c.vendorListVersion);
         EXPECT_EQ(tc->policyVersion, c.policyVersion);
-        if (c.serviceSpecific >= 0) EXPECT_EQ(tc->isServiceSpecific, bool(c.serviceSpecific));
+        if (c.serviceSpecific >= 0) {
+            EXPECT_EQ(tc->isServiceSpecific, bool(c.serviceSpecific));
+        }
         EXPECT_EQ(tc->publisherCC, c.publisherCC);
         EXPECT_EQ(tc->purposeConsents, c.purposeConsents);
         EXPECT_EQ(tc->purposeLegitimateInterests, c.purposeLI);

@@ -70,6 +70,7 @@ public:
     ump::ConsentStatus GetConsentStatus() const;
     ump::PrivacyOptionsRequirementStatus GetPrivacyOptionsRequirementStatus() const;
     bool CanRequestAds() const;
+    bool Updated() const { return updated_; }  // this launch
     bool IsConsentFormAvailable() const;
     void Reset();
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdNetworkPump.h"
 #include "ads/AdsAccount.h"
 #include "ads/AdsSettings.h"
 #include "ads/CanvasLoading.h"
+#include "ads/Gdpr.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -61,5 +63,7 @@ AdsSettings& AddAdsRoot(engine::Scene& scene) {
     auto& settings = root.AddComponent<AdsSettings>();
     ApplyAdsAccount(settings);
     settings.canvasLoadingTemplate = &spinner;
+    root.AddComponent<Plenko::CMP::Gdpr>();
+    root.AddComponent<AdNetworkPump>();
     return settings;
 }

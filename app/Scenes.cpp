@@ -1,5 +1,7 @@
 #include "app/Scenes.h"
 
+#include "ads/AdsManager.h"
+#include "ads/AdsWiring.h"
 #include "app/AppSounds.h"
 #include "app/ArtworkSoakScene.h"
 #include "app/CanvasDemoScene.h"
@@ -12,6 +14,7 @@
 #include "app/SfxPlayer.h"
 #include "artwork/ArtworkKey.h"
 #include "artwork/SaveLoad.h"
+#include "artwork/SetColoringImage.h"
 #include "engine/core/Engine.h"
 
 namespace app {
@@ -40,6 +43,11 @@ void RegisterScenes(engine::Engine& engine) {
         if (text == "SAVED TEXTURE") PlaySfxIfLoaded(kSoundSave);
     };
     SaveLoad::artworkKey = ChosenArtworkKey;
+    InstallAdsSeams();
+    SetColoringImage::preloadInterstitial = [] {
+        using PlenkoGames::AdsManager::AdsManager;
+        if (AdsManager::instance) AdsManager::instance->LoadInterstitial();
+    };
     engine.scenes().RegisterScene(kMenuScene, "Menu", WithAudio(BuildMenu));
     engine.scenes().RegisterScene(kPaintingScene, "Painting", WithAudio(BuildPainting));
     engine.scenes().RegisterScene(kCanvasDemoScene, "Canvas demo", WithAudio(BuildCanvasDemo));
