@@ -59,7 +59,7 @@ void Gdpr::OnConsentInfoUpdated(std::optional<FormError> consentError) {
         } else if (ConsentPlatform().CanRequestAds()) {
             self->Load();
         } else {
-            self->EndWithoutAds("ads may not be requested");
+            self->EndWithoutAds("ads may not be requested.");
         }
     });
 }
@@ -85,7 +85,7 @@ bool Gdpr::AllowsAdsNow() {
 void Gdpr::EndWithoutAds(const std::string& why) {
     // The spinner would otherwise turn for the rest of the run.
     endedWithoutAds = true;
-    engine::Log::Warning("No ads this run: consent " + why + ".");
+    engine::Log::Warning("No ads this run, consent does not allow them: " + why);
     if (CanvasLoading::instance) CanvasLoading::instance->DestroySelf();
 }
 
