@@ -154,3 +154,27 @@ TEST(Adapters, CallbacksFromTheSdksOwnThreadsRunOnTheMainThread) {
 
 }  // namespace
 }  // namespace adstest
+
+namespace adstest {
+namespace {
+
+TEST(Adapters, APageLoadingTheNextInterstitialWhileOneIsUpKeepsTheNewOne) {
+    AdsRig rig;
+    rig.Start();
+    rig.ads().LoadInterstitial();
+    rig.Frames(20);
+    rig.ads().ShowInterstitial();
+    rig.Frames(2);
+    ASSERT_EQ(AdsRig::Showing(), "ADMOB");
+    rig.ads().LoadInterstitial();  // the painting screen opens under the ad
+    rig.Frames(20);
+    AdsRig::Network("ADMOB").CloseShown();
+    rig.Frames(2);
+    ASSERT_TRUE(AdmobAds::instance->interstitial);
+    rig.ads().ShowInterstitial();
+    rig.Frames(2);
+    EXPECT_EQ(AdsRig::Showing(), "ADMOB");
+}
+
+}  // namespace
+}  // namespace adstest

@@ -101,18 +101,20 @@ void AdmobAds::ShowInterstitial() {
     }
     auto ad = interstitial;
     adnetworks::AdmobFullScreenCallbacks cb;
-    cb.onAdDismissedFullScreenContent = guard_.Wrap([this] { InterstitialClosed(); });
+    cb.onAdDismissedFullScreenContent = guard_.Wrap([this, ad] { InterstitialClosed(ad); });
     cb.onAdFailedToShowFullScreenContent = guard_.Wrap([this, ad](adnetworks::AdmobError) {
         intersWatch_.Cancel();
         if (interstitial == ad) DestroyInterstitial();
     });
     sdk_->Show(ad, cb);
+    shownInters_ = ad;
     if (sdk_->network().IsShowing()) intersWatch_.Begin();
 }
 
-void AdmobAds::InterstitialClosed() {
+void AdmobAds::InterstitialClosed(const std::shared_ptr<adnetworks::FullScreenAd>& ad) {
     if (!intersWatch_.TakeClose()) return;
-    DestroyInterstitial();
+    // A page may have loaded the next one while this one was up.
+    if (interstitial == ad) DestroyInterstitial();
     Fire(AdsManager::CallBack.Interstitial.OnClosed);
 }
 
@@ -139,7 +141,7 @@ void AdmobAds::ShowReward() {
         return;
     auto ad = rewardedAd;
     adnetworks::AdmobFullScreenCallbacks cb;
-    cb.onAdDismissedFullScreenContent = guard_.Wrap([this] { RewardClosed(); });
+    cb.onAdDismissedFullScreenContent = guard_.Wrap([this, ad] { RewardClosed(ad); });
     cb.onAdFailedToShowFullScreenContent = guard_.Wrap([this, ad](adnetworks::AdmobError) {
         rewardWatch_.Cancel();
         if (rewardedAd == ad) DestroyReward();
@@ -149,12 +151,13 @@ void AdmobAds::ShowReward() {
         if (rewardWatch_.TakeReward()) Fire(AdsManager::CallBack.Reward.OnEarned);
     });
     sdk_->Show(ad, cb);
+    shownReward_ = ad;
     if (sdk_->network().IsShowing()) rewardWatch_.Begin();
 }
 
-void AdmobAds::RewardClosed() {
+void AdmobAds::RewardClosed(const std::shared_ptr<adnetworks::FullScreenAd>& ad) {
     if (!rewardWatch_.TakeClose()) return;
-    DestroyReward();
+    if (rewardedAd == ad) DestroyReward();
     Fire(AdsManager::CallBack.Reward.OnClosed);
 }
 
@@ -163,11 +166,11 @@ void AdmobAds::OnUpdate() {
     const bool up = sdk_->network().IsShowing();
     if (intersWatch_.Overdue(up, dt)) {
         engine::Log::Warning("AdMob interstitial closed without a report; closing it here.");
-        InterstitialClosed();
+        InterstitialClosed(shownInters_);
     }
     if (rewardWatch_.Overdue(up, dt)) {
         engine::Log::Warning("AdMob rewarded ad closed without a report; closing it here.");
-        RewardClosed();
+        RewardClosed(shownReward_);
     }
 }
 

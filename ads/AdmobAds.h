@@ -48,11 +48,12 @@ protected:
 
 private:
     void LoadBanner(bool top);
-    void InterstitialClosed();
-    void RewardClosed();
+    void InterstitialClosed(const std::shared_ptr<adnetworks::FullScreenAd>& ad);
+    void RewardClosed(const std::shared_ptr<adnetworks::FullScreenAd>& ad);
 
     std::shared_ptr<adnetworks::AdmobStandIn> sdk_ = std::make_shared<adnetworks::AdmobStandIn>();
     FullScreenWatch intersWatch_, rewardWatch_;
+    std::shared_ptr<adnetworks::FullScreenAd> shownInters_, shownReward_;
     MainThreadGuard guard_;
 };
 

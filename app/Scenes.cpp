@@ -2,9 +2,11 @@
 
 #include "ads/AdsManager.h"
 #include "ads/AdsWiring.h"
+#include "app/AdCreatives.h"
 #include "app/AppSounds.h"
 #include "app/ArtworkSoakScene.h"
 #include "app/CanvasDemoScene.h"
+#include "app/ConsentDialog.h"
 #include "app/ControlsGalleryScene.h"
 #include "app/DebugShow.h"
 #include "app/MenuScene.h"
@@ -44,6 +46,8 @@ void RegisterScenes(engine::Engine& engine) {
     };
     SaveLoad::artworkKey = ChosenArtworkKey;
     InstallAdsSeams();
+    AdCreatives::Install();
+    ConsentDialog::Install();
     SetColoringImage::preloadInterstitial = [] {
         using PlenkoGames::AdsManager::AdsManager;
         if (AdsManager::instance) AdsManager::instance->LoadInterstitial();
