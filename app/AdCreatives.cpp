@@ -122,8 +122,8 @@ void AdCreatives::ShowFullScreen(const std::string& network, adnetworks::Format 
         engine::UiObject("Countdown", card, engine::At({0.5f, 0}, {0, 70}, {700, 60})), "",
         theme.bodySize, theme.textOnPrimary);
 
-    engine::Button& close =
-        PressIconButton("Close Ad", screen, engine::TopLeft(1172, 20, 88, 88), engine::icon::Close);
+    engine::Button& close = PressIconButton(
+        "Close Ad", screen, engine::At({1, 1}, {-20, -20}, {88, 88}), engine::icon::Close);
     close.onClick.Add([userClosed] {
         if (userClosed) userClosed();
     });
