@@ -6,11 +6,13 @@ class DebugShow;
 class DebugTest;
 class Loading;
 class LoadingScene;
+class StoreBanner;
 enum class ChooseLoading;
 
 namespace engine {
 class Scene;
 class SceneObject;
+struct Placement;
 }  // namespace engine
 
 namespace app {
@@ -19,7 +21,9 @@ namespace app {
 // canvas above the scene's UI, so it shows over everything else.
 
 // Toasts: DebugShow::Message(text) then shows a rounded card near the bottom
-// that slides up in a fifth of a second and goes after 2.5 s.
+// that slides up in a fifth of a second and goes after 2.5 s. The layer is
+// made once and survives scene changes, so a toast stays in sight when its
+// screen closes; later calls return the same layer.
 DebugShow& AddToastLayer(engine::Scene& scene);
 // The loading screen for LoadingScene::Load(index): hidden until a load
 // starts, then a full-screen cover with a bar from 0 to 100 filled by
@@ -27,6 +31,10 @@ DebugShow& AddToastLayer(engine::Scene& scene);
 LoadingScene& AddLoadingScreen(engine::Scene& scene, float time = 1);
 // The same cover for a Loading loader, with its percentage label.
 Loading& AddLoadingWithLabel(engine::Scene& scene, ChooseLoading mode, float time = 0.5f);
+// The banner that tells the grown-up when drawings can't be saved (a picture
+// and a short line with the cause), at `place` on the reference screen; it
+// lets taps through and shows only while the store takes no writes.
+StoreBanner& AddStoreBanner(engine::Scene& scene, const engine::Placement& place);
 // An on-screen log for DebugTest::Log filling `area` (a UI rectangle),
 // newest entry at the bottom.
 DebugTest& AddDebugLog(engine::SceneObject& area);

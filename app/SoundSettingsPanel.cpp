@@ -44,7 +44,9 @@ Row VolumeRow(SceneObject& card, const std::string& name, char32_t icon, float y
 
 SceneObject& AddSoundSettings(engine::Scene& scene) {
     const engine::Theme& theme = engine::Theme::Current();
-    SceneObject& canvas = AddScreenCanvas(scene, "Sound Settings Canvas", kSortingOrder);
+    // Finger-sized and whole in wide and upright windows alike.
+    SceneObject& canvas = AddScreenCanvas(scene, "Sound Settings Canvas", kSortingOrder,
+                                          FitInside({1280, 720}, {720, 1280}));
     SceneObject& panel = engine::UiFill("Sound Settings", canvas);
     panel.SetActive(false);
     panel.AddComponent<CloseOnBackKey>();

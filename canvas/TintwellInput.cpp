@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "canvas/CanvasGuard.h"
 #include "canvas/Eraser.h"
 #include "canvas/Tintwell.h"
 #include "engine/core/Engine.h"
@@ -106,9 +107,36 @@ std::pair<int, int> Tintwell::Truncated(Vector2 p) const {
 void Tintwell::StrokeStart() {
     if (hideUIWhilePainting && isUIVisible) HideUI();
     if (undoEnabled) GrabUndoBufferNow();
+    lockAreaPending_ = useLockArea;
+    lockMissingWarned_ = false;
 }
 
-void Tintwell::ModeDab(int x, int y, bool singlePointer) {
+void Tintwell::LockAreaOnEntry(int x, int y) {
+    if (!lockAreaPending_) return;
+    lockAreaPending_ = false;
+    if (useLockArea) CreateAreaLockMask(x, y);
+}
+
+bool Tintwell::LockAreaMissing() {
+    if (!useLockArea || lockMaskPixels.size() == BufferBytes()) return false;
+    if (!lockMissingWarned_)
+        WarnSkipped("Stroke", "lockMaskPixels do not match texWidth x texHeight");
+    lockMissingWarned_ = true;
+    return true;
+}
+
+void Tintwell::ModeDab(int x, int y, bool singlePointer, bool pressStart) {
+    LockAreaOnEntry(x, y);
+    switch (drawMode) {
+        case DrawMode::Default:
+        case DrawMode::CustomBrush:
+        case DrawMode::Pattern:
+        case DrawMode::Eraser:
+            if (LockAreaMissing()) return;
+            break;
+        default:
+            break;
+    }
     switch (drawMode) {
         case DrawMode::Default:
             DrawCircle(x, y);
@@ -117,8 +145,9 @@ void Tintwell::ModeDab(int x, int y, bool singlePointer) {
             DrawCustomBrush(x, y);
             break;
         case DrawMode::FloodFill:
-            // A press where the last stroke ended would fill the same region again.
-            if (!singlePointer || !(pixelUVOld == pixelUV)) {
+            // Held still, a press would fill the same region every frame. A new
+            // press always fills: the colour may have changed since the last one.
+            if (!singlePointer || pressStart || !(pixelUVOld == pixelUV)) {
                 CallFloodFill(x, y);
                 onToolApplied.Invoke(DrawMode::FloodFill);
             }
@@ -153,6 +182,7 @@ void Tintwell::ModeDab(int x, int y, bool singlePointer) {
 }
 
 void Tintwell::ModeLine(Vector2 from, Vector2 to) {
+    if (drawMode != DrawMode::ShapeLines && LockAreaMissing()) return;
     switch (drawMode) {
         case DrawMode::Default:
             DrawLine(from, to);
@@ -186,6 +216,10 @@ void Tintwell::DrawShapeLinePreview(int x, int y) {
         firstClickY = y;
         if (lineRenderer) lineRenderer->SetPosition(0, p);
         if (previewLineCircleStart) previewLineCircleStart->transform().SetPosition(p);
+        // The end starts on the start too, instead of where it was parked: a
+        // strip out to the parked point would cross the screen for a frame.
+        if (lineRenderer) lineRenderer->SetPosition(1, p);
+        if (previewLineCircleEnd) previewLineCircleEnd->transform().SetPosition(p);
     } else {
         if (lineRenderer) lineRenderer->SetPosition(1, p);
         if (previewLineCircleEnd) previewLineCircleEnd->transform().SetPosition(p);
@@ -211,9 +245,10 @@ void Tintwell::MousePaint() {
         if (events->IsPointerOverGameObject(pointer) || events->currentSelectedGameObject()) {
             // Let go over a control: the line or stamp is dropped rather than left
             // pending, or the next stroke would start from this one's first point.
-            // Pressed on a control: if the pointer slides onto the canvas, that
-            // is where its stroke begins.
-            if (input.GetMouseButtonDown(0)) wentOutside = true;
+            // Pressed on a control, or slid over one mid-stroke: where the pointer
+            // comes onto the canvas starts a new segment, as from off the canvas,
+            // instead of a chord across the control.
+            if (input.GetMouseButton(0)) wentOutside = true;
             if (input.GetMouseButtonUp(0)) {
                 EndLinePreview();
                 onStample = false;
@@ -232,9 +267,9 @@ void Tintwell::MousePaint() {
     if (down) {
         StrokeStart();
         if (useLockArea) {
-            if (!CastPointer(mouse)) return;
+            if (!CastPointer(mouse)) return;  // built where the stroke reaches the canvas
             const auto [x, y] = Truncated(HitPixel());
-            CreateAreaLockMask(x, y);
+            LockAreaOnEntry(x, y);
         }
     }
     if (input.GetMouseButton(0)) {
@@ -249,7 +284,7 @@ void Tintwell::MousePaint() {
             wentOutside = false;
         }
         const auto [x, y] = Truncated(pixelUV);
-        ModeDab(x, y, true);
+        ModeDab(x, y, true, down);
     }
     if (released && onStample) {
         const auto [x, y] = Truncated(pixelUV);
@@ -296,19 +331,25 @@ void Tintwell::MousePaint() {
 void Tintwell::TouchPaint() {
     engine::Input& input = CurrentInput();
     const int count = input.touchCount();
+    const auto rejoin = [&](int fingerId) {
+        if (fingerId >= 0 && fingerId < kMaxFingers) fingerRejoin_[size_t(fingerId)] = true;
+    };
     // A finger whose first frame is skipped (it came down on a control) has
     // no position of its own yet: its first sample on the canvas starts afresh
     // instead of joining whatever that finger id painted last.
     const auto skipFrame = [&] {
         for (const engine::Touch& t : input.touches())
-            if (t.phase == engine::TouchPhase::Began && t.fingerId >= 0 && t.fingerId < kMaxFingers)
-                fingerRejoin_[size_t(t.fingerId)] = true;
+            if (t.phase == engine::TouchPhase::Began) rejoin(t.fingerId);
     };
-    if (engine::EventSystem* events = Events()) {
+    engine::EventSystem* events = Events();
+    if (events) {
         // Only the touches the previous frame did not reach are tested again.
         for (int k = std::max(i, 0); k < count; ++k) {
-            if (events->IsPointerOverGameObject(input.GetTouch(k).fingerId)) {
+            const int finger = input.GetTouch(k).fingerId;
+            if (events->IsPointerOverGameObject(finger)) {
                 i = k;
+                // Over a control mid-stroke: its way back is a new segment.
+                rejoin(finger);
                 return skipFrame();
             }
             i = k + 1;
@@ -346,8 +387,14 @@ void Tintwell::TouchPaint() {
                     wentOutside = false;
                 }
                 const auto [x, y] = Truncated(pixelUVs[f]);
-                CreateAreaLockMask(x, y);
+                LockAreaOnEntry(x, y);
             }
+        }
+        if (moved && events && events->IsPointerOverGameObject(f)) {
+            // Slid over a control: nothing is painted under it, and the way
+            // back starts a new segment.
+            fingerRejoin_[size_t(f)] = true;
+            continue;
         }
         if (began || moved) {
             if (CastPointer(t.position)) {
@@ -358,7 +405,7 @@ void Tintwell::TouchPaint() {
                     fingerRejoin_[size_t(f)] = false;
                 }
                 const auto [x, y] = Truncated(pixelUVs[f]);
-                ModeDab(x, y, false);
+                ModeDab(x, y, false, began);
                 textureNeedsUpdate = true;
                 wasTouching = true;  // so that the gesture's end is handled
             } else {

@@ -13,6 +13,7 @@ inline constexpr const char* kProgramVersion = "0.1.0";
 
 struct RunOptions {
     bool headless = false;
+    bool fullscreen = false;  // F11 switches while running
     int width = 1280, height = 800;
     std::optional<int> frames;  // quit after this many frames
     std::string dataDir;        // empty: the user's data folder
@@ -40,6 +41,10 @@ struct CommandLine {
 // Messages look like `tintwell-paint: unknown option "--foo" (see --help)`.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// Fails a run whose --scene is not one of `scenes` (the app's registered
+// indices); any other command line comes back as it was.
+CommandLine CheckScene(CommandLine commandLine, const std::vector<int>& scenes);
 
 std::string UsageText();
 

@@ -21,11 +21,13 @@ TEST(CommandLine, NoArgumentsRunsWithTheDefaults) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    const CommandLine cl = ParseCommandLine(
-        {"--headless", "--size", "640x480", "--frames", "30", "--data-dir", "/tmp/d", "--script",
-         "paint.script", "--screenshot", "out.png", "--scene", "1", "--audio-log", "sounds.txt"});
+    const CommandLine cl =
+        ParseCommandLine({"--headless", "--size", "640x480", "--frames", "30", "--data-dir",
+                          "/tmp/d", "--script", "paint.script", "--screenshot", "out.png",
+                          "--scene", "1", "--audio-log", "sounds.txt", "--fullscreen"});
     ASSERT_EQ(cl.action, CommandLineAction::Run) << cl.message;
     EXPECT_TRUE(cl.options.headless);
+    EXPECT_TRUE(cl.options.fullscreen);
     EXPECT_EQ(cl.options.width, 640);
     EXPECT_EQ(cl.options.height, 480);
     EXPECT_EQ(cl.options.frames, 30);
@@ -37,6 +39,7 @@ TEST(CommandLine, ReadsEveryOption) {
 
     const HostOptions host = HostOptionsFor(cl.options);
     EXPECT_TRUE(host.headless);
+    EXPECT_TRUE(host.fullscreen);
     EXPECT_FALSE(host.vsync);
     EXPECT_EQ(host.width, 640);
     EXPECT_EQ(host.height, 480);
@@ -106,6 +109,32 @@ TEST(CommandLine, RejectsBadArgumentsWithOneLine) {
         EXPECT_EQ(cl.action, CommandLineAction::Fail);
         EXPECT_EQ(cl.ExitCode(), 2);
         EXPECT_EQ(cl.message, c.message);
+    }
+}
+
+TEST(CommandLine, AStartSceneMustBeRegistered) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;  // empty: runs
+    };
+    const std::vector<int> scenes = {0, 1, 2, 5};
+    const Case cases[] = {
+        {{}, ""},
+        {{"--scene", "5"}, ""},
+        {{"--scene", "3"}, "tintwell-paint: --scene must be one of 0, 1, 2, 5, not \"3\""},
+        {{"--scene", "6"}, "tintwell-paint: --scene must be one of 0, 1, 2, 5, not \"6\""},
+        {{"--scene", "2147483647"},
+         "tintwell-paint: --scene must be one of 0, 1, 2, 5, not \"2147483647\""},
+        // Help and a bad option answer as they always do.
+        {{"--scene", "9", "--help"}, ""},
+        {{"--scene", "9", "--size", "1x1"},
+         "tintwell-paint: --size must be WxH with each side from 64 to 8192, not \"1x1\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const CommandLine cl = CheckScene(ParseCommandLine(c.args), scenes);
+        EXPECT_EQ(cl.message.starts_with("tintwell-paint:") ? cl.message : "", c.message);
+        EXPECT_EQ(cl.ExitCode(), c.message.empty() ? 0 : 2);
     }
 }
 
