@@ -57,7 +57,8 @@ void AdsManager::OnStart() {
     engine::SceneObject& root =
         AdsSettings::instance ? AdsSettings::instance->gameObject() : gameObject();
     if (!root.GetComponent<AdNetworkPump>()) root.AddComponent<AdNetworkPump>();
-    if (!AdsSettings::ServerUnit::NoAdsMode.Get() && !root.GetComponent<AdmobAds>()) {
+    if (!networksOff && !AdsSettings::ServerUnit::NoAdsMode.Get() &&
+        !root.GetComponent<AdmobAds>()) {
         root.AddComponent<AdmobAds>();
         root.AddComponent<Applovin>();
         root.AddComponent<UnityAds>();

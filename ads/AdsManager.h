@@ -44,6 +44,9 @@ public:
     static inline MyCallBack CallBack;
     // The image promotion shown when no interstitial network can show.
     static inline std::function<void()> showImagePromotion;
+    // No network for this run (environment TINTWELL_NO_ADS=1), as in no-ads
+    // mode: for scenario runs of other features.
+    static inline bool networksOff = false;
 
     bool useBannerTime = false;
     float bannerTime = 0;

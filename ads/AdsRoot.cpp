@@ -7,7 +7,6 @@
 #include "ads/AdsAccount.h"
 #include "ads/AdsSettings.h"
 #include "ads/CanvasLoading.h"
-#include "ads/Gdpr.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -63,7 +62,6 @@ AdsSettings& AddAdsRoot(engine::Scene& scene) {
     auto& settings = root.AddComponent<AdsSettings>();
     ApplyAdsAccount(settings);
     settings.canvasLoadingTemplate = &spinner;
-    root.AddComponent<Plenko::CMP::Gdpr>();
     root.AddComponent<AdNetworkPump>();
     return settings;
 }

@@ -55,6 +55,7 @@ public:
         AdsManager::CallBack = {};
         AdsManager::showImagePromotion = nullptr;
         AdsManager::posision = PlenkoGames::AdsManager::Posision::TOP;
+        AdsManager::networksOff = false;
         AdmobAds::cekShowBanner = false;
         Applovin::CekBanner = false;
         CanvasLoading::instance.Reset();
@@ -71,6 +72,7 @@ public:
             scene.CreateObject("Time Manager")
                 .AddComponent<PlenkoGames::TimeManager::TimeManager>();
             AdsSettings& ads = AddAdsRoot(scene);
+            ads.gameObject().AddComponent<Plenko::CMP::Gdpr>();
             ads.ModeAds = AdsSettings::Mode::NoJson;
             ads.Admob.bannerId = "ca-app-pub-1111111111111111/1000000001";
             ads.Admob.interstitialId = "ca-app-pub-1111111111111111/1000000002";

@@ -87,7 +87,7 @@ void ConsentDialog::ShowManage() {
     Caption(card, "Choose what we may do", engine::At({0.5f, 1}, {0, -50}, {820, 60}),
             engine::TextAnchor::MiddleCenter);
     auto chosen = std::make_shared<std::set<int>>();
-    float y = 120;
+    float y = 110;
     for (const Purpose& p : kPurposes) {
         engine::Toggle& box = CheckBox("Purpose " + std::to_string(p.id), card,
                                        engine::TopLeft(60, y, 64, 64), false);
@@ -99,7 +99,7 @@ void ConsentDialog::ShowManage() {
                 chosen->erase(id);
         });
         Caption(card, p.text, engine::TopLeft(150, y, 700, 64)).fontSize = theme.smallSize;
-        y += 84;
+        y += 80;
     }
     PressTextButton("Save Choices", card, engine::At({0.5f, 0}, {0, 70}, {420, 96}), "Save choices")
         .onClick.Add([this, chosen] {

@@ -47,7 +47,8 @@ TEST(AdsFlow, ConsentThenBannerThenAnInterstitialThatClosesAndThePageStillPaints
                           << "wait 5\nscreenshot " << shot("painting_after_ad") << "\nquit\n";
     auto run = testsupport::RunProcess(
         {TINTWELL_APP_PATH, "--headless", "--data-dir", data.string(), "--script", script.string()},
-        {{"TINTWELL_ADS_DOCUMENT_URL", "https://127.0.0.1:1/ads.json"}});
+        {{"TINTWELL_ADS_DOCUMENT_URL", "https://127.0.0.1:1/ads.json"},
+         {"TINTWELL_NO_ADS", std::nullopt}});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const auto form = scenario::ReadScreenshot(shot("consent_form"));
