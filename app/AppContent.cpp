@@ -1,9 +1,13 @@
 #include "app/AppContent.h"
 
 #include <memory>
+#include <string>
 
 #include "artwork/ArtworkThumbnail.h"
 #include "artwork/PageCatalog.h"
+#include "engine/core/Log.h"
+#include "engine/io/ContentFolder.h"
+#include "engine/io/DataPaths.h"
 
 namespace app {
 namespace {
@@ -13,20 +17,29 @@ constexpr const char* kBlankSheetName = "blank_sheet";
 }  // namespace
 
 std::filesystem::path ContentDir() {
-    return TINTWELL_CONTENT_DIR;
+    static const std::filesystem::path folder = [] {
+        const auto candidates =
+            engine::ContentFolderCandidates(engine::ProgramFolder(), engine::kAppFolderName);
+        if (auto found = engine::FindContentFolder(candidates, "pages/pages.txt")) return *found;
+        std::string places;
+        for (const auto& candidate : candidates) places += " " + candidate.string();
+        engine::Log::Error("The app's pictures are missing: none in" + places);
+        return candidates.front();
+    }();
+    return folder;
 }
 
 std::vector<ColoringPage> LoadPages() {
-    return LoadColoringPages(ContentDir());
+    return artwork::LoadColoringPages(ContentDir());
 }
 
 engine::TextureHandle BlankSheetThumbnail() {
     engine::TextureHandle sheet =
-        LoadPngTexture(ContentDir() / "thumbs" / "blank_sheet.png", kBlankSheetName);
+        artwork::LoadPngTexture(ContentDir() / "thumbs" / "blank_sheet.png", kBlankSheetName);
     if (!sheet) return sheet;
     // Shown on white paper, as the canvas shows it.
     std::vector<uint8_t> paper(sheet->RawData().size(), 255);
-    DrawOver(paper, sheet->RawData());
+    artwork::DrawOver(paper, sheet->RawData());
     sheet->LoadRawTextureData(paper);
     sheet->Apply();
     return sheet;
@@ -38,7 +51,8 @@ engine::TextureHandle BlankSheet() {
     static std::weak_ptr<engine::Texture2D> held;
     engine::TextureHandle sheet = held.lock();
     if (!sheet) {
-        sheet = LoadPngTexture(ContentDir() / "pages" / "blank_sheet.png", kBlankSheetName);
+        sheet =
+            artwork::LoadPngTexture(ContentDir() / "pages" / "blank_sheet.png", kBlankSheetName);
         held = sheet;
     }
     return sheet;
@@ -52,11 +66,11 @@ engine::Rect PageFrameUv() {
 }
 
 engine::TextureHandle MenuPicture(const char* name) {
-    return LoadPngTexture(ContentDir() / "ui" / (std::string(name) + ".png"), name);
+    return artwork::LoadPngTexture(ContentDir() / "ui" / (std::string(name) + ".png"), name);
 }
 
 engine::TextureHandle ToolPicture(const char* name) {
-    return LoadPngTexture(ContentDir() / "icons" / (std::string(name) + ".png"), name);
+    return artwork::LoadPngTexture(ContentDir() / "icons" / (std::string(name) + ".png"), name);
 }
 
 }  // namespace app

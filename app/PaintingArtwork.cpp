@@ -39,7 +39,7 @@ void AttachArtwork(engine::Scene& scene, const PaintingScreen& screen) {
     if (!screen.canvas) return;
     // Only free drawing paints on the blank sheet; a colouring page never shows it.
     const bool drawing = ColoringOption::option == Option::Drawing;
-    AttachPageChoice(scene, *screen.canvas, drawing ? BlankSheet() : nullptr);
+    artwork::AttachPageChoice(scene, *screen.canvas, drawing ? BlankSheet() : nullptr);
     scene.CreateObject("Clean Canvas").AddComponent<CleanCanvas>();
     SaveLoad& store = scene.CreateObject("SaveLoad").AddComponent<SaveLoad>();
     scene.CreateObject("Restore Artwork").AddComponent<RestoreArtwork>();

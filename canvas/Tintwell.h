@@ -8,9 +8,9 @@
 
 #include "canvas/CanvasModel.h"
 #include "canvas/PixelBuffer.h"
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -25,14 +25,6 @@ class Mesh;
 }  // namespace engine
 
 namespace gravlin_Tintwell {
-
-// What the quad needs to know about a UI rectangle it should cover: the scale
-// factors of the UI canvases among its parents (nearest first) and its offsets
-// from its anchors. The UI layer installs Tintwell::referenceAreaResolver.
-struct ReferenceAreaInfo {
-    std::vector<float> canvasScaleFactors;
-    engine::Vector2 offsetMin, offsetMax;
-};
 
 // The painting surface: owns the artwork buffers (CanvasModel), the display
 // texture and the quad it is shown on, and forwards the tools to the pixel
@@ -84,10 +76,9 @@ public:
     bool isZoomingOrPanning = false;
     bool onStample = false;
     int i = 0;
-
-    // Installed by the UI layer; nullopt when the object is no UI rectangle.
-    static inline std::function<std::optional<ReferenceAreaInfo>(const engine::SceneObject&)>
-        referenceAreaResolver;
+    // How far from the finger's centre a bucket tap on an outline looks for
+    // the area it means, in screen pixels.
+    float fingerRadius = 6.0f;
 
     virtual void HideUI();
     virtual void ShowUI();
@@ -199,6 +190,8 @@ private:
     void StrokeStart();
     void EndStroke();
     void ModeDab(int x, int y, bool singlePointer, bool pressStart);
+    // fingerRadius in canvas pixels around the last hit.
+    float FingerRadiusOnCanvas();
     void ModeLine(engine::Vector2 from, engine::Vector2 to);
     // Builds the lock area where a stroke that began off the canvas first
     // reaches it, before its first dab.
@@ -218,6 +211,7 @@ private:
     bool lockAreaPending_ = false;    // the stroke began off the canvas
     bool lockMissingWarned_ = false;  // in this stroke
     int screenW_ = -1, screenH_ = -1;
+    engine::Vector2 castScreen_{};  // screen point of the last hit
 };
 
 // A texture's pixels in buffer layout (unreadable textures read as transparent).
