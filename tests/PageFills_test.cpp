@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/AppContent.h"
 #include "canvas/Composite.h"
 #include "engine/io/Png.h"
 #include "tests/Screenshots.h"
@@ -53,8 +54,7 @@ bool Takes(const uint8_t* p) {
 // clear pixel with the most clear paper around it (up to 3 px each way).
 Page LoadPage(const std::string& name) {
     Page page;
-    std::ifstream in(std::string(TINTWELL_CONTENT_DIR) + "/pages/" + name + ".png",
-                     std::ios::binary);
+    std::ifstream in(app::ContentDir() / "pages" / (name + ".png"), std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     auto decoded = engine::DecodePng(bytes, engine::RowOrder::TopFirst);
     EXPECT_TRUE(decoded.ok()) << name;
