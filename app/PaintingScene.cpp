@@ -43,7 +43,7 @@ using Click = ButtonAnimation::Sound;
 
 // The pages are rendered with their drawing inside the band these two bars
 // leave free (content/CMakeLists.txt): change that framing with them.
-constexpr float kBarH = 112;     // top bar
+constexpr float kBarH = kPaintingTopBarHeight;
 constexpr float kPaletteH = 88;  // bottom bar
 constexpr float kButton = 96;    // tool buttons
 constexpr float kSwatch = 64;    // palette cells

@@ -11,6 +11,9 @@ class Tintwell;
 
 namespace app {
 
+// Height of the painting screen's top bar in reference units.
+inline constexpr float kPaintingTopBarHeight = 112;
+
 // The parts of the painting screen that other features hook into.
 struct PaintingScreen {
     gravlin_Tintwell::Tintwell* canvas = nullptr;

@@ -5,6 +5,7 @@
 #include "app/CanvasDemoScene.h"
 #include "app/ControlsGalleryScene.h"
 #include "app/DebugShow.h"
+#include "app/ExportControls.h"
 #include "app/MenuScene.h"
 #include "app/PaintingArtwork.h"
 #include "app/PaintingScene.h"
@@ -22,6 +23,7 @@ void BuildPainting(engine::Scene& scene) {
     const PaintingScreen screen = BuildPaintingScene(scene);
     AttachArtwork(scene, screen);
     AttachScreenSounds(scene, screen);
+    AttachExport(scene, screen);
 }
 
 // Whichever scene opens first brings the audio manager, which then stays.

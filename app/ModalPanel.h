@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace app {
+
+// A panel over the whole screen on a canvas of its own: a dimmed backdrop,
+// a card in the middle with a title and a close button. A tap on the
+// backdrop, the close button, Escape and the back key hide it. Hidden until
+// shown.
+struct ModalPanel {
+    engine::SceneObject* panel = nullptr;  // show and hide this
+    engine::SceneObject* card = nullptr;   // put the content here (TopLeft placements)
+};
+
+ModalPanel AddModalPanel(engine::Scene& scene, const std::string& name, const std::string& title,
+                         int sortingOrder, engine::Vector2 cardSize);
+
+}  // namespace app
