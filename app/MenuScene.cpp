@@ -6,6 +6,7 @@
 #include "app/ButtonAnimation.h"
 #include "app/LoadingScene.h"
 #include "app/MenuModeView.h"
+#include "app/RatingPrompt.h"
 #include "app/SharedUi.h"
 #include "app/SoundSettingsPanel.h"
 #include "app/UiKit.h"
@@ -286,6 +287,8 @@ void BuildMenu(engine::Scene& scene) {
     SceneObject* slots = nullptr;
     BuildPageGallery(scene, canvas, templates, menu, &pages);
     BuildSlotGallery(scene, canvas, templates, menu, &slots);
+    AddRatingPrompt(scene, canvas);
+    AddToastLayer(scene);  // for a link that cannot be opened
     AddLoadingScreen(scene, kLoadingStep);
     paintingSceneLoader = [](int index) { LoadingScene::Load(index); };
 

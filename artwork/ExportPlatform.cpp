@@ -21,7 +21,8 @@ void OpenOutsideApp(const std::string& url) {
     }
     platform.parentalGate([url] {
         ExportPlatform& now = ExportPlatform::Current();
-        if (now.openUrl) now.openUrl(url);
+        if (now.openUrl && !now.openUrl(url) && now.showMessage)
+            now.showMessage("Could not open the link");
     });
 }
 

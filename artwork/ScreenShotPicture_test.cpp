@@ -39,10 +39,10 @@ TEST_F(ScreenShotPictureTest, RefusalsCountToTheSettingsPanelAndStartAgain) {
         bool panelShown;
         int countAfter;
     } taps[] = {
-        {"FILE ACCESS DENIED!", false, 1},       {"FILE ACCESS DENIED!", false, 2},
-        {"FILE ACCESS DENIED!", false, 3},       {"ALLOW ACCESS ON SETTINGS!", true, 0},
-        {"FILE ACCESS DENIED!", true, 1},        {"FILE ACCESS DENIED!", true, 2},
-        {"FILE ACCESS DENIED!", true, 3},        {"ALLOW ACCESS ON SETTINGS!", true, 0},
+        {"FILE ACCESS DENIED!", false, 1}, {"FILE ACCESS DENIED!", false, 2},
+        {"FILE ACCESS DENIED!", false, 3}, {"ALLOW ACCESS ON SETTINGS!", true, 0},
+        {"FILE ACCESS DENIED!", true, 1},  {"FILE ACCESS DENIED!", true, 2},
+        {"FILE ACCESS DENIED!", true, 3},  {"ALLOW ACCESS ON SETTINGS!", true, 0},
     };
     int tap = 0;
     for (const auto& t : taps) {
@@ -72,8 +72,8 @@ TEST_F(ScreenShotPictureTest, SavesTheScreenAtTheEndOfTheFrameWithoutAlpha) {
     ASSERT_EQ(gallery.saved.size(), 1u);
     const auto& saved = gallery.saved[0];
     EXPECT_EQ(saved.album, "MyPictures");
-    EXPECT_TRUE(std::regex_match(saved.fileName,
-                                 std::regex(R"(Tintwell Paint \d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.png)")))
+    EXPECT_TRUE(std::regex_match(
+        saved.fileName, std::regex(R"(Tintwell Paint \d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.png)")))
         << saved.fileName;
     EXPECT_EQ(saved.image.width, kW);
     EXPECT_EQ(saved.image.height, kH);
@@ -89,14 +89,34 @@ TEST_F(ScreenShotPictureTest, EveryAnswerOfTheSaverHasItsMessage) {
         Strings sounds;
         int effects;
     } cases[] = {
-        {"saved", GalleryPermission::Granted, GalleryPermission::Granted, true,
-         {"SAVED, Check your Gallery"}, {"ScreenShot"}, 1},
-        {"failed", GalleryPermission::Granted, GalleryPermission::Granted, false,
-         {"SAVED FAILED"}, {"ScreenShot"}, 1},
-        {"refused at saving", GalleryPermission::Granted, GalleryPermission::Denied, std::nullopt,
-         {"FILE ACCESS FAILED"}, {}, 0},
-        {"asks first", GalleryPermission::ShouldAsk, GalleryPermission::ShouldAsk, std::nullopt,
-         {"PLEASE ALLOW ACCESS"}, {}, 0},
+        {"saved",
+         GalleryPermission::Granted,
+         GalleryPermission::Granted,
+         true,
+         {"SAVED, Check your Gallery"},
+         {"ScreenShot"},
+         1},
+        {"failed",
+         GalleryPermission::Granted,
+         GalleryPermission::Granted,
+         false,
+         {"SAVED FAILED"},
+         {"ScreenShot"},
+         1},
+        {"refused at saving",
+         GalleryPermission::Granted,
+         GalleryPermission::Denied,
+         std::nullopt,
+         {"FILE ACCESS FAILED"},
+         {},
+         0},
+        {"asks first",
+         GalleryPermission::ShouldAsk,
+         GalleryPermission::ShouldAsk,
+         std::nullopt,
+         {"PLEASE ALLOW ACCESS"},
+         {},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

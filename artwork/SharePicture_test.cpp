@@ -34,8 +34,9 @@ TEST_F(SharePictureTest, WritesTheScreenAndHandsItToTheShareSheet) {
     EXPECT_EQ(request.subject, "This is my score");
     EXPECT_EQ(request.url,
               "https://play.google.com/store/apps/details?id=com.plenkogames.tintwellpaint");
-    EXPECT_EQ(request.text,
-              "Look at my art work!. I made it with the App 'Tintwell Paint' Get It on Google Play:");
+    EXPECT_EQ(
+        request.text,
+        "Look at my art work!. I made it with the App 'Tintwell Paint' Get It on Google Play:");
     const std::vector<uint8_t> png = ReadFile(file);
     ASSERT_GT(png.size(), 26u);
     EXPECT_EQ(png[25], 2);  // RGB, no alpha
