@@ -24,7 +24,6 @@ void InstallDesktopPlatform(const engine::DataFolders& folders,
     const std::filesystem::path pictures =
         platform::PicturesFolder(dataDir, platform::PicturesEnvironment::FromProcess());
     gallery = std::make_unique<platform::DesktopGallerySaver>(pictures);
-    engine::Log::Info("Gallery pictures go to " + (pictures / "MyPictures").string());
     shareSheet.present = [](const artwork::ShareRequest& request) {
         if (ShareDialog* dialog = ShareDialog::instance.get()) dialog->Show(request);
     };
