@@ -1,6 +1,10 @@
 #include "artwork/ScreenCapture.h"
 
+#include <new>
+
+#include "artwork/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/io/Png.h"
 #include "engine/render/SceneRenderer.h"
 
 namespace artwork {
@@ -21,6 +25,26 @@ std::optional<ScreenImage> CaptureScreen() {
     }
     for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
     return image;
+}
+
+bool WriteScreenPng(const ScreenImage& image, const std::filesystem::path& file) {
+    try {
+        auto png = engine::EncodePngRgb(image.rgba, image.width, image.height,
+                                        engine::RowOrder::TopFirst, engine::PngSpeed::Fast);
+        if (!png) {
+            engine::Log::Error("Could not encode " + file.string() + ": " + png.error());
+            return false;
+        }
+        std::string error;
+        if (!WriteFileAtomically(file, *png, error)) {
+            engine::Log::Error("Could not write " + file.string() + ": " + error);
+            return false;
+        }
+        return true;
+    } catch (const std::bad_alloc&) {
+        engine::Log::Error("Could not write " + file.string() + ": out of memory");
+        return false;
+    }
 }
 
 }  // namespace artwork

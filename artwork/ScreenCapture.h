@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 #include "artwork/ExportPlatform.h"
@@ -11,5 +12,10 @@ namespace artwork {
 // drawn once more to be read. nullopt (logged) without a window or when the
 // read fails.
 std::optional<ScreenImage> CaptureScreen();
+
+// Writes a capture as a 24-bit PNG to `file`, replacing any earlier one whole
+// (written beside it, synced, renamed). False, logged, with nothing left
+// behind, when it cannot. Safe on any thread.
+bool WriteScreenPng(const ScreenImage& image, const std::filesystem::path& file);
 
 }  // namespace artwork

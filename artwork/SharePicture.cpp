@@ -1,10 +1,7 @@
 #include "artwork/SharePicture.h"
 
-#include "artwork/AtomicFile.h"
 #include "artwork/ScreenCapture.h"
 #include "canvas/PaintManager.h"
-#include "engine/core/Log.h"
-#include "engine/io/Png.h"
 
 namespace artwork {
 
@@ -13,21 +10,6 @@ ShareRequest ShareRequestFor(const std::filesystem::path& file, const std::strin
     return {file, "This is my score", StorePageUrl(packageId),
             "Look at my art work!. I made it with the App '" + productName +
                 "' Get It on Google Play:"};
-}
-
-bool WriteScreenPng(const ScreenImage& image, const std::filesystem::path& file) {
-    auto png = engine::EncodePngRgb(image.rgba, image.width, image.height,
-                                    engine::RowOrder::TopFirst, engine::PngSpeed::Fast);
-    if (!png) {
-        engine::Log::Error("Could not encode " + file.string() + ": " + png.error());
-        return false;
-    }
-    std::string error;
-    if (!WriteFileAtomically(file, *png, error)) {
-        engine::Log::Error("Could not write " + file.string() + ": " + error);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace artwork

@@ -17,11 +17,6 @@ inline constexpr const char* kSharedFileName = "sharedImage.png";
 ShareRequest ShareRequestFor(const std::filesystem::path& file, const std::string& productName,
                              const std::string& packageId);
 
-// Writes the screen as a 24-bit PNG to `file`, replacing any earlier one whole
-// (written beside it, synced, renamed). False, with nothing left behind, when
-// it cannot.
-bool WriteScreenPng(const ScreenImage& image, const std::filesystem::path& file);
-
 }  // namespace artwork
 
 // The share button's component: captures the screen at the end of the frame,

@@ -3,36 +3,15 @@
 #include <memory>
 #include <system_error>
 
-#include "artwork/AtomicFile.h"
+#include "artwork/ScreenCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/io/Png.h"
 #include "engine/io/Prefs.h"
 
 namespace platform {
 namespace {
 
 using artwork::GalleryPermission;
-
-bool EncodeAndWrite(const artwork::ScreenImage& image, const std::filesystem::path& file) {
-    try {
-        auto png = engine::EncodePngRgb(image.rgba, image.width, image.height,
-                                        engine::RowOrder::TopFirst, engine::PngSpeed::Fast);
-        if (!png) {
-            engine::Log::Error("Could not encode " + file.string() + ": " + png.error());
-            return false;
-        }
-        std::string error;
-        if (!artwork::WriteFileAtomically(file, *png, error)) {
-            engine::Log::Error("Could not save " + file.string() + ": " + error);
-            return false;
-        }
-        return true;
-    } catch (const std::bad_alloc&) {
-        engine::Log::Error("Could not save " + file.string() + ": out of memory");
-        return false;
-    }
-}
 
 // Hands the result to `done` on the main thread once the work is finished.
 engine::Routine DeliverWhenDone(std::shared_future<bool> work, std::filesystem::path file,
@@ -82,11 +61,11 @@ GalleryPermission DesktopGallerySaver::SaveImage(artwork::ScreenImage image,
     std::shared_future<bool> work;
     try {
         work = std::async(std::launch::async, [pixels, file] {
-                   return EncodeAndWrite(*pixels, file);
+                   return artwork::WriteScreenPng(*pixels, file);
                }).share();
     } catch (const std::system_error&) {  // no thread to spare: save here
         std::promise<bool> now;
-        now.set_value(EncodeAndWrite(*pixels, file));
+        now.set_value(artwork::WriteScreenPng(*pixels, file));
         work = now.get_future().share();
     }
     running_.push_back(work);
