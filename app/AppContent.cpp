@@ -48,4 +48,8 @@ engine::TextureHandle MenuPicture(const char* name) {
     return LoadPngTexture(ContentDir() / "ui" / (std::string(name) + ".png"), name);
 }
 
+engine::TextureHandle ToolPicture(const char* name) {
+    return LoadPngTexture(ContentDir() / "icons" / (std::string(name) + ".png"), name);
+}
+
 }  // namespace app

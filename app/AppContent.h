@@ -23,5 +23,7 @@ engine::TextureHandle BlankSheet();
 engine::Rect PageFrameUv();
 // A menu picture from content/ui, e.g. "mode_coloring".
 engine::TextureHandle MenuPicture(const char* name);
+// A tool button picture from content/icons, e.g. "icon_fill".
+engine::TextureHandle ToolPicture(const char* name);
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "app/ParentalGatePanel.h"
 #include "app/ShareDialog.h"
 #include "app/ShotFlash.h"
+#include "app/StayBelow.h"
 #include "app/UiKit.h"
 #include "artwork/ScreenShotPicture.h"
 #include "artwork/SharePicture.h"
@@ -59,18 +60,23 @@ void AttachExport(engine::Scene& scene, const PaintingScreen& screen) {
     picture.backgroundShot = &flash;
     picture.deniedPanel = &AddDeniedPanel(scene, picture);
 
-    const float top = -(kPaintingTopBarHeight + kGap);
-    engine::Button& save =
-        PressIconButton("Save To Gallery", controls,
-                        engine::At({1, 1}, {-kGap, top}, {kButton, kButton}), engine::icon::Save);
+    // The two buttons in a column at the right, just under the top bar.
+    engine::SceneObject& column =
+        engine::UiObject("Export Buttons", controls,
+                         engine::At({1, 1}, {-kGap, -kGap}, {kButton, 2 * kButton + kGap}));
+    StayBelow& below = column.AddComponent<StayBelow>();
+    below.above = screen.topBar;
+    below.gap = kGap;
+
+    engine::Button& save = PressIconButton(
+        "Save To Gallery", column, engine::TopLeft(0, 0, kButton, kButton), engine::icon::Save);
     engine::Ref<ScreenShotPicture> pictureRef = &picture;
     save.onClick.Add([pictureRef] {
         if (pictureRef) pictureRef->takeScrenShot();
     });
 
     engine::Button& shareButton = PressIconButton(
-        "Share", controls, engine::At({1, 1}, {-kGap, top - kButton - kGap}, {kButton, kButton}),
-        engine::icon::Share);
+        "Share", column, engine::TopLeft(0, kButton + kGap, kButton, kButton), engine::icon::Share);
     engine::Ref<SharePicture> share = &shareButton.gameObject().AddComponent<SharePicture>();
     shareButton.onClick.Add([share] {
         if (share) share->sendShare();

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "ads/AdsRoot.h"
 #include "app/AppContent.h"
 #include "app/ButtonAnimation.h"
 #include "app/LoadingScene.h"
+#include "app/MenuLayout.h"
 #include "app/MenuModeView.h"
 #include "app/RatingPrompt.h"
 #include "app/SharedUi.h"
@@ -29,6 +31,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "timers/TimeManager.h"
 
 namespace app {
 namespace {
@@ -45,14 +48,15 @@ using engine::TopLeft;
 using engine::UiFill;
 using engine::UiObject;
 
-// Reference-screen layout (canvas units, origin bottom-left).
-constexpr float kMargin = 24;
-constexpr float kSideWidth = 300;
-constexpr float kGalleryX = kMargin + kSideWidth + kMargin;
-constexpr float kGalleryWidth = 1280 - kGalleryX - kMargin;
-constexpr float kHeaderHeight = 80;
+// Reference-screen layout (canvas units, origin bottom-left); MenuLayout
+// moves the parts for other window shapes.
+constexpr float kMargin = MenuLayout::kMargin;
+constexpr float kSideWidth = MenuLayout::kSideWidth;
+constexpr float kGalleryX = MenuLayout::kGalleryX;
+constexpr float kGalleryWidth = MenuLayout::kGalleryWidth;
+constexpr float kHeaderHeight = MenuLayout::kHeaderHeight;
 constexpr float kGalleryHeight = 800 - 3 * kMargin - kHeaderHeight;
-constexpr float kModeHeight = 290;
+constexpr float kModeHeight = MenuLayout::kModeHeight;
 // Every thumbnail lies on a white paper card, inset by kCardInset. A page
 // cell shows only the page's 4:3 drawing, cut from its 16:10 sheet; a slot
 // shows the whole 16:10 canvas. Box pages go four to a row and landscape pages
@@ -64,7 +68,6 @@ constexpr engine::Vector2 kLandscapeDrawing{408, 306};
 constexpr engine::Vector2 kSlotPicture{256, 160};
 constexpr float kGalleryInset = 22, kGalleryTop = 40, kRowGap = 40, kSlotGap = 24;
 constexpr Color kGalleryTint{0.86f, 0.94f, 1.0f, 1};
-constexpr float kSoundButton = 80;  // header height, at the header's right end
 // Loading bar per physics step: the bar fills in one second.
 constexpr float kLoadingStep = 2;
 
@@ -83,7 +86,7 @@ struct ModeControl {
 ModeControl ModeButton(SceneObject& parent, const char* name, float y, Color color,
                        const char* picture, const char* caption) {
     const Theme& theme = Theme::Current();
-    const float ring = 8;
+    const float ring = MenuLayout::kModeRing;
     SceneObject& mark =
         UiObject("Chosen", parent,
                  Corner(kMargin - ring, y - ring, kSideWidth + 2 * ring, kModeHeight + 2 * ring));
@@ -242,11 +245,16 @@ void BuildMenu(engine::Scene& scene) {
     const Theme& theme = Theme::Current();
     // The page list first, so that the galleries find it when they are created.
     scene.CreateObject("Page List").AddComponent<TextureColoring>().pageSource = LoadPages;
+    // The services that live as long as the app; a later copy removes itself.
+    scene.CreateObject("Time Manager").AddComponent<PlenkoGames::TimeManager::TimeManager>();
+    AddAdsRoot(scene);
 
     engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = theme.background;
     AddEventSystem(scene);
 
-    SceneObject& canvas = AddScreenCanvas(scene, "Menu Canvas");
+    // Never less than the 1280 x 800 design held wide, or 960 x 1536 upright.
+    SceneObject& canvas =
+        AddScreenCanvas(scene, "Menu Canvas", 0, FitInside({1280, 800}, {960, 1536}));
     SceneObject& templates = scene.CreateObject("Templates", &canvas);
     SceneObject& menu = scene.CreateObject("Menu");
     auto& choice = menu.AddComponent<ColoringOption>();
@@ -258,6 +266,7 @@ void BuildMenu(engine::Scene& scene) {
                 "Tintwell Paint", 44, theme.text);
     title.font = theme.titleFont;
     title.bold = true;
+    title.wrap = false;  // one line at every scale; the box is wide enough at the reference
     const ModeControl coloring =
         ModeButton(canvas, "Colouring", 800 - 2 * kMargin - kHeaderHeight - kModeHeight,
                    theme.primary, "mode_coloring", "Colouring");
@@ -266,17 +275,21 @@ void BuildMenu(engine::Scene& scene) {
 
     const float headerY = 800 - kMargin - kHeaderHeight;
     SceneObject& heading =
-        UiObject("Heading", canvas, Corner(kGalleryX + 8, headerY, 460, kHeaderHeight));
+        UiObject("Heading", canvas,
+                 Corner(kGalleryX + 8, headerY, MenuLayout::kHeadingWidth, kHeaderHeight));
     view.heading =
         &AddText(heading, "", theme.bodySize + 4, theme.text, engine::TextAnchor::MiddleLeft);
     view.heading->font = theme.titleFont;
-    const float soundX = 1280 - kMargin - kSoundButton;
-    engine::Button& sound =
-        PressIconButton("Sound", canvas, Corner(soundX, headerY, kSoundButton, kHeaderHeight),
-                        engine::icon::VolumeUp);
+    view.heading->wrap = false;  // drawing mode's longer heading runs on where the chips hide
+    const float soundX = 1280 - kMargin - MenuLayout::kSoundButton;
+    engine::Button& sound = PressIconButton(
+        "Sound", canvas, Corner(soundX, headerY, MenuLayout::kSoundButton, kHeaderHeight),
+        engine::icon::VolumeUp);
     OpensOnClick(sound, AddSoundSettings(scene));
-    SceneObject& difficulty = UiObject(
-        "Difficulty", canvas, Corner(soundX - theme.spacing - 416, headerY, 416, kHeaderHeight));
+    SceneObject& difficulty =
+        UiObject("Difficulty", canvas,
+                 Corner(soundX - MenuLayout::kGap - MenuLayout::kDifficultyWidth, headerY,
+                        MenuLayout::kDifficultyWidth, kHeaderHeight));
     auto& group = difficulty.AddComponent<engine::ToggleGroup>();
     engine::Toggle& easy = DifficultyChip(difficulty, 0, "Easy", 1, group);
     engine::Toggle& medium = DifficultyChip(difficulty, 216, "Medium", 2, group);
@@ -291,6 +304,19 @@ void BuildMenu(engine::Scene& scene) {
     AddToastLayer(scene);  // for a link that cannot be opened
     AddLoadingScreen(scene, kLoadingStep);
     paintingSceneLoader = [](int index) { LoadingScene::Load(index); };
+
+    MenuLayout& layout = canvas.AddComponent<MenuLayout>();
+    layout.canvas = &canvas;
+    layout.title = &title.gameObject();
+    layout.heading = &heading;
+    layout.difficulty = &difficulty;
+    layout.sound = &sound.gameObject();
+    layout.coloring = &coloring.button->gameObject();
+    layout.coloringMark = coloring.mark;
+    layout.drawing = &drawing.button->gameObject();
+    layout.drawingMark = drawing.mark;
+    layout.pages = pages;
+    layout.slots = slots;
 
     view.pagesView = pages;
     view.slotsView = slots;

@@ -1,5 +1,7 @@
 #include "app/ModalPanel.h"
 
+#include <algorithm>
+
 #include "app/CloseOnBackKey.h"
 #include "app/UiKit.h"
 #include "engine/core/Scene.h"
@@ -9,9 +11,15 @@
 namespace app {
 
 ModalPanel AddModalPanel(engine::Scene& scene, const std::string& name, const std::string& title,
-                         int sortingOrder, engine::Vector2 cardSize) {
+                         int sortingOrder, engine::Vector2 cardSize,
+                         std::optional<engine::CanvasScaling> scaling) {
     const engine::Theme& theme = engine::Theme::Current();
-    engine::SceneObject& canvas = AddScreenCanvas(scene, name + " Canvas", sortingOrder);
+    if (!scaling) {
+        // Upright, the narrow side holds the card and a margin.
+        const float narrow = std::max(720.0f, cardSize.x + 64);
+        scaling = FitInside({1280, 720}, {narrow, narrow * 16 / 9});
+    }
+    engine::SceneObject& canvas = AddScreenCanvas(scene, name + " Canvas", sortingOrder, *scaling);
     engine::SceneObject& panel = engine::UiFill(name, canvas);
     panel.SetActive(false);
     panel.AddComponent<CloseOnBackKey>();

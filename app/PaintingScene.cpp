@@ -3,9 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "app/AppContent.h"
 #include "app/ButtonAnimation.h"
+#include "app/LinePreview.h"
+#include "app/PaintingLayout.h"
 #include "app/Scenes.h"
+#include "app/SheetFit.h"
 #include "app/SoundSettingsPanel.h"
+#include "app/StartAgain.h"
 #include "app/UiKit.h"
 #include "canvas/CanvasObject.h"
 #include "canvas/PaintManager.h"
@@ -15,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/ColorPickerPanel.h"
 #include "engine/ui/Icons.h"
+#include "engine/ui/Overlay.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/ToggleGroup.h"
@@ -23,6 +29,7 @@
 #include "tools/AlphaNumber.h"
 #include "tools/AnimBrush.h"
 #include "tools/BrushAlpha.h"
+#include "tools/BrushSizeDot.h"
 #include "tools/BrushSizeNumber.h"
 #include "tools/BrushSizeUI.h"
 #include "tools/ColorBytes.h"
@@ -42,12 +49,15 @@ using gravlin_Tintwell::DrawMode;
 using Click = ButtonAnimation::Sound;
 
 // The pages are rendered with their drawing inside the band these two bars
-// leave free (content/CMakeLists.txt): change that framing with them.
-constexpr float kBarH = kPaintingTopBarHeight;
-constexpr float kPaletteH = 88;  // bottom bar
-constexpr float kButton = 96;    // tool buttons
-constexpr float kSwatch = 64;    // palette cells
-constexpr float kDrawerW = 360, kDrawerH = 440;
+// leave free (content/CMakeLists.txt, app/SheetFit.h): change that framing with them.
+constexpr float kBarH = PaintingLayout::kBarHeight;
+constexpr float kPaletteH = PaintingLayout::kPaletteHeight;
+constexpr float kButton = 96;                            // tool buttons
+constexpr float kSwatch = PaintingLayout::kSwatchPitch;  // palette cells
+// Wide, the screen is laid out on at least 1280 x 720 units, upright on at
+// least 720 x 1280 (PaintingLayout), so a control is never under 64 px at 1280 x 720.
+const engine::CanvasScaling kScreenScaling = FitInside({1280, 720}, {720, 1280});
+constexpr float kDrawerW = 480, kDrawerH = 440;
 constexpr float kDrawerOpenX = 16, kDrawerClosedX = -kDrawerW - 20;
 
 // Press feedback with the click a child hears: a knock for choosing a tool or
@@ -67,6 +77,7 @@ gravlin_Tintwell::Tintwell& AddCanvas(engine::Scene& scene) {
     canvas.paintColor = ToPaintColor(engine::Theme::Current().swatches[0]);
     // What the opacity slider gives at its top, before the drawer first opens.
     canvas.brushAlphaStrength = gravlin_Tintwell::BrushAlpha::kMaxStrength;
+    AddLinePreview(scene, canvas);
     scene.CreateObject("PaintManager")
         .AddComponent<gravlin_Tintwell::PaintManager>()
         .tintwellReference = &canvas;
@@ -74,7 +85,7 @@ gravlin_Tintwell::Tintwell& AddCanvas(engine::Scene& scene) {
 }
 
 // The four draw modes, one toggle each, in one group.
-void AddModeBar(SceneObject& topBar) {
+SceneObject& AddModeBar(SceneObject& topBar) {
     const engine::Theme& theme = engine::Theme::Current();
     SceneObject& modes =
         engine::UiObject("Modes", topBar, At({0.5f, 0.5f}, {-40, 0}, {420, kButton}));
@@ -82,39 +93,54 @@ void AddModeBar(SceneObject& topBar) {
     const struct {
         const char* name;
         char32_t icon;
+        const char*
+            picture;  // drawn instead of the font icon where the font has none a child reads
         DrawMode mode;
     } entries[] = {
-        {"Brush", engine::icon::Brush, DrawMode::Default},
-        {"Line", engine::icon::Line, DrawMode::ShapeLines},
-        {"Fill", engine::icon::Fill, DrawMode::FloodFill},
-        {"Eraser", engine::icon::Eraser, DrawMode::Eraser},
+        {"Brush", engine::icon::Brush, nullptr, DrawMode::Default},
+        {"Line", engine::icon::Line, "icon_line", DrawMode::ShapeLines},
+        {"Fill", engine::icon::Fill, "icon_fill", DrawMode::FloodFill},
+        {"Eraser", engine::icon::Eraser, nullptr, DrawMode::Eraser},
     };
     float x = 0;
     for (const auto& e : entries) {
         engine::Toggle& toggle = engine::IconToggle(e.name, modes, TopLeft(x, 0, kButton, kButton),
                                                     e.icon, theme.primary, theme.textOnPrimary);
+        if (e.picture) ShowPictureAsIcon(toggle.gameObject(), ToolPicture(e.picture));
         WithClick(toggle, Click::Tok).SetIsOnWithoutNotify(e.mode == DrawMode::Default);
         toggle.SetGroup(&group);
         toggle.gameObject().AddComponent<DrawModePaint>().drawMode = e.mode;
         x += kButton + 12;
     }
+    return modes;
 }
 
-// The twenty swatches edge to edge along the bottom bar, and over them the
-// mark on the one that paints the current colour: a dark ring, a white ring
-// and the swatch's colour in the middle, so it shows on light and dark swatches.
-void AddPalette(SceneObject& bottomBar, engine::Image& indicator) {
+// The twenty swatches along the bottom bar, and over them the mark on the one
+// that paints the current colour: a dark ring, a white ring and the swatch's
+// colour in the middle, so it shows on light and dark swatches. Each swatch is
+// a finger-sized cell with a thin dark edge round its colour, so that the
+// white one shows on the cream bar; the colour keeps clear of the cell's
+// sides, and the mark lies inside the cell, so neither is cut by the window's edge.
+void AddPalette(SceneObject& bottomBar, engine::Image& indicator, PaintingLayout& layout) {
     const engine::Theme& theme = engine::Theme::Current();
     SwatchMark& marker = bottomBar.AddComponent<SwatchMark>();
+    const engine::Color edge{theme.text.r, theme.text.g, theme.text.b, 0.35f};
     for (size_t i = 0; i < theme.swatches.size(); ++i) {
         SceneObject& cell =
             engine::UiObject("Swatch " + std::to_string(i + 1), bottomBar,
                              At({0, 0.5f}, {float(i) * kSwatch, 0}, {kSwatch, kSwatch}));
-        engine::AddShape(cell, theme.swatches[i], engine::ImageShape::Circle);
+        engine::AddShape(cell, {1, 1, 1, 0});  // the touch target
+        SceneObject& rim = engine::UiFill("Edge", cell, 6);
+        engine::AddShape(rim, edge, engine::ImageShape::Circle).raycastTarget = false;
+        engine::Image& colour = engine::AddShape(engine::UiFill("Colour", rim, 2),
+                                                 theme.swatches[i], engine::ImageShape::Circle);
+        colour.raycastTarget = false;
         WithClick(cell.AddComponent<engine::Button>(), Click::Tok);
         SetColor& swatch = cell.AddComponent<SetColor>();
+        swatch.imageColor = &colour;
         swatch.colorCurrent = &indicator;
         marker.swatches.push_back(&swatch);
+        layout.swatches.push_back(&cell);
     }
     const float ring = theme.borderWidth;
     SceneObject& mark = engine::UiObject("Swatch Mark", bottomBar, At({0, 0.5f}, {0, 0}, {0, 0}));
@@ -125,11 +151,27 @@ void AddPalette(SceneObject& bottomBar, engine::Image& indicator) {
                                              theme.swatches[0], engine::ImageShape::Circle);
     marker.mark = &mark;
     marker.markColour = &middle;
-    marker.ring = ring * 2;
+    marker.ring = -2;  // the mark lies just inside the cell, so it keeps off the window's edge
+}
+
+// On the drawer's handle, instead of its icon: the brush as a dot of its
+// size and colour, ringed so that white and pale colours show on the handle.
+void AddBrushDot(SceneObject& handle) {
+    const engine::Theme& theme = engine::Theme::Current();
+    for (engine::Text* icon : handle.GetComponentsInChildren<engine::Text>(true))
+        icon->gameObject().SetActive(false);
+    SceneObject& ring = engine::UiObject("Brush Dot", handle, At({0.5f, 0.5f}, {0, 0}, {0, 0}));
+    BrushSizeDot& dot = handle.AddComponent<BrushSizeDot>();
+    dot.ring = &engine::AddShape(ring, theme.text, engine::ImageShape::Circle);
+    dot.ring->raycastTarget = false;
+    dot.dot = &engine::AddShape(engine::UiFill("Colour", ring, theme.borderWidth),
+                                theme.swatches[0], engine::ImageShape::Circle);
+    dot.dot->raycastTarget = false;
+    dot.largestDot = kButton - 24;
 }
 
 // The drawer with the brush settings and its handle in the top bar.
-void AddDrawer(SceneObject& controls, SceneObject& topBar) {
+void AddDrawer(SceneObject& controls, SceneObject& topBar, gravlin_Tintwell::Tintwell& canvas) {
     const engine::Theme& theme = engine::Theme::Current();
     SceneObject& drawer =
         engine::UiObject("Tool Drawer", controls, At({0, 0.5f}, {0, -12}, {kDrawerW, kDrawerH}));
@@ -143,7 +185,7 @@ void AddDrawer(SceneObject& controls, SceneObject& topBar) {
     size.wholeNumbers = true;
     size.SetValueWithoutNotify(24);
     drawer.AddComponent<gravlin_Tintwell::BrushSizeUI>().slider = &size;
-    Caption(drawer, "", TopLeft(240, 24, 96, 40), engine::TextAnchor::MiddleRight)
+    Caption(drawer, "", TopLeft(kDrawerW - 120, 24, 96, 40), engine::TextAnchor::MiddleRight)
         .gameObject()
         .AddComponent<BrushSizeNumber>()
         .sliderBrush = &size;
@@ -152,7 +194,7 @@ void AddDrawer(SceneObject& controls, SceneObject& topBar) {
     engine::Slider& opacity = engine::MakeSlider(
         "Opacity Slider", drawer, TopLeft(24, 208, kDrawerW - 48, 64), theme.secondary);
     drawer.AddComponent<gravlin_Tintwell::BrushAlpha>().slider = &opacity;
-    Caption(drawer, "", TopLeft(240, 160, 96, 40), engine::TextAnchor::MiddleRight)
+    Caption(drawer, "", TopLeft(kDrawerW - 120, 160, 96, 40), engine::TextAnchor::MiddleRight)
         .gameObject()
         .AddComponent<AlphaNumber>()
         .sliderBrush = &opacity;
@@ -163,11 +205,15 @@ void AddDrawer(SceneObject& controls, SceneObject& topBar) {
     WithClick(blend, Click::Tok).SetIsOnWithoutNotify(false);
     blend.gameObject().AddComponent<ToggleBrushAlpha>();
     Caption(drawer, "Soft paint", TopLeft(136, 332, 200, 40));
+    // The page's start again, away from the tools a child taps all the time.
+    AddStartAgain(controls, drawer, TopLeft(kDrawerW - 24 - kButton, 304, kButton, kButton),
+                  canvas);
 
     engine::Button& handle =
         engine::IconButton("Drawer Handle", topBar, At({0, 0.5f}, {128, 0}, {kButton, kButton}),
                            engine::icon::Sliders, theme.accent, theme.text);
     WithClick(handle, Click::Pueet);  // the drawer slides
+    AddBrushDot(handle.gameObject());
     AnimBrush& anim = handle.gameObject().AddComponent<AnimBrush>();
     anim.objectAnim = &drawer;
     anim.speed = 40;
@@ -177,11 +223,15 @@ void AddDrawer(SceneObject& controls, SceneObject& topBar) {
     handle.onClick.Add([animRef] {
         if (animRef) animRef->SetAnimTransform();
     });
+    // Escape and the back key close the open drawer, as its handle does.
+    drawer.AddComponent<engine::Overlay>().onDismiss = [animRef] {
+        if (animRef && animRef->Check) animRef->SetAnimTransform();
+    };
 }
 
 // The sampler: a full-screen area over the picture with a marker at the sample
 // point and a card with the preview, Cancel and OK.
-void AddSampler(SceneObject& controls, engine::Button& open, engine::Image& indicator) {
+SceneObject& AddSampler(SceneObject& controls, engine::Button& open, engine::Image& indicator) {
     const engine::Theme& theme = engine::Theme::Current();
     SceneObject& panel = engine::UiFill("Sampler", controls);
     panel.SetActive(false);
@@ -219,6 +269,10 @@ void AddSampler(SceneObject& controls, engine::Button& open, engine::Image& indi
     input.onDrag.Add(sample);
 
     engine::Ref<SceneObject> panelRef = &panel;
+    // Escape and the back key are Cancel (a tap anywhere samples).
+    panel.AddComponent<engine::Overlay>().onDismiss = [panelRef] {
+        if (panelRef) panelRef->SetActive(false);
+    };
     WithClick(engine::IconButton("Sampler Cancel", card, At({0, 0.5f}, {8, 0}, {kButton, kButton}),
                                  engine::icon::Close, theme.danger, theme.textOnPrimary),
               Click::Pok)
@@ -235,6 +289,7 @@ void AddSampler(SceneObject& controls, engine::Button& open, engine::Image& indi
     open.onClick.Add([panelRef] {
         if (panelRef) panelRef->SetActive(true);
     });
+    return card;
 }
 
 }  // namespace
@@ -243,16 +298,18 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     const engine::Theme& theme = engine::Theme::Current();
     PaintingScreen screen;
 
-    engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = theme.background;
+    // The window round the fitted sheet shows paper, as the sheet's own margin does.
+    engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = {1, 1, 1, 1};
     AddEventSystem(scene);
     gravlin_Tintwell::Tintwell& canvas = AddCanvas(scene);
     screen.canvas = &canvas;
 
-    SceneObject& controls = AddScreenCanvas(scene, "Controls", 0);
+    SceneObject& controls = AddScreenCanvas(scene, "Controls", 0, kScreenScaling);
     screen.controls = &controls;
     canvas.userInterface = &controls;
 
     SceneObject& topBar = engine::UiBand("Top Bar", controls, 1, kBarH);
+    screen.topBar = &topBar;
     engine::AddShape(topBar, theme.background);
     SceneObject& bottomBar = engine::UiBand("Palette", controls, 0, kPaletteH);
     engine::AddShape(bottomBar, theme.background);
@@ -270,7 +327,10 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
                   Click::Pok),
         AddSoundSettings(scene));
 
-    AddModeBar(topBar);
+    PaintingLayout& layout = controls.AddComponent<PaintingLayout>();
+    layout.topBar = &topBar;
+    layout.palette = &bottomBar;
+    layout.modes = &AddModeBar(topBar);
 
     // Right of the modes: current colour, sampler, more colours, undo.
     SceneObject& current =
@@ -289,6 +349,7 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
         engine::IconButton("More Colours", topBar, At({1, 0.5f}, {-128, 0}, {kButton, kButton}),
                            engine::icon::Palette, theme.accent, theme.text),
         Click::Pok);
+    ShowPictureAsIcon(more.gameObject(), ToolPicture("icon_palette"), 10);
     more.gameObject().AddComponent<AllColor>().currentColor = &indicator;
     // Silent press: undo has a sound of its own (ScreenSounds).
     screen.undo =
@@ -300,11 +361,16 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
         if (canvasRef) canvasRef->DoUndo();
     });
 
-    AddPalette(bottomBar, indicator);
-    AddDrawer(controls, topBar);
-    AddSampler(controls, sampler, indicator);
+    AddPalette(bottomBar, indicator, layout);
+    AddDrawer(controls, topBar, canvas);
+    layout.samplerCard = &AddSampler(controls, sampler, indicator);
 
-    engine::BuildColorPicker(AddScreenCanvas(scene, "Colour Picker", 20));
+    SheetFit& fit = scene.CreateObject("Sheet Fit").AddComponent<SheetFit>();
+    fit.canvas = &canvas;
+    fit.topBar = &topBar;
+    fit.bottomBar = &bottomBar;
+
+    engine::BuildColorPicker(AddScreenCanvas(scene, "Colour Picker", 20, kScreenScaling));
     return screen;
 }
 

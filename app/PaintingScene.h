@@ -11,9 +11,6 @@ class Tintwell;
 
 namespace app {
 
-// Height of the painting screen's top bar in reference units.
-inline constexpr float kPaintingTopBarHeight = 112;
-
 // The parts of the painting screen that other features hook into.
 struct PaintingScreen {
     gravlin_Tintwell::Tintwell* canvas = nullptr;
@@ -22,20 +19,23 @@ struct PaintingScreen {
     // later (saving the artwork) still runs with the painting scene intact.
     engine::Button* back = nullptr;
     engine::Button* undo = nullptr;
+    engine::SceneObject* topBar = nullptr;  // one row wide, more rows upright
 };
 
 // Builds scene 1 in code on the 1280 x 800 reference layout:
 // - the canvas fills the screen behind everything (blank sheet, undo on,
 //   round brush selected);
-// - top bar: back, the drawer handle and the sound settings on the left,
-//   the four draw-mode toggles (brush, line, fill, eraser) in the middle, the
-//   current colour, the sampler, more colours and undo on the right; every
-//   button and toggle clicks (ButtonAnimation);
+// - top bar: back, the drawer handle (a dot of the brush's size and colour)
+//   and the sound settings on the left, the four draw-mode toggles (brush,
+//   line with two dots, paint bucket, eraser) in the middle, the current
+//   colour, the sampler, more colours (a palette) and undo on the right;
+//   every button and toggle clicks (ButtonAnimation);
 // - bottom bar: twenty palette swatches edge to edge, the one that paints
 //   the current colour ringed;
 // - the tool drawer slides in from the left between the bars: brush size and
-//   opacity sliders with their numbers, and the blend toggle;
-// - the sampler panel and the colour picker open over everything.
+//   opacity sliders with their numbers, the blend toggle and start again;
+// - the sampler panel, the start-again question and the colour picker open
+//   over everything.
 PaintingScreen BuildPaintingScene(engine::Scene& scene);
 
 }  // namespace app

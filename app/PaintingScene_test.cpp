@@ -1,11 +1,17 @@
 #include "app/PaintingScene.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "app/Scenes.h"
 #include "canvas/PaintManager.h"
 #include "canvas/Tintwell.h"
+#include "engine/render/Color32.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/Icons.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiTestScene_test.h"
@@ -63,46 +69,121 @@ TEST_F(PaintingSceneTest, EveryControlIsAtLeastAFingerWide) {
     EXPECT_GT(controls.size(), 35u);
     for (engine::Selectable* control : controls) {
         const engine::SceneObject& object = control->gameObject();
-        const engine::Rect r = engine::LocalRect(object);
-        const engine::Affine2D toScreen = engine::LocalToScreen(object);
-        const engine::Vector2 a = toScreen.Apply({r.x, r.y});
-        const engine::Vector2 b = toScreen.Apply({r.x + r.width, r.y + r.height});
-        EXPECT_GE(b.x - a.x, 64) << object.name();
-        EXPECT_GE(b.y - a.y, 64) << object.name();
+        const engine::Rect r = engine::ScreenRect(object);
+        EXPECT_GE(r.width, 64) << object.name();
+        EXPECT_GE(r.height, 64) << object.name();
     }
 }
 
+// The font's dash and drop read as nothing to a child: line and fill show
+// pictures (a line with two dots, a paint bucket) instead.
 TEST_F(PaintingSceneTest, ModeTogglesShowTheirIconAndSelectTheirMode) {
     const struct {
         const char* name;
         char32_t icon;
+        const char* picture;  // nullptr: the font icon shows
         DrawMode mode;
         float x;  // centre, window pixels
     } modes[] = {
-        {"Line", engine::icon::Line, DrawMode::ShapeLines, 546},
-        {"Fill", engine::icon::Fill, DrawMode::FloodFill, 654},
-        {"Eraser", engine::icon::Eraser, DrawMode::Eraser, 762},
-        {"Brush", engine::icon::Brush, DrawMode::Default, 438},
+        {"Line", engine::icon::Line, "icon_line", DrawMode::ShapeLines, 546},
+        {"Fill", engine::icon::Fill, "icon_fill", DrawMode::FloodFill, 654},
+        {"Eraser", engine::icon::Eraser, nullptr, DrawMode::Eraser, 762},
+        {"Brush", engine::icon::Brush, nullptr, DrawMode::Default, 438},
     };
     for (const auto& m : modes) {
         SCOPED_TRACE(m.name);
         engine::SceneObject& toggle = Find(m.name);
-        const engine::Text* icon = toggle.GetComponentInChildren<engine::Text>();
+        const engine::Text* icon = toggle.GetComponentInChildren<engine::Text>(true);
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->font, engine::kIconFamily);
         EXPECT_EQ(icon->text, engine::IconText(m.icon));
+        EXPECT_EQ(icon->gameObject().activeInHierarchy(), m.picture == nullptr);
+        engine::SceneObject* picture = Search(toggle, "Picture");
+        ASSERT_EQ(picture != nullptr, m.picture != nullptr);
+        if (picture) {
+            const engine::Image* image = picture->GetComponent<engine::Image>();
+            ASSERT_TRUE(image && image->texture);
+            EXPECT_EQ(image->texture->Name(), m.picture);
+            EXPECT_FALSE(image->raycastTarget) << "taps go to the toggle";
+        }
         EXPECT_EQ(toggle.GetComponent<DrawModePaint>()->drawMode, m.mode);
         TapTop(m.x, 56);
         EXPECT_EQ(canvas->drawMode, m.mode);
     }
+    engine::SceneObject* palette = Search(Find("More Colours"), "Picture");
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->GetComponent<engine::Image>()->texture->Name(), "icon_palette");
+}
+
+// The drawer's handle shows the brush: a ringed dot from 16 to 72 units
+// across over the size slider's 2..100, in the paint colour at full strength.
+TEST_F(PaintingSceneTest, TheDrawerHandleShowsTheBrushSizeAndColour) {
+    engine::SceneObject& ring = Find("Brush Dot");
+    const engine::Image* colour = ring.FindChild("Colour")->GetComponent<engine::Image>();
+    const struct {
+        int size;
+        engine::Color32 paint;
+        float diameter;
+    } cases[] = {
+        {2, {230, 25, 45, 255}, 16},
+        {51, {30, 100, 230, 255}, 44},
+        {100, {255, 255, 255, 255}, 72},
+        {150, {0, 0, 0, 255}, 72},                       // past the slider's top
+        {24, {30, 100, 230, 20}, 16 + 22.0f * 56 / 98},  // soft paint shows its colour
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        canvas->brushSize = c.size;
+        canvas->paintColor = c.paint;
+        Frame();
+        EXPECT_FLOAT_EQ(engine::RectTransform::Of(ring).sizeDelta.x, c.diameter);
+        EXPECT_FLOAT_EQ(engine::RectTransform::Of(ring).sizeDelta.y, c.diameter);
+        EXPECT_EQ(engine::ToColor32(colour->color),
+                  (engine::Color32{c.paint.r, c.paint.g, c.paint.b, 255}));
+    }
+}
+
+// Start again (in the drawer) asks first: the cross, Escape and a tap beside the card keep
+// the picture; the tick clears it as one step that undo takes back.
+TEST_F(PaintingSceneTest, StartAgainClearsOnlyOnTheTickAndUndoTakesItBack) {
+    canvas->DrawCircle(canvas->texWidth / 2, canvas->texHeight / 2);
+    const std::vector<uint8_t> painted = canvas->pixels;
+    engine::SceneObject& question = Find("Start Again");
+    TapTop(176, 56);  // the drawer, where the button lies
+    for (int i = 0; i < 15; ++i) Frame();
+    const struct {
+        const char* name;
+        std::function<void()> answer;
+    } keeps[] = {
+        {"the cross", [&] { TapTop(520, 474); }},
+        {"Escape", [&] { PressKey("escape"); }},
+        {"beside the card", [&] { TapTop(100, 300); }},
+    };
+    for (const auto& k : keeps) {
+        SCOPED_TRACE(k.name);
+        TapTop(428, 544);
+        ASSERT_TRUE(question.activeSelf());
+        k.answer();
+        EXPECT_FALSE(question.activeSelf());
+        EXPECT_EQ(canvas->pixels, painted);
+    }
+    TapTop(428, 544);
+    TapTop(760, 474);
+    EXPECT_FALSE(question.activeSelf());
+    EXPECT_NE(canvas->pixels, painted);
+    EXPECT_TRUE(std::all_of(canvas->pixels.begin(), canvas->pixels.end(), [](uint8_t b) {
+        return b == 255;
+    })) << "white paper";
+    canvas->DoUndo();
+    EXPECT_EQ(canvas->pixels, painted);
 }
 
 TEST_F(PaintingSceneTest, DrawerSlidersDriveTheCanvas) {
     TapTop(176, 56);  // drawer handle
     for (int i = 0; i < 15; ++i) Frame();
     EXPECT_TRUE(Find("Tool Drawer").activeSelf());
-    // Size slider: x 44..355 (after the drawer's slide to x 20), 2..100.
-    TapTop(355, 296);
+    // Size slider: x 44..475 (after the drawer's slide to x 20), 2..100.
+    TapTop(475, 296);
     EXPECT_EQ(canvas->brushSize, 100);
     EXPECT_EQ(Find("Size").parent()->FindChild("Number")->GetComponent<engine::Text>()->text,
               "100");

@@ -8,6 +8,7 @@
 #include "app/MessageAnimation.h"
 #include "app/ToastLifetime.h"
 #include "app/UiKit.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -53,8 +54,12 @@ LoadingCover AddCover(engine::Scene& scene, SceneObject*& root) {
 }  // namespace
 
 DebugShow& AddToastLayer(engine::Scene& scene) {
+    // One layer for the whole app, kept across scene changes: a message shown
+    // as a screen closes (the save on back) is read on the next screen.
+    if (DebugShow* show = DebugShow::instance.get()) return *show;
     const Theme& theme = Theme::Current();
     SceneObject& canvas = AddScreenCanvas(scene, "Toasts", kToastOrder);
+    engine::Engine::DontDestroyOnLoad(canvas);
     SceneObject& layer = UiFill("DebugShow", canvas);
     SceneObject& toast =
         engine::Place(scene.CreateTemplate("Toast", &layer), At({0.5f, 0}, {0, 120}, {720, 96}));

@@ -19,7 +19,9 @@ namespace app {
 // canvas above the scene's UI, so it shows over everything else.
 
 // Toasts: DebugShow::Message(text) then shows a rounded card near the bottom
-// that slides up in a fifth of a second and goes after 2.5 s.
+// that slides up in a fifth of a second and goes after 2.5 s. The layer is
+// made once and survives scene changes, so a toast stays in sight when its
+// screen closes; later calls return the same layer.
 DebugShow& AddToastLayer(engine::Scene& scene);
 // The loading screen for LoadingScene::Load(index): hidden until a load
 // starts, then a full-screen cover with a bar from 0 to 100 filled by

@@ -44,7 +44,9 @@ Row VolumeRow(SceneObject& card, const std::string& name, char32_t icon, float y
 
 SceneObject& AddSoundSettings(engine::Scene& scene) {
     const ModalPanel modal =
-        AddModalPanel(scene, "Sound Settings", "Sound", kSortingOrder, {kCardW, kCardH});
+        AddModalPanel(scene, "Sound Settings", "Sound", kSortingOrder, {kCardW, kCardH},
+                      // Finger-sized and whole in wide and upright windows alike.
+                      FitInside({1280, 720}, {720, 1280}));
     SceneObject& panel = *modal.panel;
     SceneObject& card = *modal.card;
 

@@ -31,11 +31,20 @@ SceneObject& AddEventSystem(engine::Scene& scene) {
     return object;
 }
 
-SceneObject& AddScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder) {
+SceneObject& AddScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder,
+                             const engine::CanvasScaling& scaling) {
     SceneObject& object = scene.CreateObject(std::move(name));
     object.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
-    object.AddComponent<engine::CanvasScaler>();
+    object.AddComponent<engine::CanvasScaler>().scaling = scaling;
     return object;
+}
+
+engine::CanvasScaling FitInside(engine::Vector2 landscape, engine::Vector2 portrait) {
+    engine::CanvasScaling scaling;
+    scaling.referenceResolution = landscape;
+    scaling.portraitReferenceResolution = portrait;
+    scaling.screenMatchMode = engine::ScreenMatchMode::Expand;
+    return scaling;
 }
 
 engine::Image& AddCard(SceneObject& object, Color color) {
@@ -71,6 +80,17 @@ engine::Button& PressIconButton(const std::string& name, SceneObject& parent,
     engine::UiIcon(face, icon, theme.iconSize, theme.textOnPrimary);
     AddPressFeedback(face);
     return face.AddComponent<engine::Button>();
+}
+
+engine::Image* ShowPictureAsIcon(SceneObject& control, engine::TextureHandle picture, float inset) {
+    if (!picture) return nullptr;
+    for (engine::Text* text : control.GetComponentsInChildren<engine::Text>(true)) {
+        SceneObject& icon = text->gameObject();
+        if (icon.name() != "Icon" || !icon.parent()) continue;
+        icon.SetActive(false);
+        return &engine::AddPicture(UiFill("Picture", *icon.parent(), inset), std::move(picture));
+    }
+    return nullptr;
 }
 
 engine::Button& PressTextButton(const std::string& name, SceneObject& parent,

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasScaling.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -31,7 +32,12 @@ namespace app {
 // The event system of a scene (one per scene).
 engine::SceneObject& AddEventSystem(engine::Scene& scene);
 // A screen canvas scaled from the reference resolution; higher orders lie on top.
-engine::SceneObject& AddScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder = 0);
+engine::SceneObject& AddScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder = 0,
+                                     const engine::CanvasScaling& scaling = {});
+// Scaling that keeps a wide layout of `landscape` units and an upright one of
+// `portrait` units wholly inside the window (the window may add room, never
+// take it): screens lay themselves out for both ways of holding a tablet.
+engine::CanvasScaling FitInside(engine::Vector2 landscape, engine::Vector2 portrait);
 
 // A card: a rounded shape with the theme's corner radius (panels, big buttons).
 engine::Image& AddCard(engine::SceneObject& object, engine::Color color);
@@ -52,6 +58,11 @@ engine::Text& Caption(engine::SceneObject& parent, const std::string& text,
 // A rounded icon button with press feedback, in the theme's primary colour.
 engine::Button& PressIconButton(const std::string& name, engine::SceneObject& parent,
                                 const engine::Placement& place, char32_t icon);
+// Puts a picture where an icon button's or icon toggle's font icon is (for
+// icons the font has nothing a child reads); without the picture the font
+// icon stays. Returns the picture, or nullptr.
+engine::Image* ShowPictureAsIcon(engine::SceneObject& control, engine::TextureHandle picture,
+                                 float inset = 14);
 // A rounded text button with press feedback, in the theme's primary colour.
 engine::Button& PressTextButton(const std::string& name, engine::SceneObject& parent,
                                 const engine::Placement& place, std::string text);

@@ -1,6 +1,7 @@
 #include "artwork/DrawingPanel.h"
 
 #include "artwork/ArtworkKey.h"
+#include "artwork/ArtworkStore.h"
 #include "artwork/PaintingSceneLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -52,6 +53,8 @@ void DrawingPanel::Load() {
     engine::Image* picture = PictureIn(*slotThumbnail);
     const int width = texture ? texture->Width() : 0, height = texture ? texture->Height() : 0;
     slots_.reserve(slots_.size() + texBase.size());  // a running decode must not be copied
+    // A slot stored as the empty canvas was only visited: it keeps its pencil.
+    const std::string blank = artwork::StoredText(artwork::kCleanCanvasKey);
     for (int s = 0; s < int(texBase.size()); ++s) {
         if (picture) picture->texture = texture;
         engine::SceneObject& made =
@@ -60,7 +63,7 @@ void DrawingPanel::Load() {
             button->onClick.Add([panel = engine::Ref<DrawingPanel>(this), s] {
                 if (panel) panel->SetDrawing(s);
             });
-        if (texBase[size_t(s)].empty()) continue;
+        if (texBase[size_t(s)].empty() || texBase[size_t(s)] == blank) continue;
         Slot& slot = slots_.emplace_back();
         slot.number = s;
         slot.picture = PictureIn(made);

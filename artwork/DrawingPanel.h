@@ -11,7 +11,8 @@
 
 // The slot gallery of the menu: maxDrawing thumbnails of the drawing slots in
 // slot order, each showing the slot's stored artwork or, when there is none
-// (or it cannot be read), the blank sheet. A click opens that slot.
+// (or it cannot be read, or it is the blank-canvas image of a slot only
+// visited), the blank sheet with the empty mark. A click opens that slot.
 class DrawingPanel final : public engine::ComponentOf<DrawingPanel> {
 public:
     static inline int index = 0;  // the chosen slot

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "artwork/ArtworkStore.h"
 #include "artwork/ArtworkTestScene_test.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -40,6 +41,13 @@ protected:
         panel.loadDelay = delay;
         object.SetActive(true);
         return panel;
+    }
+    // Carded slots, shown with their stored artwork decoded.
+    void ShowCarded(int maxDrawing) {
+        DrawingPanel& panel = Slots(maxDrawing, 0, true);
+        Frame();
+        panel.FinishDecoding();
+        ASSERT_EQ(parent->childCount(), size_t(maxDrawing));
     }
     const engine::Texture2D* Picture(size_t slot) const {
         return parent->child(slot).GetComponent<engine::Image>()->texture.get();
@@ -98,10 +106,7 @@ TEST_F(SlotGallery, OnACardTheArtworkGoesToThePictureAndHidesTheEmptyMark) {
     Prefs::SetString("paper1", Stored(Solid(4, 4, kBlue)));
     Prefs::SetString("paper2", "%%%");
     engine::LogCapture log;
-    DrawingPanel& panel = Slots(3, 0, true);
-    Frame();
-    panel.FinishDecoding();
-    ASSERT_EQ(parent->childCount(), 3u);
+    ShowCarded(3);
     for (size_t s = 0; s < 3; ++s) {
         SCOPED_TRACE(s);
         SceneObject& cell = parent->child(s);
@@ -112,6 +117,23 @@ TEST_F(SlotGallery, OnACardTheArtworkGoesToThePictureAndHidesTheEmptyMark) {
         EXPECT_EQ(picture->GetPixel32(1, 1), s == 1 ? kBlue : kPaper);
         EXPECT_EQ(cell.child(1).activeSelf(), s != 1) << "the mark shows on empty slots only";
     }
+}
+
+// A slot only visited is stored as the empty canvas: it stays a new drawing.
+TEST_F(SlotGallery, ASlotStoredAsTheEmptyCanvasKeepsItsEmptyMark) {
+    const std::string empty = Stored(Solid(4, 4, kPaper));
+    Prefs::SetString(std::string(artwork::kCleanCanvasKey), empty);
+    Prefs::SetString("paper0", empty);
+    Prefs::SetString("paper1", Stored(Solid(4, 4, kBlue)));
+    ShowCarded(3);
+    for (size_t s = 0; s < 3; ++s) {
+        SCOPED_TRACE(s);
+        SceneObject& cell = parent->child(s);
+        EXPECT_EQ(cell.child(0).GetComponent<engine::Image>()->texture->Name(),
+                  s == 1 ? "paper1 artwork" : "paper");
+        EXPECT_EQ(cell.child(1).activeSelf(), s != 1);
+    }
+    EXPECT_EQ(Prefs::GetString("paper0"), empty) << "the menu only shows, it stores nothing";
 }
 
 TEST_F(SlotGallery, ClickingASlotChoosesItAndOpensThePaintingScene) {

@@ -286,17 +286,38 @@ bool Tintwell::ResolveReferenceArea(std::vector<engine::Vector2>& corners) {
 }
 
 void Tintwell::CreateFullScreenQuad() {
-    auto* filter = GetComponent<engine::MeshFilter>();
-    if (!filter) filter = &gameObject().AddComponent<engine::MeshFilter>();
-    engine::Mesh& mesh = filter->mesh();
-    mesh.Clear();
-    if (!cam) return;  // reported by StartupValidation
+    shownOnScreenRect_.reset();
+    if (!cam) {
+        QuadMesh().Clear();  // reported by StartupValidation
+        return;
+    }
     std::vector<engine::Vector2> corners;
     if (!referenceArea || !ResolveReferenceArea(corners)) {
         const float pw = float(cam->pixelWidth()), ph = float(cam->pixelHeight());
         const engine::Vector2 a = canvasSizeAdjust;
         corners = {{0, a.y}, {0, a.y + ph}, {a.x + pw, a.y + ph}, {a.x + pw, a.y}};
     }
+    BuildQuad(corners);
+}
+
+void Tintwell::ShowOnScreenRect(const engine::Rect& screen) {
+    if (!cam || shownOnScreenRect_ == screen) return;  // called every frame
+    shownOnScreenRect_ = screen;
+    BuildQuad({{screen.x, screen.y},
+               {screen.x, screen.y + screen.height},
+               {screen.x + screen.width, screen.y + screen.height},
+               {screen.x + screen.width, screen.y}});
+}
+
+engine::Mesh& Tintwell::QuadMesh() {
+    auto* filter = GetComponent<engine::MeshFilter>();
+    if (!filter) filter = &gameObject().AddComponent<engine::MeshFilter>();
+    return filter->mesh();
+}
+
+void Tintwell::BuildQuad(const std::vector<engine::Vector2>& corners) {
+    engine::Mesh& mesh = QuadMesh();
+    mesh.Clear();
     const float depth = 0.01f - cam->transform().position().z;
     for (engine::Vector2 c : corners)
         mesh.vertices.push_back(cam->ScreenToWorldPoint({c.x, c.y, depth}));
@@ -442,9 +463,10 @@ void Tintwell::ShowUI() {
 // --- geometry and export -------------------------------------------------------------
 
 engine::Vector3 Tintwell::PixelToWorld(int x, int y) const {
-    const engine::Vector3 s = myRenderer ? myRenderer->bounds().size : engine::Vector3{};
-    return {s.x * (float(x) / float(texWidth) - 0.5f), s.y * (float(y) / float(texHeight) - 0.5f),
-            0};
+    // Over the quad wherever it lies (a letterboxed sheet need not be centred).
+    const engine::Bounds b = myRenderer ? myRenderer->bounds() : engine::Bounds{};
+    return {b.center.x + b.size.x * (float(x) / float(texWidth) - 0.5f),
+            b.center.y + b.size.y * (float(y) / float(texHeight) - 0.5f), 0};
 }
 
 std::pair<int, int> Tintwell::PixelFromUV(engine::Vector2 uv) const {
@@ -481,10 +503,16 @@ engine::TextureHandle Tintwell::GetScreenshot() {
         const engine::Vector3 c0 = cam->WorldToScreenPoint(toWorld(v[0]));
         const engine::Vector3 c3 = cam->WorldToScreenPoint(toWorld(v[3]));
         const engine::Vector3 c2 = cam->WorldToScreenPoint(toWorld(v[2]));
-        const int w = std::max(1, int(c2.x - c0.x)), h = std::max(1, int(c2.y - c3.y));
+        // A sheet fitted wider or taller than the window shows only its part
+        // inside it.
+        const engine::Engine& e = engine::Engine::Current();
+        const int x0 = std::max(0, int(c0.x)), y0 = std::max(0, int(c3.y));
+        const int x1 = std::min(e.windowWidth(), int(c2.x));
+        const int y1 = std::min(e.windowHeight(), int(c2.y));
+        const int w = std::max(1, x1 - x0), h = std::max(1, y1 - y0);
         shot = engine::Texture2D::Create(w, h, "Screenshot");
         if (auto* renderer = engine::SceneRenderer::Current())
-            renderer->ReadScreen({int(c0.x), int(c0.y), w, h}, *shot, 0, 0);
+            renderer->ReadScreen({x0, y0, w, h}, *shot, 0, 0);
         shot->Apply();
     }
     ShowUI();

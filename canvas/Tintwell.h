@@ -21,7 +21,8 @@
 
 namespace engine {
 class EventSystem;
-}
+class Mesh;
+}  // namespace engine
 
 namespace gravlin_Tintwell {
 
@@ -94,6 +95,9 @@ public:
     void StartupValidation();
     void InitializeEverything();
     void CreateFullScreenQuad();
+    // Shows the canvas on this rectangle of the screen (pixels, origin
+    // bottom-left) instead: the quad, its hits and GetScreenshot follow.
+    void ShowOnScreenRect(const engine::Rect& screen);
     void SetMaskImage(engine::TextureHandle newTexture);
     void ReadMaskImage();
     void ReadClearingImage();
@@ -171,6 +175,10 @@ private:
     // Canvas-sized buffers follow a mask of another size (see SetMaskImage).
     void ResizeCanvasTo(int width, int height);
     bool ResolveReferenceArea(std::vector<engine::Vector2>& corners);
+    engine::Mesh& QuadMesh();                        // the mesh filter's, made when missing
+    std::optional<engine::Rect> shownOnScreenRect_;  // what ShowOnScreenRect last built
+    // The quad on these screen corners (bottom-left, top-left, top-right, bottom-right).
+    void BuildQuad(const std::vector<engine::Vector2>& corners);
     void ParkLinePreview();
 
     // Stroke driver helpers (TintwellInput.cpp).
@@ -181,7 +189,7 @@ private:
     // A pixel position truncated toward zero, kept on the canvas.
     std::pair<int, int> Truncated(engine::Vector2 p) const;
     void StrokeStart();
-    void ModeDab(int x, int y, bool singlePointer);
+    void ModeDab(int x, int y, bool singlePointer, bool pressStart);
     void ModeLine(engine::Vector2 from, engine::Vector2 to);
     // Ends a line drag: parks the preview; true when a line was being dragged.
     bool EndLinePreview();

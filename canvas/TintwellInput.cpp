@@ -108,7 +108,7 @@ void Tintwell::StrokeStart() {
     if (undoEnabled) GrabUndoBufferNow();
 }
 
-void Tintwell::ModeDab(int x, int y, bool singlePointer) {
+void Tintwell::ModeDab(int x, int y, bool singlePointer, bool pressStart) {
     switch (drawMode) {
         case DrawMode::Default:
             DrawCircle(x, y);
@@ -117,8 +117,9 @@ void Tintwell::ModeDab(int x, int y, bool singlePointer) {
             DrawCustomBrush(x, y);
             break;
         case DrawMode::FloodFill:
-            // A press where the last stroke ended would fill the same region again.
-            if (!singlePointer || !(pixelUVOld == pixelUV)) {
+            // Held still, a press would fill the same region every frame. A new
+            // press always fills: the colour may have changed since the last one.
+            if (!singlePointer || pressStart || !(pixelUVOld == pixelUV)) {
                 CallFloodFill(x, y);
                 onToolApplied.Invoke(DrawMode::FloodFill);
             }
@@ -186,6 +187,10 @@ void Tintwell::DrawShapeLinePreview(int x, int y) {
         firstClickY = y;
         if (lineRenderer) lineRenderer->SetPosition(0, p);
         if (previewLineCircleStart) previewLineCircleStart->transform().SetPosition(p);
+        // The end starts on the start too, instead of where it was parked: a
+        // strip out to the parked point would cross the screen for a frame.
+        if (lineRenderer) lineRenderer->SetPosition(1, p);
+        if (previewLineCircleEnd) previewLineCircleEnd->transform().SetPosition(p);
     } else {
         if (lineRenderer) lineRenderer->SetPosition(1, p);
         if (previewLineCircleEnd) previewLineCircleEnd->transform().SetPosition(p);
@@ -211,9 +216,10 @@ void Tintwell::MousePaint() {
         if (events->IsPointerOverGameObject(pointer) || events->currentSelectedGameObject()) {
             // Let go over a control: the line or stamp is dropped rather than left
             // pending, or the next stroke would start from this one's first point.
-            // Pressed on a control: if the pointer slides onto the canvas, that
-            // is where its stroke begins.
-            if (input.GetMouseButtonDown(0)) wentOutside = true;
+            // Pressed on a control, or slid over one mid-stroke: where the pointer
+            // comes onto the canvas starts a new segment, as from off the canvas,
+            // instead of a chord across the control.
+            if (input.GetMouseButton(0)) wentOutside = true;
             if (input.GetMouseButtonUp(0)) {
                 EndLinePreview();
                 onStample = false;
@@ -249,7 +255,7 @@ void Tintwell::MousePaint() {
             wentOutside = false;
         }
         const auto [x, y] = Truncated(pixelUV);
-        ModeDab(x, y, true);
+        ModeDab(x, y, true, down);
     }
     if (released && onStample) {
         const auto [x, y] = Truncated(pixelUV);
@@ -296,19 +302,25 @@ void Tintwell::MousePaint() {
 void Tintwell::TouchPaint() {
     engine::Input& input = CurrentInput();
     const int count = input.touchCount();
+    const auto rejoin = [&](int fingerId) {
+        if (fingerId >= 0 && fingerId < kMaxFingers) fingerRejoin_[size_t(fingerId)] = true;
+    };
     // A finger whose first frame is skipped (it came down on a control) has
     // no position of its own yet: its first sample on the canvas starts afresh
     // instead of joining whatever that finger id painted last.
     const auto skipFrame = [&] {
         for (const engine::Touch& t : input.touches())
-            if (t.phase == engine::TouchPhase::Began && t.fingerId >= 0 && t.fingerId < kMaxFingers)
-                fingerRejoin_[size_t(t.fingerId)] = true;
+            if (t.phase == engine::TouchPhase::Began) rejoin(t.fingerId);
     };
-    if (engine::EventSystem* events = Events()) {
+    engine::EventSystem* events = Events();
+    if (events) {
         // Only the touches the previous frame did not reach are tested again.
         for (int k = std::max(i, 0); k < count; ++k) {
-            if (events->IsPointerOverGameObject(input.GetTouch(k).fingerId)) {
+            const int finger = input.GetTouch(k).fingerId;
+            if (events->IsPointerOverGameObject(finger)) {
                 i = k;
+                // Over a control mid-stroke: its way back is a new segment.
+                rejoin(finger);
                 return skipFrame();
             }
             i = k + 1;
@@ -349,6 +361,12 @@ void Tintwell::TouchPaint() {
                 CreateAreaLockMask(x, y);
             }
         }
+        if (moved && events && events->IsPointerOverGameObject(f)) {
+            // Slid over a control: nothing is painted under it, and the way
+            // back starts a new segment.
+            fingerRejoin_[size_t(f)] = true;
+            continue;
+        }
         if (began || moved) {
             if (CastPointer(t.position)) {
                 pixelUVOlds[f] = pixelUVs[f];
@@ -358,7 +376,7 @@ void Tintwell::TouchPaint() {
                     fingerRejoin_[size_t(f)] = false;
                 }
                 const auto [x, y] = Truncated(pixelUVs[f]);
-                ModeDab(x, y, false);
+                ModeDab(x, y, false, began);
                 textureNeedsUpdate = true;
                 wasTouching = true;  // so that the gesture's end is handled
             } else {

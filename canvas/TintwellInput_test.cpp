@@ -236,7 +236,10 @@ TEST_F(StrokeTest, EveryDrawModeDabsAndJoinsWithItsOwnTools) {
     }
 }
 
-TEST_F(StrokeTest, FillNeedsANewPositionAfterThePreviousStroke) {
+// Within one press a fill needs a new position (held still it would fill
+// every frame); a new press fills at once, also on the pixel of the last one:
+// a child who picks another colour and taps the same spot gets the new colour.
+TEST_F(StrokeTest, FillNeedsANewPositionOnlyWithinOnePress) {
     Tintwell& canvas =
         Start([](Tintwell& t, engine::Material&) { t.drawMode = DrawMode::FloodFill; });
     auto all = [&](Color32 c) { return testing::PixelsOf(canvas, c).size() == size_t(kW * kH); };
@@ -247,17 +250,23 @@ TEST_F(StrokeTest, FillNeedsANewPositionAfterThePreviousStroke) {
     EXPECT_TRUE(all(kRed));
     canvas.SetPaintColor(kBlue);
     Press(At(10, 10));  // exactly where the last stroke ended
-    EXPECT_TRUE(all(kRed));
-    MoveTo(At(11, 10));
     EXPECT_TRUE(all(kBlue));
     canvas.SetPaintColor(kWhite);
-    MoveTo(At(11, 10));  // held still: the same position, no new fill
+    MoveTo(At(10, 10));  // held still: the same position, no new fill
     EXPECT_TRUE(all(kBlue));
-    Release(At(11, 10));
+    MoveTo(At(11, 10));
+    EXPECT_TRUE(all(kWhite));
     canvas.SetPaintColor(kRed);
-    Press(At(100, 100));
+    MoveTo(At(11, 10));
+    EXPECT_TRUE(all(kWhite));
+    Release(At(11, 10));
+    Press(At(11, 10));  // the same pixel again, in a new press
     EXPECT_TRUE(all(kRed));
-    EXPECT_EQ(applied, std::vector<DrawMode>(3, DrawMode::FloodFill));
+    Release(At(11, 10));
+    canvas.SetPaintColor(kBlue);
+    Press(At(100, 100));
+    EXPECT_TRUE(all(kBlue));
+    EXPECT_EQ(applied, std::vector<DrawMode>(5, DrawMode::FloodFill));
 }
 
 TEST_F(StrokeTest, StampIsPlacedOnceWhereThePointerIsReleased) {
@@ -610,6 +619,30 @@ TEST_F(StrokeOverControlsTest, PointerFromAControlStartsItsOwnStrokeOnTheCanvas)
             engine::Engine::Destroy(&canvas.gameObject());
             Frame();
         }
+}
+
+// A stroke that slides over the panel and comes back is two segments: no
+// chord joins where it left the canvas to where it came back.
+TEST_F(StrokeOverControlsTest, StrokeThatSlidesOverAControlStartsANewSegmentOnReturn) {
+    for (bool touchPath : {false, true}) {
+        SCOPED_TRACE(touchPath ? "fingers" : "mouse");
+        Tintwell& canvas =
+            Start([&](Tintwell& t, engine::Material&) { t.enableTouch = touchPath; });
+        CanvasModel expected = Model(canvas);
+        const std::initializer_list<Vector2> path = {
+            At(150, 30), At(120, 30), {50, 50}, At(120, 150), At(150, 150)};
+        if (touchPath)
+            FingerDrag(path);
+        else
+            Drag(path);
+        for (auto [x, y] : {std::pair{150, 30}, {120, 30}, {120, 150}, {150, 150}})
+            DrawCircle(expected, x, y);
+        DrawLine(expected, At(150, 30), At(120, 30));
+        DrawLine(expected, At(120, 150), At(150, 150));
+        ExpectSameBytes(canvas, expected);
+        engine::Engine::Destroy(&canvas.gameObject());
+        Frame();
+    }
 }
 
 // A line let go over the control is dropped, and the next one starts afresh.

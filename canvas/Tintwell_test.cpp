@@ -452,6 +452,42 @@ TEST_F(TintwellTest, PixelToWorldIsRelativeToTheCanvasCentre) {
     EXPECT_EQ(canvas.PixelToWorld(48, 30), (engine::Vector3{4, 2.5f, 0}));
 }
 
+// Fitted to a part of the screen (letterboxed), rays, world points and the
+// screenshot follow the quad: its corners are the canvas's corners, the screen
+// round it is off the canvas, and what lies past the window is not read.
+TEST_F(TintwellTest, ShownOnAScreenRectHitsWorldPointsAndScreenshotFollow) {
+    Tintwell& canvas = StartCanvas();
+    canvas.ShowOnScreenRect({16, 8, 32, 20});  // screen 16..48 x 8..28 of 64 x 40
+    struct Case {
+        engine::Vector3 screen;
+        bool hits;
+        std::pair<int, int> pixel;
+    } cases[] = {
+        {{16.25f, 8.25f, 0}, true, {0, 0}}, {{47.75f, 27.75f, 0}, true, {63, 39}},
+        {{32, 18, 0}, true, {32, 20}},      {{10, 10, 0}, false, {}},
+        {{40, 32, 0}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::pair{c.screen.x, c.screen.y}));
+        engine::RaycastHit hit;
+        const bool hits =
+            engine::Physics::Raycast(camera->ScreenPointToRay(c.screen), hit,
+                                     std::numeric_limits<float>::infinity(), canvas.paintLayerMask);
+        ASSERT_EQ(hits, c.hits);
+        if (hits) EXPECT_EQ(canvas.PixelFromUV(hit.textureCoord), c.pixel);
+    }
+    // 4 screen pixels a unit, the screen's middle at the origin.
+    EXPECT_EQ(canvas.PixelToWorld(0, 0), (engine::Vector3{-4, -3, 0}));
+    EXPECT_EQ(canvas.PixelToWorld(32, 20), (engine::Vector3{0, -0.5f, 0}));
+    // The screenshot is the quad's part inside the window.
+    EXPECT_EQ(canvas.GetScreenshot()->Width(), 32);
+    canvas.ShowOnScreenRect({-16, 8, 96, 20});
+    const engine::TextureHandle wider = canvas.GetScreenshot();
+    ASSERT_NE(wider, nullptr);
+    EXPECT_EQ(wider->Width(), 64);
+    EXPECT_EQ(wider->Height(), 20);
+}
+
 TEST_F(TintwellTest, ReferenceAreaNeedsExactlyOneUiCanvas) {
     struct Case {
         const char* name;

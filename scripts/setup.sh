@@ -7,7 +7,7 @@ packages=(
     g++ make cmake ninja-build pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libfontconfig-dev libpng-dev zlib1g-dev libsqlite3-dev
-    nlohmann-json3-dev libcurl4-openssl-dev
+    nlohmann-json3-dev libcurl4-openssl-dev libssl-dev openssl libjpeg62-turbo-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     librsvg2-bin

@@ -82,8 +82,9 @@ TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
 
     const Rgba cream{255, 247, 224, 255}, white{255, 255, 255, 255};
     const Rgba red{230, 25, 45, 255}, blue{30, 100, 230, 255}, black{0, 0, 0, 255};
-    // The mark on the swatch of the current colour: a ring of the theme's text
-    // colour 37..40 px from the swatch's centre, a white one 33..36 px from it.
+    // The mark on the swatch of the current colour, just inside its 64 px cell:
+    // a ring of the theme's text colour 26..30 px from the swatch's centre, a
+    // white one 22..26 px from it. Unmarked, the cream bar shows 34 px out.
     const Rgba markDark{51, 41, 77, 255};
     ExpectPixels(Shot(Shots() / "painting_open.png"),
                  {
@@ -95,8 +96,8 @@ TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
                      {"tenth swatch: blue", 608, 756, blue},
                      {"last swatch: black", 1248, 756, black},
                      {"current colour starts red", 880, 40, red},
-                     {"red swatch marked: dark ring", 32, 718, markDark},
-                     {"red swatch marked: white ring", 32, 722, white},
+                     {"red swatch marked: dark ring", 32, 728, markDark},
+                     {"red swatch marked: white ring", 32, 732, white},
                      {"blue swatch unmarked", 608, 722, cream},
                  });
     ExpectPixels(Shot(Shots() / "painting_drawer.png"),
@@ -104,8 +105,8 @@ TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
                      {"current colour turned blue", 880, 40, blue},
                      {"open drawer", 30, 620, cream},
                      {"canvas right of the drawer", 640, 400, white},
-                     {"mark moved to blue: dark ring", 608, 718, markDark},
-                     {"mark moved to blue: white ring", 608, 722, white},
+                     {"mark moved to blue: dark ring", 608, 728, markDark},
+                     {"mark moved to blue: white ring", 608, 732, white},
                      {"red swatch no longer marked", 32, 722, cream},
                  });
     ExpectPixels(Shot(Shots() / "painting_picker.png"),
@@ -127,7 +128,7 @@ TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
                  {
                      {"sampler closed", 640, 640, white},
                      {"current colour took the sample", 880, 40, red},
-                     {"mark back on red", 32, 718, markDark},
+                     {"mark back on red", 32, 728, markDark},
                      {"blue no longer marked", 608, 722, cream},
                  });
     ExpectPixels(Shot(Shots() / "painting_back_to_menu.png"), {{"menu background", 5, 5, cream}});

@@ -16,6 +16,11 @@ namespace scenario {
 
 using Rgba = std::array<uint8_t, 4>;
 
+// Colours of the app's screens that the scenarios look for.
+inline constexpr Rgba kPaper{255, 255, 255, 255}, kCream{255, 247, 224, 255};
+inline constexpr Rgba kRed{230, 25, 45, 255}, kBlue{30, 100, 230, 255};
+inline constexpr Rgba kOkGreen{77, 204, 89, 255};
+
 inline engine::RgbaImage ReadScreenshot(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};

@@ -1,9 +1,12 @@
 // Brush size, opacity and blend controls bound to the canvas.
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "tools/AlphaNumber.h"
 #include "tools/BrushAlpha.h"
 #include "tools/BrushSizeNumber.h"
 #include "tools/BrushSizeUI.h"
+#include "tools/DrawModePaint.h"
 #include "tools/ToggleBrushAlpha.h"
 #include "tools/ToolsTestScene_test.h"
 #include "tools/UIPersenSlider.h"
@@ -193,6 +196,45 @@ TEST_F(BrushControlsTest, BlendToggleWritesTheBlendSwitch) {
     EXPECT_TRUE(tintwell->useAdditiveColors);
     Tap(530, 530);
     EXPECT_FALSE(tintwell->useAdditiveColors);
+}
+
+// The eraser and the opacity slider write the blend switch too: whoever
+// wrote it last, the toggle shows what the brush will do.
+TEST_F(BrushControlsTest, BlendToggleShowsTheCanvasSwitchWhoeverWroteIt) {
+    engine::SceneObject& object = Panel("Blend", 500, 500, 64, 64);
+    engine::Toggle& toggle = object.AddComponent<engine::Toggle>();
+    toggle.SetIsOnWithoutNotify(false);
+    object.AddComponent<ToggleBrushAlpha>();
+    engine::SceneObject& eraserObject = Panel("Eraser", 700, 500, 64, 64);
+    engine::Toggle& eraser = eraserObject.AddComponent<engine::Toggle>();
+    eraser.SetIsOnWithoutNotify(false);
+    eraserObject.AddComponent<DrawModePaint>().drawMode = gravlin_Tintwell::DrawMode::Eraser;
+    engine::Slider& slider = MakeSlider("Opacity Slider", 0, 1, 0);
+    engine::SceneObject& opacityObject = engine::Engine::CreateObject("Opacity");
+    opacityObject.SetActive(false);
+    opacityObject.AddComponent<BrushAlpha>().slider = &slider;
+    Frame();
+
+    const struct Case {
+        const char* name;
+        std::function<void()> write;
+        bool expected;
+    } cases[] = {
+        {"the toggle tapped on", [&] { Tap(530, 530); }, true},
+        {"the eraser chosen", [&] { eraser.SetIsOn(true); }, false},
+        {"the toggle tapped on again", [&] { Tap(530, 530); }, true},
+        // Enabled at its top (0.1 by default): the brush paints solid.
+        {"the opacity slider shown at its top", [&] { opacityObject.SetActive(true); }, false},
+        {"the opacity slider below its top", [&] { slider.SetValue(0.05f); }, true},
+        {"the toggle tapped off", [&] { Tap(530, 530); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.write();
+        Frame();
+        EXPECT_EQ(tintwell->useAdditiveColors, c.expected);
+        EXPECT_EQ(toggle.isOn(), c.expected);
+    }
 }
 
 }  // namespace

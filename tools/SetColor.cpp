@@ -5,7 +5,7 @@
 
 void SetColor::OnCreate() {
     instance = this;
-    imageColor = GetComponent<engine::Image>();
+    if (!imageColor) imageColor = GetComponent<engine::Image>();  // unless the builder chose one
     ButtonColor = GetComponent<engine::Button>();
 }
 

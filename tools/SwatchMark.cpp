@@ -18,9 +18,12 @@ void SwatchMark::OnStart() {
 void SwatchMark::OnLateUpdate() {
     if (!tintwell_) return;
     const engine::Color32 color = tintwell_->paintColor;
-    if (shown_ == color) return;
-    shown_ = color;
-    MarkSwatchOf(color);
+    if (shown_ != color) {
+        shown_ = color;
+        MarkSwatchOf(color);
+    } else if (marked_) {
+        PlaceOn(*marked_);  // the swatches move when the window turns
+    }
 }
 
 void SwatchMark::MarkSwatchOf(engine::Color32 color) {

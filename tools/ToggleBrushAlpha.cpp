@@ -15,3 +15,16 @@ void ToggleBrushAlpha::OnStart() {
 void ToggleBrushAlpha::SetAlpha() {
     if (tintwell_ && toggle) tintwell_->useAdditiveColors = toggle->isOn();
 }
+
+void ToggleBrushAlpha::OnEnable() {
+    ShowCanvasState();
+}
+
+void ToggleBrushAlpha::OnLateUpdate() {
+    ShowCanvasState();
+}
+
+void ToggleBrushAlpha::ShowCanvasState() {
+    if (tintwell_ && toggle && toggle->isOn() != tintwell_->useAdditiveColors)
+        toggle->SetIsOnWithoutNotify(tintwell_->useAdditiveColors);
+}

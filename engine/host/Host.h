@@ -45,6 +45,7 @@ struct HostOptions {
     int height = 800;
     bool headless = false;  // offscreen video, software rendering, dummy audio
     bool vsync = true;
+    bool fullscreen = false;  // the whole desktop, at its own resolution
     std::string title = "Tintwell Paint";
 };
 

@@ -56,6 +56,11 @@ void JsonObjectReader::Read(std::string_view key, double& field) const {
     if (const nlohmann::json* found = Find(key)) Assign(*found, field);
 }
 
+void JsonObjectReader::Read(std::string_view key, std::optional<std::string>& field) const {
+    const nlohmann::json* found = Find(key);
+    if (found && found->is_string()) field = found->get<std::string>();
+}
+
 void JsonObjectReader::Assign(const nlohmann::json& value, std::string& field) {
     if (value.is_string()) field = value.get_ref<const std::string&>();
 }

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     void Read(std::string_view key, int& field) const;
     void Read(std::string_view key, float& field) const;
     void Read(std::string_view key, double& field) const;
+    // A string sets it; absent, null or another type leaves it as it was.
+    void Read(std::string_view key, std::optional<std::string>& field) const;
 
     template <JsonMappable T>
     void Read(std::string_view key, T& field) const {

@@ -168,6 +168,9 @@ private:
 
             engine_->BeginFrame(delta, events);
             LoadSceneForDebugKey(*engine_);
+            // The new size comes back as a Resize event, and the layout follows it.
+            if (engine_->input().GetKeyDown("f11") && !host_->SetFullscreen(!host_->IsFullscreen()))
+                Log::Warning("Could not switch fullscreen: the display refused");
             renderer_->Render();
 
             const bool lastFrame = options_.frames && frame >= *options_.frames;

@@ -96,7 +96,8 @@ bool SdlHost::Open(const HostOptions& options, std::string& error) {
     SDL_StopTextInput();  // on only while a text field asks for it
     startCounter_ = SDL_GetPerformanceCounter();
 
-    const Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED,
                                SDL_WINDOWPOS_UNDEFINED, options.width, options.height, windowFlags);
     if (!window_) {
@@ -129,6 +130,20 @@ SdlHost::~SdlHost() {
 std::string SdlHost::VideoDriver() const {
     const char* name = SDL_GetCurrentVideoDriver();
     return name ? name : "";
+}
+
+bool SdlHost::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool SdlHost::SetFullscreen(bool on) {
+    if (on == IsFullscreen()) return true;
+    if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    // Not every video driver gives the window its old size back by itself.
+    if (!on && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    UpdateRenderScale();
+    return true;
 }
 
 Size SdlHost::WindowSize() const {

@@ -38,6 +38,10 @@ public:
     SdlHost& operator=(const SdlHost&) = delete;
 
     Size WindowSize() const override;
+    // Fullscreen on the whole desktop at its own resolution, or back to the
+    // window; the new size arrives as a Resize event. False when refused.
+    bool SetFullscreen(bool on);
+    bool IsFullscreen() const;
     void PollEvents(std::vector<InputEvent>& out) override;
     double NowSeconds() const override;
 
@@ -80,6 +84,7 @@ private:
     float scaleX_ = 1, scaleY_ = 1;  // drawable pixels per window pixel
     bool clipEmpty_ = false;         // a clip with no area hides everything
     bool inBackground_ = false;
+    int windowedWidth_ = 0, windowedHeight_ = 0;  // the size to leave fullscreen to
     uint64_t startCounter_ = 0;
 };
 

@@ -39,6 +39,7 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 
 enum class Option {
     Headless,
+    Fullscreen,
     Size,
     Frames,
     DataDir,
@@ -57,11 +58,17 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"--headless", Option::Headless, false}, {"--size", Option::Size, true},
-    {"--frames", Option::Frames, true},      {"--data-dir", Option::DataDir, true},
-    {"--script", Option::Script, true},      {"--screenshot", Option::Screenshot, true},
-    {"--scene", Option::Scene, true},        {"--audio-log", Option::AudioLog, true},
-    {"--help", Option::Help, false},         {"--version", Option::Version, false},
+    {"--headless", Option::Headless, false},
+    {"--fullscreen", Option::Fullscreen, false},
+    {"--size", Option::Size, true},
+    {"--frames", Option::Frames, true},
+    {"--data-dir", Option::DataDir, true},
+    {"--script", Option::Script, true},
+    {"--screenshot", Option::Screenshot, true},
+    {"--scene", Option::Scene, true},
+    {"--audio-log", Option::AudioLog, true},
+    {"--help", Option::Help, false},
+    {"--version", Option::Version, false},
 };
 
 CommandLine Failure(const std::string& message) {
@@ -116,6 +123,7 @@ std::string UsageText() {
     return std::string("Usage: ") + kProgramName +
            " [options]\n"
            "  --headless          run without a window (offscreen drawing, no sound device)\n"
+           "  --fullscreen        fill the whole screen (F11 switches while running)\n"
            "  --size WxH          window size in pixels, 64 to 8192 a side (default 1280x800)\n"
            "  --frames N          quit after N frames\n"
            "  --data-dir DIR      keep the settings and saved files in DIR\n"
@@ -155,7 +163,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 result.message = std::string(kProgramName) + " " + kProgramVersion + "\n";
                 return result;
             }
-            result.options.headless = true;
+            if (spec->option == Option::Fullscreen)
+                result.options.fullscreen = true;
+            else
+                result.options.headless = true;
             continue;
         }
 
@@ -184,6 +195,7 @@ HostOptions HostOptionsFor(const RunOptions& options) {
     host.width = options.width;
     host.height = options.height;
     host.headless = options.headless;
+    host.fullscreen = options.fullscreen;
     host.vsync = !options.headless;
     return host;
 }

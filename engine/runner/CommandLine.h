@@ -13,6 +13,7 @@ inline constexpr const char* kProgramVersion = "0.1.0";
 
 struct RunOptions {
     bool headless = false;
+    bool fullscreen = false;  // F11 switches while running
     int width = 1280, height = 800;
     std::optional<int> frames;  // quit after this many frames
     std::string dataDir;        // empty: the user's data folder

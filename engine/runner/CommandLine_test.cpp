@@ -21,11 +21,13 @@ TEST(CommandLine, NoArgumentsRunsWithTheDefaults) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    const CommandLine cl = ParseCommandLine(
-        {"--headless", "--size", "640x480", "--frames", "30", "--data-dir", "/tmp/d", "--script",
-         "paint.script", "--screenshot", "out.png", "--scene", "1", "--audio-log", "sounds.txt"});
+    const CommandLine cl =
+        ParseCommandLine({"--headless", "--size", "640x480", "--frames", "30", "--data-dir",
+                          "/tmp/d", "--script", "paint.script", "--screenshot", "out.png",
+                          "--scene", "1", "--audio-log", "sounds.txt", "--fullscreen"});
     ASSERT_EQ(cl.action, CommandLineAction::Run) << cl.message;
     EXPECT_TRUE(cl.options.headless);
+    EXPECT_TRUE(cl.options.fullscreen);
     EXPECT_EQ(cl.options.width, 640);
     EXPECT_EQ(cl.options.height, 480);
     EXPECT_EQ(cl.options.frames, 30);
@@ -37,6 +39,7 @@ TEST(CommandLine, ReadsEveryOption) {
 
     const HostOptions host = HostOptionsFor(cl.options);
     EXPECT_TRUE(host.headless);
+    EXPECT_TRUE(host.fullscreen);
     EXPECT_FALSE(host.vsync);
     EXPECT_EQ(host.width, 640);
     EXPECT_EQ(host.height, 480);

@@ -7,7 +7,9 @@ namespace engine {
 
 float CanvasScaleFactor(const CanvasScaling& s, float screenWidth, float screenHeight) {
     if (s.mode == CanvasScaleMode::ConstantPixelSize) return s.scaleFactor > 0 ? s.scaleFactor : 1;
-    const Vector2 ref = s.referenceResolution;
+    const Vector2 portrait = s.portraitReferenceResolution;
+    const bool usePortrait = screenHeight > screenWidth && portrait.x > 0 && portrait.y > 0;
+    const Vector2 ref = usePortrait ? portrait : s.referenceResolution;
     if (screenWidth <= 0 || screenHeight <= 0 || ref.x <= 0 || ref.y <= 0) return 1;
     const float wide = screenWidth / ref.x, tall = screenHeight / ref.y;
     switch (s.screenMatchMode) {

@@ -6,6 +6,7 @@
 #include "engine/ui/ColorMath.h"
 #include "engine/ui/DragPanel.h"
 #include "engine/ui/Icons.h"
+#include "engine/ui/Overlay.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
@@ -51,6 +52,12 @@ ColorPicker& BuildColorPicker(SceneObject& overlay) {
     root.SetActive(false);
     picker.panel = &root;
     AddShape(root, {0, 0, 0, 0.35f});  // backdrop: touches stop here
+    // A tap on the backdrop, Escape or the back key is Cancel.
+    Overlay& way = root.AddComponent<Overlay>();
+    way.dismissOnBackdropTap = true;
+    way.onDismiss = [self] {
+        if (self) self->Cancel();
+    };
 
     SceneObject& panel = UiObject("Panel", root, At({0.5f, 0.5f}, {0, 0}, {kPanelW, kPanelH}));
     AddShape(panel, {1, 1, 1, 1}, ImageShape::RoundedRect, theme.cornerRadius);

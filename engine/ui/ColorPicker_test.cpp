@@ -1,5 +1,7 @@
 #include "engine/ui/ColorPicker.h"
 
+#include <functional>
+
 #include "engine/ui/ColorPickerPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
@@ -129,14 +131,85 @@ TEST_F(ColorPickerTest, TitleBarDragsThePanel) {
     EXPECT_EQ(RectTransform::Of(panel).anchoredPosition, (Vector2{100, -44}));
     EXPECT_TRUE(picker->isOpen());
     EXPECT_TRUE(changed.empty());
+}
 
-    // Dragged towards a corner, 64 units of the panel stay on screen:
-    // its centre goes at most 400 + 280 - 64 = 616 below the middle.
-    Press(740, 600);
-    MoveTo(760, 600);
-    MoveTo(1279, -500);
-    Release(1279, -500);
-    EXPECT_EQ(RectTransform::Of(panel).anchoredPosition, (Vector2{639, -616}));
+// Dragged as far as a finger goes towards every edge and corner, the panel
+// stays whole on the screen: its centre moves at most 640 - 360 = 280 across
+// and 400 - 280 = 120 up or down, and Cancel (220 left of the panel's right
+// edge, 64 above its bottom) is still there to be tapped.
+TEST_F(ColorPickerTest, PanelDraggedToAnyEdgeStaysOnScreenWithItsButtons) {
+    const struct Case {
+        const char* name;
+        float toX, toY;
+        Vector2 expected;
+    } cases[] = {
+        {"left", -3000, 644, {-280, 0}},
+        {"right", 5000, 644, {280, 0}},
+        {"top", 640, 4000, {0, 120}},
+        {"bottom", 640, -4000, {0, -120}},
+        {"top left", -3000, 4000, {-280, 120}},
+        {"top right", 5000, 4000, {280, 120}},
+        {"bottom left", -3000, -4000, {-280, -120}},
+        {"bottom right", 5000, -4000, {280, -120}},
+        {"a little", 700, 600, {60, -44}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        selected.clear();
+        ASSERT_TRUE(Open(kRed));
+        SceneObject& panel = *picker->panel->FindChild("Panel");
+        RectTransform::Of(panel).anchoredPosition = {0, 0};
+        Frame();
+        Press(640, 644);  // the middle of the title bar
+        MoveTo(c.toX, c.toY);
+        Release(c.toX, c.toY);
+        EXPECT_EQ(RectTransform::Of(panel).anchoredPosition, c.expected);
+        EXPECT_TRUE(picker->isOpen());
+        Tap(640 + c.expected.x + 360 - 220, 400 + c.expected.y - 280 + 64);  // Cancel
+        EXPECT_FALSE(picker->isOpen());
+        EXPECT_EQ(selected, (std::vector<Color>{kRed}));
+    }
+}
+
+// A smaller window pushes a panel left at its edge back inside.
+TEST_F(ColorPickerTest, PanelStaysOnScreenWhenTheWindowShrinks) {
+    ASSERT_TRUE(Open(kRed));
+    SceneObject& panel = *picker->panel->FindChild("Panel");
+    RectTransform::Of(panel).anchoredPosition = {280, -120};
+    Frame();
+    engine.SetWindowSize(800, 600);
+    Frame();
+    // The 800 x 600 canvas leaves 400 - 360 = 40 across and 300 - 280 = 20 down.
+    EXPECT_EQ(RectTransform::Of(panel).anchoredPosition, (Vector2{40, -20}));
+}
+
+// Escape, the back key and a tap on the dim backdrop cancel; a tap on the
+// panel's own background does not.
+TEST_F(ColorPickerTest, BackdropTapEscapeAndTheBackKeyCancel) {
+    InputEvent escape, back;
+    escape.type = back.type = InputEventType::KeyDown;
+    escape.key = "escape";
+    back.key = "ac back";
+    const struct Case {
+        const char* name;
+        std::function<void()> act;
+    } cases[] = {
+        {"escape", [&] { Frame({escape}); }},
+        {"back key", [&] { Frame({back}); }},
+        {"backdrop tap", [&] { Tap(100, 700); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        selected.clear();
+        ASSERT_TRUE(Open(kRed));
+        picker->SetChannel(2, 1);
+        Tap(340, 140);  // the panel, beside the preview and below the area
+        EXPECT_TRUE(picker->isOpen());
+        c.act();
+        EXPECT_FALSE(picker->isOpen());
+        EXPECT_FALSE(picker->panel->activeSelf());
+        EXPECT_EQ(selected, (std::vector<Color>{kRed}));
+    }
 }
 
 TEST_F(ColorPickerTest, WithoutAPickerNothingOpens) {

@@ -7,14 +7,14 @@
 namespace engine {
 
 // Sits on a handle (a title bar) and moves `target` with the finger that
-// drags the handle. The panel stays with at least `keepVisible` canvas units
-// of the handle's height on screen, so it can always be dragged back.
+// drags the handle. The panel stays whole inside its parent whatever is
+// dragged, and also when the window changes size, so its buttons never
+// leave the screen.
 class DragPanel final : public ComponentOf<DragPanel>,
                         public IBeginDragHandler,
                         public IDragHandler {
 public:
     Ref<SceneObject> target;
-    float keepVisible = 64;
 
     // The first move comes with both events: only Drag moves.
     void OnBeginDrag(const PointerEventData&) override {}
@@ -22,8 +22,15 @@ public:
 
     void VisitRefs(RefVisitor& v) override { v(target); }
 
+protected:
+    void OnLateUpdate() override;
+
 private:
     void Move(const PointerEventData& data);
 };
+
+// Moves `panel` the least distance that puts its rectangle inside its
+// parent's; a panel larger than its parent is centred on that axis.
+void KeepInsideParent(SceneObject& panel);
 
 }  // namespace engine

@@ -29,6 +29,7 @@ inline constexpr char32_t Check = 0xF00C;
 inline constexpr char32_t Close = 0xF00D;
 inline constexpr char32_t Plus = 0xF067;
 inline constexpr char32_t Pencil = 0xF040;
+inline constexpr char32_t NewPage = 0xF016;  // an empty sheet: start again
 inline constexpr char32_t Font = 0xF031;     // text stickers
 inline constexpr char32_t Picture = 0xF03E;  // image stickers
 inline constexpr char32_t Share = 0xF1E0;
@@ -46,7 +47,7 @@ inline constexpr char32_t Blend = 0xF24D;    // two overlapping squares: blended
 inline constexpr char32_t kAll[] = {
     Brush,  Eraser, Fill,        Line,     Undo,      Back,  Palette, Eyedropper, Save,    Trash,
     Home,   Star,   StarOutline, Check,    Close,     Plus,  Pencil,  Font,       Picture, Share,
-    ZoomIn, Magic,  Lock,        VolumeUp, VolumeOff, Music, Gift,    Sliders,    Blend};
+    ZoomIn, Magic,  Lock,        VolumeUp, VolumeOff, Music, Gift,    Sliders,    Blend,   NewPage};
 }  // namespace icon
 
 inline std::string IconText(char32_t icon) {

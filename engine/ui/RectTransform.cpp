@@ -1,5 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 
@@ -73,6 +76,14 @@ Affine2D LocalToScreen(const SceneObject& object) {
 
 Vector2 ScreenToLocal(const SceneObject& object, Vector2 screen) {
     return LocalToScreen(object).Inverse().Apply(screen);
+}
+
+Rect ScreenRect(const SceneObject& object) {
+    const Rect r = LocalRect(object);
+    const Affine2D toScreen = LocalToScreen(object);
+    const Vector2 a = toScreen.Apply({r.x, r.y});
+    const Vector2 b = toScreen.Apply({r.x + r.width, r.y + r.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 }  // namespace engine

@@ -37,5 +37,7 @@ Affine2D LocalToParent(const SceneObject& object, const Rect& parentRect,
 Affine2D LocalToScreen(const SceneObject& object);
 // A screen point in the object's own space.
 Vector2 ScreenToLocal(const SceneObject& object, Vector2 screen);
+// The object's rectangle in screen pixels (origin bottom-left), unrotated.
+Rect ScreenRect(const SceneObject& object);
 
 }  // namespace engine

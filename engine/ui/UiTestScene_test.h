@@ -67,6 +67,15 @@ protected:
         Press(x, y);
         Release(x, y);
     }
+    // A key by its name ("escape", "ac back"): down in one frame, up in the next.
+    void PressKey(const std::string& name) {
+        InputEvent e;
+        e.type = InputEventType::KeyDown;
+        e.key = name;
+        Frame({e});
+        e.type = InputEventType::KeyUp;
+        Frame({e});
+    }
 
     Engine engine;
     BoxTextRasterizer rasterizer;

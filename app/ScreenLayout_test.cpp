@@ -1,0 +1,165 @@
+// The menu and the painting screen at every window shape a tablet or desktop
+// gives: nothing outside the window, nothing on top of its neighbour, every
+// control a finger wide (64 px at 1280 x 720, in proportion elsewhere), and
+// the sheet at its own aspect between the bars.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/Scenes.h"
+#include "app/SheetFit.h"
+#include "canvas/PaintManager.h"
+#include "canvas/Tintwell.h"
+#include "engine/ui/ColorPicker.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiTestScene_test.h"
+
+namespace app {
+namespace {
+
+struct WindowCase {
+    int width, height;
+};
+const WindowCase kWindows[] = {
+    {1280, 800},  {1280, 720},  {1920, 1080}, {1024, 768},  {800, 600},
+    {2560, 1600}, {2560, 1080}, {800, 1280},  {1080, 1920},
+};
+
+std::string Name(const WindowCase& w) {
+    return std::to_string(w.width) + "x" + std::to_string(w.height);
+}
+
+// What 64 px at 1280 x 720 (held wide) or 720 x 1280 (upright) becomes.
+float FingerFor(const WindowCase& w) {
+    const float wide = float(w.width), tall = float(w.height);
+    const float scale =
+        tall > wide ? std::min(wide / 720, tall / 1280) : std::min(wide / 1280, tall / 720);
+    return 64 * scale;
+}
+
+constexpr float kSlack = 0.5f;  // rounding of placed rectangles
+
+void ExpectInsideWindow(const engine::Rect& r, const WindowCase& w, const std::string& what) {
+    EXPECT_GE(r.x, -kSlack) << what;
+    EXPECT_GE(r.y, -kSlack) << what;
+    EXPECT_LE(r.x + r.width, float(w.width) + kSlack) << what;
+    EXPECT_LE(r.y + r.height, float(w.height) + kSlack) << what;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width &&
+           a.y + kSlack < b.y + b.height && b.y + kSlack < a.y + a.height;
+}
+
+// Each object on screen, inside the window and clear of every other.
+void ExpectLaidOut(const std::vector<engine::SceneObject*>& objects, const WindowCase& w) {
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const engine::Rect a = engine::ScreenRect(*objects[i]);
+        ExpectInsideWindow(a, w, objects[i]->name());
+        for (size_t j = i + 1; j < objects.size(); ++j)
+            EXPECT_FALSE(Overlap(a, engine::ScreenRect(*objects[j])))
+                << objects[i]->name() << " / " << objects[j]->name();
+    }
+}
+
+void ExpectFingerSized(const WindowCase& w) {
+    const float finger = FingerFor(w) - kSlack;
+    for (engine::Selectable* control : engine::Engine::FindObjectsOfType<engine::Selectable>()) {
+        const engine::Rect r = engine::ScreenRect(control->gameObject());
+        EXPECT_GE(r.width, finger) << control->gameObject().name();
+        EXPECT_GE(r.height, finger) << control->gameObject().name();
+    }
+}
+
+class ScreenLayoutTest : public engine::testing::UiTestScene {
+protected:
+    ~ScreenLayoutTest() override { gravlin_Tintwell::PaintManager::tintwell = nullptr; }
+    void Open(int scene) {
+        RegisterScenes(engine);
+        engine.scenes().LoadScene(scene);
+        Frame();
+    }
+    // The window turned or resized as F11 or a drag does it, in a running scene.
+    void ResizeTo(const WindowCase& w) {
+        engine.SetWindowSize(w.width, w.height);
+        Frame();
+        Frame();
+    }
+    static engine::SceneObject& Find(const char* root, const std::string& name) {
+        engine::SceneObject* object = Search(*engine::Engine::Find(root), name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object;
+    }
+    static engine::SceneObject* Search(engine::SceneObject& root, const std::string& name) {
+        if (root.name() == name) return &root;
+        for (const auto& child : root.children())
+            if (engine::SceneObject* found = Search(*child, name)) return found;
+        return nullptr;
+    }
+};
+
+TEST_F(ScreenLayoutTest, MenuFitsEveryWindow) {
+    Open(kMenuScene);
+    for (const WindowCase& w : kWindows) {
+        SCOPED_TRACE(Name(w));
+        ResizeTo(w);
+        std::vector<engine::SceneObject*> parts;
+        for (const char* name :
+             {"Title", "Heading", "Difficulty", "Sound", "Colouring", "Drawing", "Pages"})
+            parts.push_back(&Find("Menu Canvas", name));
+        ExpectLaidOut(parts, w);
+        ExpectLaidOut({&Find("Menu Canvas", "Slots")}, w);
+        ExpectFingerSized(w);
+    }
+}
+
+TEST_F(ScreenLayoutTest, PaintingScreenFitsEveryWindow) {
+    Open(kPaintingScene);
+    gravlin_Tintwell::Tintwell* canvas = gravlin_Tintwell::PaintManager::tintwell.get();
+    ASSERT_NE(canvas, nullptr);
+    // The sheet as the app gives it, 16:10 with its drawing framed inside.
+    canvas->texWidth = 2048;
+    canvas->texHeight = 1280;
+    const SheetFit* fit = engine::Engine::FindObjectOfType<SheetFit>();
+    ASSERT_NE(fit, nullptr);
+    for (const WindowCase& w : kWindows) {
+        SCOPED_TRACE(Name(w));
+        ResizeTo(w);
+        engine::SceneObject& top = Find("Controls", "Top Bar");
+        engine::SceneObject& palette = Find("Controls", "Palette");
+        ExpectLaidOut({&top, &palette}, w);
+        std::vector<engine::SceneObject*> topControls, swatches;
+        for (const auto& child : top.children()) topControls.push_back(child.get());
+        for (int i = 1; i <= 20; ++i)
+            swatches.push_back(&Find("Controls", "Swatch " + std::to_string(i)));
+        ExpectLaidOut(topControls, w);
+        ExpectLaidOut(swatches, w);
+        // The sheet keeps 16:10 and shows its whole frame between the bars.
+        const engine::Rect sheet = fit->Fitted();
+        EXPECT_NEAR(sheet.width * 1280, sheet.height * 2048, 2048) << "aspect within a pixel";
+        const engine::Rect topRect = engine::ScreenRect(top), low = engine::ScreenRect(palette);
+        EXPECT_GE(sheet.y + kSheetFrameBottom * sheet.height, low.y + low.height - 1);
+        EXPECT_LE(sheet.y + kSheetFrameTop * sheet.height, topRect.y + 1);
+        EXPECT_GE(sheet.x + kSheetFrameLeft * sheet.width, -1);
+        EXPECT_LE(sheet.x + kSheetFrameRight * sheet.width, float(w.width) + 1);
+    }
+    // Every control, the drawer's, the sampler's, the sound panel's and the
+    // picker's too.
+    Find("Controls", "Tool Drawer").SetActive(true);
+    Find("Sound Settings Canvas", "Sound Settings").SetActive(true);
+    Find("Controls", "Sampler").SetActive(true);
+    ASSERT_TRUE(engine::ColorPicker::Open({1, 0, 0, 1}, "", nullptr, nullptr, true));
+    for (const WindowCase& w : kWindows) {
+        SCOPED_TRACE(Name(w));
+        ResizeTo(w);
+        ExpectFingerSized(w);
+        ExpectInsideWindow(engine::ScreenRect(Find("Sound Settings Canvas", "Sound Card")), w,
+                           "sound card");
+    }
+}
+
+}  // namespace
+}  // namespace app
