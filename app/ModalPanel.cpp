@@ -33,7 +33,7 @@ ModalPanel AddModalPanel(engine::Scene& scene, const std::string& name, const st
     backdrop.AddComponent<engine::Button>().onClick.Add(close);
 
     engine::SceneObject& card =
-        engine::UiObject(name + " Card", panel, engine::At({0.5f, 0.5f}, {0, 0}, cardSize));
+        engine::UiObject(title + " Card", panel, engine::At({0.5f, 0.5f}, {0, 0}, cardSize));
     AddCard(card, theme.background);
     engine::Text& heading = engine::AddLineText(
         engine::UiObject("Title", card, engine::TopLeft(32, 24, cardSize.x - 160, 72)), title,

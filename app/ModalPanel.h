@@ -15,7 +15,7 @@ class SceneObject;
 namespace app {
 
 // A panel over the whole screen on a canvas of its own: a dimmed backdrop,
-// a card in the middle with a title and a close button. A tap on the
+// a card in the middle (named "<title> Card") with the title and a close button. A tap on the
 // backdrop, the close button, Escape and the back key hide it. Hidden until
 // shown. Unless told, the canvas scales so that the card fits whole in wide
 // and upright windows.
