@@ -14,8 +14,8 @@ namespace artwork {
 // The gallery saver's answers, as the phone's service numbers them.
 enum class GalleryPermission : int { Denied = 0, Granted = 1, ShouldAsk = 2 };
 
-// A screen capture: width * height * 4 bytes, row 0 at the top, every
-// alpha byte 255 (the picture is saved as 24-bit RGB).
+// A screen capture: width * height * 4 bytes, row 0 at the top; the alpha
+// bytes mean nothing (the picture is saved as 24-bit RGB).
 struct ScreenImage {
     int width = 0;
     int height = 0;

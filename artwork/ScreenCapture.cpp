@@ -18,12 +18,12 @@ std::optional<ScreenImage> CaptureScreen() {
     renderer->Render();
     const engine::Size size = renderer->host().WindowSize();
     ScreenImage image{size.width, size.height, {}};
+    if (size.width > 0 && size.height > 0) image.rgba.reserve(size_t(size.width) * size.height * 4);
     if (size.width <= 0 || size.height <= 0 ||
         !renderer->host().ReadPixels({0, 0, size.width, size.height}, image.rgba)) {
         engine::Log::Error("Could not read the screen");
         return std::nullopt;
     }
-    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
     return image;
 }
 

@@ -7,7 +7,9 @@
 
 namespace artwork {
 
-// The whole window as it looks at the end of this frame, every pixel opaque.
+// The whole window as it looks at the end of this frame. Its alpha bytes mean
+// nothing and are left as read (forcing them would cost the main thread a pass
+// over every pixel); the PNG writers leave them out.
 // For end-of-frame routines: the frame has been presented by then, so it is
 // drawn once more to be read. nullopt (logged) without a window or when the
 // read fails.

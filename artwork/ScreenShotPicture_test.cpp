@@ -65,7 +65,7 @@ TEST_F(ScreenShotPictureTest, RefusalsCountToTheSettingsPanelAndStartAgain) {
     EXPECT_EQ(gallery.settingsOpened, 1);
 }
 
-TEST_F(ScreenShotPictureTest, SavesTheScreenAtTheEndOfTheFrameWithoutAlpha) {
+TEST_F(ScreenShotPictureTest, SavesTheScreenAtTheEndOfTheFrame) {
     picture->takeScrenShot();
     EXPECT_TRUE(gallery.saved.empty());  // not before the frame ends
     Frame();
@@ -77,7 +77,7 @@ TEST_F(ScreenShotPictureTest, SavesTheScreenAtTheEndOfTheFrameWithoutAlpha) {
         << saved.fileName;
     EXPECT_EQ(saved.image.width, kW);
     EXPECT_EQ(saved.image.height, kH);
-    EXPECT_EQ(saved.image.rgba, OpaqueScreen());
+    EXPECT_EQ(saved.image.rgba, host.screen);  // the PNG leaves the alpha out
 }
 
 TEST_F(ScreenShotPictureTest, EveryAnswerOfTheSaverHasItsMessage) {
