@@ -302,6 +302,8 @@ void BuildMenu(engine::Scene& scene) {
     BuildSlotGallery(scene, canvas, templates, menu, &slots);
     AddRatingPrompt(scene, canvas);
     AddToastLayer(scene);  // for a link that cannot be opened
+    // Over the foot of the gallery, clear of the mode buttons; taps go through.
+    AddStoreBanner(scene, engine::At({0, 0}, {kGalleryX + 44, 28}, {820, 64}));
     AddLoadingScreen(scene, kLoadingStep);
     paintingSceneLoader = [](int index) { LoadingScene::Load(index); };
 

@@ -58,7 +58,7 @@ StarPreview& AddRatingPrompt(engine::Scene& scene, engine::SceneObject& parent) 
         });
 
     engine::Button& rate = PressIconButton(
-        "Rate Us", parent, engine::At({1, 0}, {-40, 40}, {96, 96}), engine::icon::Star);
+        "Rate Us", parent, engine::At({1, 0}, {-40, 112}, {96, 96}), engine::icon::Star);
     engine::Ref<RateUs> rateUs = &rate.gameObject().AddComponent<RateUs>();
     rate.onClick.Add([rateUs] {
         if (rateUs) rateUs->RateUS();

@@ -191,6 +191,12 @@ private:
     void StrokeStart();
     void ModeDab(int x, int y, bool singlePointer, bool pressStart);
     void ModeLine(engine::Vector2 from, engine::Vector2 to);
+    // Builds the lock area where a stroke that began off the canvas first
+    // reaches it, before its first dab.
+    void LockAreaOnEntry(int x, int y);
+    // True (warned once per stroke) when the lock area is on but has no mask
+    // of the canvas's size: the stroke then paints nothing.
+    bool LockAreaMissing();
     // Ends a line drag: parks the preview; true when a line was being dragged.
     bool EndLinePreview();
     void WatchScreenSize();
@@ -199,7 +205,9 @@ private:
     // A finger whose next hit must not be joined to its last one (it left the
     // canvas, or the screen changed size under it).
     std::array<bool, kMaxFingers> fingerRejoin_{};
-    int lastFinger_ = -1;  // the last finger processed with a slot
+    int lastFinger_ = -1;             // the last finger processed with a slot
+    bool lockAreaPending_ = false;    // the stroke began off the canvas
+    bool lockMissingWarned_ = false;  // in this stroke
     int screenW_ = -1, screenH_ = -1;
 };
 
