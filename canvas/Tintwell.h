@@ -138,8 +138,15 @@ public:
     void CreateAreaLockMask(int x, int y);
     // Builds the lock mask and, with getArea, raises AreaPaintedEvent.
     void LockAreaFillWithThresholdMaskOnlyGetArea(int x, int y, bool getArea);
+    // Undo steps: a stroke begins one (GrabUndoBufferNow) and finishes it when
+    // it ends; a step that changed nothing is dropped. Undone steps can be
+    // redone until the next change.
     void GrabUndoBufferNow();
+    void FinishUndoStep();
     void DoUndo();
+    void DoRedo();
+    bool CanUndo() const;
+    bool CanRedo() const;
 
     // Stroke driver, once per frame: fingers (enableTouch) or the primary button.
     void TouchPaint();
@@ -180,6 +187,7 @@ private:
     // The quad on these screen corners (bottom-left, top-left, top-right, bottom-right).
     void BuildQuad(const std::vector<engine::Vector2>& corners);
     void ParkLinePreview();
+    void UploadRestored();
 
     // Stroke driver helpers (TintwellInput.cpp).
     engine::EventSystem* Events() const;
@@ -189,6 +197,7 @@ private:
     // A pixel position truncated toward zero, kept on the canvas.
     std::pair<int, int> Truncated(engine::Vector2 p) const;
     void StrokeStart();
+    void EndStroke();
     void ModeDab(int x, int y, bool singlePointer, bool pressStart);
     void ModeLine(engine::Vector2 from, engine::Vector2 to);
     // Builds the lock area where a stroke that began off the canvas first

@@ -125,6 +125,12 @@ bool Tintwell::LockAreaMissing() {
     return true;
 }
 
+void Tintwell::EndStroke() {
+    // A stroke that changed no pixel leaves the undo list as it was.
+    if (undoEnabled) FinishUndoStep();
+    if (hideUIWhilePainting && !isUIVisible) ShowUI();
+}
+
 void Tintwell::ModeDab(int x, int y, bool singlePointer, bool pressStart) {
     LockAreaOnEntry(x, y);
     switch (drawMode) {
@@ -255,7 +261,7 @@ void Tintwell::MousePaint() {
                 // The press ended on the control: the next press starts afresh
                 // (a fill tap right after choosing the bucket must fill).
                 wentOutside = false;
-                if (hideUIWhilePainting && !isUIVisible) ShowUI();
+                EndStroke();
             }
             return;
         }
@@ -323,7 +329,7 @@ void Tintwell::MousePaint() {
         DrawLine(firstClickX - dx, firstClickY - dy, endX, endY);
         textureNeedsUpdate = true;
     }
-    if (hideUIWhilePainting && !isUIVisible) ShowUI();
+    EndStroke();
 }
 
 // --- fingers ---------------------------------------------------------------------------
@@ -431,7 +437,7 @@ void Tintwell::TouchPaint() {
         DrawLine(Vector2{float(firstClickX), float(firstClickY)}, end);
         textureNeedsUpdate = true;
     }
-    if (hideUIWhilePainting && !isUIVisible) ShowUI();
+    EndStroke();
 }
 
 }  // namespace gravlin_Tintwell

@@ -505,6 +505,54 @@ TEST_F(StrokeTest, UndoSnapshotIsTakenAtStrokeStart) {
     EXPECT_EQ(canvas.pixels, afterFirst);
 }
 
+// A tap that changes nothing must not push a real stroke out of the list.
+TEST_F(StrokeTest, StrokesThatChangeNoPixelTakeNoUndoStep) {
+    struct Case {
+        const char* name;
+        bool touch;
+        DrawMode mode;
+    };
+    const Case cases[] = {
+        {"fill on the filled page, mouse", false, DrawMode::FloodFill},
+        {"fill on the filled page, finger", true, DrawMode::FloodFill},
+        {"text tap, mouse", false, DrawMode::Text},
+        {"text tap, finger", true, DrawMode::Text},
+        {"brush in the page colour, finger", true, DrawMode::Default},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Tintwell& canvas = Start([](Tintwell& t, engine::Material&) { t.undoEnabled = true; });
+        const std::vector<uint8_t> blank = canvas.pixels;
+        canvas.drawMode = DrawMode::FloodFill;
+        Drag({At(10, 10)});  // the whole page red
+        const std::vector<uint8_t> filled = canvas.pixels;
+        ASSERT_EQ(testing::PixelAt(canvas, 300, 190), kRed);
+        ASSERT_EQ(canvas.undoPixels.size(), 1u);
+        EXPECT_TRUE(canvas.CanUndo());
+
+        canvas.enableTouch = k.touch;
+        canvas.drawMode = k.mode;
+        for (int tap = 0; tap < 3; ++tap) {
+            if (k.touch)
+                FingerDrag({At(100 + tap * 30, 100), At(110 + tap * 30, 100)});
+            else
+                Drag({At(100 + tap * 30, 100)});
+        }
+        EXPECT_EQ(canvas.pixels, filled);
+        EXPECT_EQ(canvas.undoPixels.size(), 1u);
+        canvas.DoUndo();
+        EXPECT_EQ(canvas.pixels, blank);
+        EXPECT_EQ(Bytes(canvas), blank);
+        EXPECT_FALSE(canvas.CanUndo());
+        EXPECT_TRUE(canvas.CanRedo());
+        canvas.DoRedo();
+        EXPECT_EQ(canvas.pixels, filled);
+        EXPECT_EQ(Bytes(canvas), filled);
+        engine::Engine::Destroy(&canvas.gameObject());
+        Frame();
+    }
+}
+
 TEST_F(StrokeTest, StrokeStaysInsideTheLockAreaWhereItBegan) {
     Tintwell& canvas = StartLocked(false, [](Tintwell& t) { t.SetBrushSize(4); });
     Drag({At(90, 50), At(130, 50)});
