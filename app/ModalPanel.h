@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/ui/CanvasScaling.h"
 
 namespace engine {

@@ -13,7 +13,7 @@
 #include "artwork/ExportPlatform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineTestSupport_test.h"
-#include "engine/render/FakeHost.h"
+#include "engine/render/FakeHost_test.h"
 #include "engine/render/SceneRenderer.h"
 #include "testsupport/TempDir.h"
 

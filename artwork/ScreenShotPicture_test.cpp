@@ -52,8 +52,12 @@ TEST_F(ScreenShotPictureTest, RefusalsCountToTheSettingsPanelAndStartAgain) {
         TapSave();
         EXPECT_EQ(messages, Strings{t.message});
         EXPECT_EQ(picture->valueDenied, t.countAfter);
-        if (tap == 4 || tap == 8) EXPECT_TRUE(panel->activeSelf());
-        if (tap == 5) EXPECT_FALSE(panel->activeSelf());
+        if (tap == 4 || tap == 8) {
+            EXPECT_TRUE(panel->activeSelf());
+        }
+        if (tap == 5) {
+            EXPECT_FALSE(panel->activeSelf());
+        }
     }
     EXPECT_TRUE(gallery.saved.empty());
     // A later success does not reset the count.

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/Color32.h"
+#include "engine/base/Color32.h"
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Png.h"
-#include "engine/render/FakeHost.h"
+#include "engine/render/FakeHost_test.h"
 #include "engine/render/SceneRenderer.h"
 #include "platform/DesktopGallerySaver.h"
 #include "testsupport/TempDir.h"
