@@ -315,6 +315,7 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     canvas.userInterface = &controls;
 
     SceneObject& topBar = engine::UiBand("Top Bar", controls, 1, kBarH);
+    screen.topBar = &topBar;
     engine::AddShape(topBar, theme.background);
     SceneObject& bottomBar = engine::UiBand("Palette", controls, 0, kPaletteH);
     engine::AddShape(bottomBar, theme.background);
