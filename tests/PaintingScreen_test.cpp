@@ -286,11 +286,12 @@ TEST(PaintingScreen, TheScreenShowsExactlyTheStoredCanvas) {
     ASSERT_EQ(screen.width, 2048);
     ASSERT_EQ(screen.height, 1280);
 
-    // The bars cover rows 0..179 and 1139..1279.
-    const size_t row = 2048 * 4;
+    // The bars cover rows 0..179 and 1139..1279, the zoom buttons columns 1894..2021.
+    const size_t row = 2048 * 4, besideZoomButtons = 1893 * 4;
     int differingRows = 0;
     for (size_t y = 181; y < 1138; ++y)
-        if (!std::equal(screen.pixels.begin() + y * row, screen.pixels.begin() + (y + 1) * row,
+        if (!std::equal(screen.pixels.begin() + y * row,
+                        screen.pixels.begin() + y * row + besideZoomButtons,
                         stored->pixels.begin() + y * row))
             ++differingRows;
     EXPECT_EQ(differingRows, 0);
