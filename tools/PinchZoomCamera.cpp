@@ -98,7 +98,11 @@ void PinchZoomCamera::Pan(Vector2 movement) {
 }
 
 void PinchZoomCamera::Pinch(const engine::Touch& a, const engine::Touch& b) {
-    if (!cam) return;
+    // A lifted finger is reported once more where it left the glass: no zoom from that.
+    const auto lifted = [](const engine::Touch& t) {
+        return t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled;
+    };
+    if (!cam || lifted(a) || lifted(b)) return;
     const Vector2 a0 = a.position - a.deltaPosition, b0 = b.position - b.deltaPosition;
     const float previous = (a0 - b0).Length(), current = (a.position - b.position).Length();
     SetSize(PinchedSize(Size(), previous, current, orthoZoomSpeed, minOrthoZoom, maxOrthoZoom));
