@@ -98,8 +98,8 @@ SceneObject& AddZoomControls(SceneObject& controls, engine::Camera& camera,
 
     SceneObject& hint = AddZoomHint(controls);
     SceneObject& hintCard = *hint.children().front();
-    engine::Button& ok = PressIconButton(
-        "Zoom Hint OK", hintCard, At({0.5f, 0}, {0, 24 + 48}, {160, 96}), engine::icon::Check);
+    engine::Button& ok = PressIconButton("Zoom Hint OK", hintCard,
+                                         At({0.5f, 0}, {0, 24}, {160, 96}), engine::icon::Check);
     ZoomMode& zoomMode = mode.gameObject().AddComponent<ZoomMode>();
     zoomMode.canvasAnimZoom = &hint;
     zoomMode.buttonOKAnimation = &ok;

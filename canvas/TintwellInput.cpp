@@ -96,8 +96,13 @@ void Tintwell::EndStrokeForGesture() {
 bool Tintwell::AwaitingRelease() {
     if (!awaitRelease_) return false;
     const engine::Input& input = CurrentInput();
-    // The release itself belongs to the old press: it must not end a stroke.
-    awaitRelease_ = input.touchCount() > 0 || input.GetMouseButton(0) || input.GetMouseButtonUp(0);
+    // A new press paints at once; the old one's release must not end a stroke.
+    bool freshPress = input.GetMouseButtonDown(0);
+    for (const engine::Touch& t : input.touches())
+        freshPress = freshPress || t.phase == engine::TouchPhase::Began;
+    const bool held =
+        input.touchCount() > 0 || input.GetMouseButton(0) || input.GetMouseButtonUp(0);
+    awaitRelease_ = held && !freshPress;
     return awaitRelease_;
 }
 
