@@ -163,6 +163,22 @@ void PinchZoomCamera::KeepInsideAfterResize() {
     }
 }
 
+// Up to 2x a sheet pixel is at most two screen pixels and linear sampling
+// keeps the edges of strokes smooth; closer, linear would blur a child's flat
+// colours and crisp outlines into a haze, and nearest keeps them as painted.
+// One quad with clamped edges: no seams at any zoom.
+void PinchZoomCamera::SampleForMagnification() {
+    gravlin_Tintwell::Tintwell* canvas = Canvas();
+    if (!canvas || !rendererColoring || canvas->texWidth <= 0 || Size() <= 0) return;
+    const float screenWidth =
+        rendererColoring->bounds().size.x * float(cam->pixelHeight()) / (2 * Size());
+    const float magnification = screenWidth / float(canvas->texWidth);
+    if (!std::isfinite(magnification)) return;
+    canvas->filterMode =
+        magnification > 2 ? engine::FilterMode::Point : engine::FilterMode::Bilinear;
+    if (canvas->drawingTexture) canvas->drawingTexture->SetFilter(canvas->filterMode);
+}
+
 void PinchZoomCamera::OnUpdate() {
     if (!cam) return;
     KeepInsideAfterResize();
@@ -179,6 +195,7 @@ void PinchZoomCamera::OnUpdate() {
         Second();
     else
         First();
+    SampleForMagnification();
 }
 
 void PinchZoomCamera::VisitRefs(engine::RefVisitor& v) {

@@ -56,6 +56,9 @@ private:
     // A pinch owns the pointer from its second finger until the last is lifted.
     void FollowPinch(int touchCount);
     void KeepInsideAfterResize();
+    // Nearest sampling once a sheet pixel covers more than two screen pixels,
+    // linear up to there (see the .cpp).
+    void SampleForMagnification();
 
     bool pinching_ = false;
     bool mouseWasPanning_ = false;

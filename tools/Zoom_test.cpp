@@ -238,6 +238,29 @@ TEST_F(ZoomTest, PinchDuringAStrokeEndsItWithOneUndoStep) {
     EXPECT_EQ(tintwell->pixels, blank);
 }
 
+TEST_F(ZoomTest, SheetIsSampledNearestOnlyPastTwiceItsSize) {
+    zoom->maxOrthoZoom = 5;
+    zoom->minOrthoZoom = 1;
+    // A 2048-pixel sheet across the 1280-pixel window: 0.625 screen pixels each at rest.
+    tintwell->texWidth = 2048;
+    struct Case {
+        float size;
+        engine::FilterMode expected;
+    };
+    for (const Case& c :
+         {Case{5, engine::FilterMode::Bilinear},
+          Case{1.5625f, engine::FilterMode::Bilinear},  // exactly 2x
+          Case{1.5f, engine::FilterMode::Point}, Case{1.25f, engine::FilterMode::Point},
+          Case{5, engine::FilterMode::Bilinear}}) {
+        SCOPED_TRACE(c.size);
+        camera->orthographicSize = c.size;
+        Frame();
+        EXPECT_EQ(tintwell->filterMode, c.expected);
+        EXPECT_EQ(tintwell->drawingTexture->Filter(), c.expected);
+    }
+    tintwell->texWidth = 64;
+}
+
 class ZoomModeTest : public ZoomTest {
 protected:
     ZoomModeTest() {
