@@ -27,6 +27,7 @@ void unchecked::DrawPatternCircle(CanvasModel& c, int x, int y) {
     disc::ForEachRun(c, x, y, [&](int firstPx, int py, int count) {
         // Canvas coordinates are small and non-negative here, so the float
         // repeat of the original rule equals the integer remainder.
+        c.WillChange(firstPx, py, count);
         const int64_t a = py % width;
         size_t idx = (size_t(py) * size_t(c.texWidth) + size_t(firstPx)) * 4;
         for (int k = 0; k < count; ++k, idx += 4) {
