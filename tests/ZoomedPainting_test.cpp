@@ -3,14 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
-#include "engine/io/Base64.h"
-#include "engine/io/Png.h"
-#include "engine/io/SettingsStore.h"
 #include "tests/Screenshots.h"
-#include "testsupport/Process.h"
-#include "testsupport/TempDir.h"
+#include "tests/StoredSlot.h"
 
 namespace {
 
@@ -27,74 +22,62 @@ using scenario::Rgba;
 // (704 + (x - 1024) / 2, 640 + (y - 640) / 2). The pinch then takes it to
 // 4x on the same middle: (704 + (x - 1024) / 4, 640 + (y - 640) / 4).
 TEST(ZoomedPainting, ToolsLandUnderThePointerAt2xAnd4x) {
-    testsupport::TempDir dir;
     const std::filesystem::path shots = scenario::ScreenshotDir();
-    std::ofstream(dir / "paint.script")
-        << "wait 2\n"
-           "tap 272 896\n"  // the menu's drawing mode
-           "wait 3\n"
-           "tap 822 389\n"  // the first slot
-           "wait 90\n"
-           "tap 874 90\n"  // line, in red: a box round sheet x 700..1300, y 400..800
-           "drag 700 400 1300 400 6\n"
-           "drag 1300 400 1300 800 6\n"
-           "drag 1300 800 700 800 6\n"
-           "drag 700 800 700 400 6\n"
-           "screenshot "
-        << (shots / "zoom_1x.png").string()
-        << "\n"
-           "tap 1958 438\n"  // zoom in twice: 2x
-           "tap 1958 438\n"
-           "tap 1958 880\n"  // zoom mode
-           "wait 2\n"
-           "tap 1024 765\n"  // the hint's OK
-           "drag 1000 600 1400 600 8\n"
-           "tap 1958 880\n"  // zoom mode off: the line again
-           "tap 563 1210\n"  // green
-           "drag 400 400 900 300 8\n"
-           "wait 2\n"
-           "screenshot "
-        << (shots / "zoom_2x.png").string()
-        << "\n"
-           "pinch 1200 500 100 200 10\n"  // spread: 4x, the most
-           "tap 1408 1210\n"              // pink
-           "tap 1046 90\n"                // fill
-           "tap 1408 480\n"
-           "wait 2\n"
-           "screenshot "
-        << (shots / "zoom_4x.png").string()
-        << "\n"
-           "tap 102 90\n"  // back: stores the slot
-           "wait 30\n"
-           "quit\n";
-    auto run = testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--size", "2048x1280",
-                                        "--data-dir", (dir / "data").string(), "--script",
-                                        (dir / "paint.script").string()});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-
-    auto store = engine::SettingsStore::Open(dir / "data" / engine::kSettingsFileName);
-    const std::string key = store->HasKey("blank_sheet0") ? "blank_sheet0" : "blank_sheet1";
-    auto png = engine::DecodeBase64(store->GetString(key));
-    ASSERT_TRUE(png.ok()) << key;
-    auto stored = engine::DecodePng(png.value(), engine::RowOrder::TopFirst);
-    ASSERT_TRUE(stored.ok());
-    ASSERT_EQ(stored->width, 2048);
-    ASSERT_EQ(stored->height, 1280);
+    const engine::RgbaImage stored = scenario::PaintAndReadStoredSlot(
+        "wait 2\n"
+        "tap 272 896\n"  // the menu's drawing mode
+        "wait 3\n"
+        "tap 822 389\n"  // the first slot
+        "wait 90\n"
+        "tap 874 90\n"  // line, in red: a box round sheet x 700..1300, y 400..800
+        "drag 700 400 1300 400 6\n"
+        "drag 1300 400 1300 800 6\n"
+        "drag 1300 800 700 800 6\n"
+        "drag 700 800 700 400 6\n"
+        "screenshot " +
+        (shots / "zoom_1x.png").string() +
+        "\n"
+        "tap 1958 438\n"  // zoom in twice: 2x
+        "tap 1958 438\n"
+        "tap 1958 880\n"  // zoom mode
+        "wait 2\n"
+        "tap 1024 765\n"  // the hint's OK
+        "drag 1000 600 1400 600 8\n"
+        "tap 1958 880\n"  // zoom mode off: the line again
+        "tap 563 1210\n"  // green
+        "drag 400 400 900 300 8\n"
+        "wait 2\n"
+        "screenshot " +
+        (shots / "zoom_2x.png").string() +
+        "\n"
+        "pinch 1200 500 100 200 10\n"  // spread: 4x, the most
+        "tap 1408 1210\n"              // pink
+        "tap 1046 90\n"                // fill
+        "tap 1408 480\n"
+        "wait 2\n"
+        "screenshot " +
+        (shots / "zoom_4x.png").string() +
+        "\n"
+        "tap 102 90\n"  // back: stores the slot
+        "wait 30\n"
+        "quit\n");
+    ASSERT_EQ(stored.width, 2048);
+    ASSERT_EQ(stored.height, 1280);
 
     const Rgba white{255, 255, 255, 255}, red{230, 25, 45, 255};
     const Rgba green{60, 180, 75, 255}, pink{255, 120, 170, 255};
     scenario::ExpectPixels(
-        *stored, {
-                     {"the box, drawn unzoomed", 1000, 400, red},
-                     {"2x: the line's start under (400, 400)", 392, 520, green},
-                     {"2x: its middle under (650, 350)", 517, 495, green},
-                     {"2x: its end under (900, 300)", 642, 470, green},
-                     {"2x: where (400, 400) is unzoomed", 400, 400, white},
-                     {"4x: the fill under (1408, 480), inside the box", 800, 600, pink},
-                     {"4x: the rest of the box", 1200, 750, pink},
-                     {"4x: where (1408, 480) is unzoomed, outside the box", 1408, 480, white},
-                     {"outside the box", 300, 1000, white},
-                 });
+        stored, {
+                    {"the box, drawn unzoomed", 1000, 400, red},
+                    {"2x: the line's start under (400, 400)", 392, 520, green},
+                    {"2x: its middle under (650, 350)", 517, 495, green},
+                    {"2x: its end under (900, 300)", 642, 470, green},
+                    {"2x: where (400, 400) is unzoomed", 400, 400, white},
+                    {"4x: the fill under (1408, 480), inside the box", 800, 600, pink},
+                    {"4x: the rest of the box", 1200, 750, pink},
+                    {"4x: where (1408, 480) is unzoomed, outside the box", 1408, 480, white},
+                    {"outside the box", 300, 1000, white},
+                });
 }
 
 }  // namespace
