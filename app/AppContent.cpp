@@ -1,7 +1,12 @@
 #include "app/AppContent.h"
 
+#include <string>
+
 #include "artwork/ArtworkThumbnail.h"
 #include "artwork/PageCatalog.h"
+#include "engine/core/Log.h"
+#include "engine/io/ContentFolder.h"
+#include "engine/io/DataPaths.h"
 
 namespace app {
 namespace {
@@ -11,20 +16,29 @@ constexpr const char* kBlankSheetName = "blank_sheet";
 }  // namespace
 
 std::filesystem::path ContentDir() {
-    return TINTWELL_CONTENT_DIR;
+    static const std::filesystem::path folder = [] {
+        const auto candidates =
+            engine::ContentFolderCandidates(engine::ProgramFolder(), engine::kAppFolderName);
+        if (auto found = engine::FindContentFolder(candidates, "pages/pages.txt")) return *found;
+        std::string places;
+        for (const auto& candidate : candidates) places += " " + candidate.string();
+        engine::Log::Error("The app's pictures are missing: none in" + places);
+        return candidates.front();
+    }();
+    return folder;
 }
 
 std::vector<ColoringPage> LoadPages() {
-    return LoadColoringPages(ContentDir());
+    return artwork::LoadColoringPages(ContentDir());
 }
 
 engine::TextureHandle BlankSheetThumbnail() {
     engine::TextureHandle sheet =
-        LoadPngTexture(ContentDir() / "thumbs" / "blank_sheet.png", kBlankSheetName);
+        artwork::LoadPngTexture(ContentDir() / "thumbs" / "blank_sheet.png", kBlankSheetName);
     if (!sheet) return sheet;
     // Shown on white paper, as the canvas shows it.
     std::vector<uint8_t> paper(sheet->RawData().size(), 255);
-    DrawOver(paper, sheet->RawData());
+    artwork::DrawOver(paper, sheet->RawData());
     sheet->LoadRawTextureData(paper);
     sheet->Apply();
     return sheet;
@@ -33,7 +47,7 @@ engine::TextureHandle BlankSheetThumbnail() {
 engine::TextureHandle BlankSheet() {
     // Decoded once: every painting scene asks for it.
     static const engine::TextureHandle sheet =
-        LoadPngTexture(ContentDir() / "pages" / "blank_sheet.png", kBlankSheetName);
+        artwork::LoadPngTexture(ContentDir() / "pages" / "blank_sheet.png", kBlankSheetName);
     return sheet;
 }
 
@@ -45,11 +59,11 @@ engine::Rect PageFrameUv() {
 }
 
 engine::TextureHandle MenuPicture(const char* name) {
-    return LoadPngTexture(ContentDir() / "ui" / (std::string(name) + ".png"), name);
+    return artwork::LoadPngTexture(ContentDir() / "ui" / (std::string(name) + ".png"), name);
 }
 
 engine::TextureHandle ToolPicture(const char* name) {
-    return LoadPngTexture(ContentDir() / "icons" / (std::string(name) + ".png"), name);
+    return artwork::LoadPngTexture(ContentDir() / "icons" / (std::string(name) + ".png"), name);
 }
 
 }  // namespace app
