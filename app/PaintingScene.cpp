@@ -12,6 +12,7 @@
 #include "app/SoundSettingsPanel.h"
 #include "app/StartAgain.h"
 #include "app/UiKit.h"
+#include "app/ZoomControls.h"
 #include "canvas/CanvasObject.h"
 #include "canvas/PaintManager.h"
 #include "canvas/Tintwell.h"
@@ -305,7 +306,8 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     PaintingScreen screen;
 
     // The window round the fitted sheet shows paper, as the sheet's own margin does.
-    engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = {1, 1, 1, 1};
+    engine::Camera& camera = engine::Camera::MakeMain(scene.CreateObject("Main Camera"));
+    camera.backgroundColor = {1, 1, 1, 1};
     AddEventSystem(scene);
     gravlin_Tintwell::Tintwell& canvas = AddCanvas(scene);
     screen.canvas = &canvas;
@@ -380,6 +382,7 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     AddPalette(bottomBar, indicator, layout);
     AddDrawer(controls, topBar, canvas);
     layout.samplerCard = &AddSampler(controls, sampler, indicator);
+    AddZoomControls(controls, camera, canvas);
 
     SheetFit& fit = scene.CreateObject("Sheet Fit").AddComponent<SheetFit>();
     fit.canvas = &canvas;

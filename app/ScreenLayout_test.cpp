@@ -130,9 +130,14 @@ TEST_F(ScreenLayoutTest, PaintingScreenFitsEveryWindow) {
         ResizeTo(w);
         engine::SceneObject& top = Find("Controls", "Top Bar");
         engine::SceneObject& palette = Find("Controls", "Palette");
-        ExpectLaidOut({&top, &palette}, w);
-        std::vector<engine::SceneObject*> topControls, swatches;
+        // The zoom buttons float between the bars, clear of them.
+        engine::SceneObject& zoom = Find("Controls", "Zoom Buttons");
+        ExpectLaidOut({&top, &palette, &zoom}, w);
+        std::vector<engine::SceneObject*> topControls, swatches, zoomButtons;
         for (const auto& child : top.children()) topControls.push_back(child.get());
+        for (const auto& child : zoom.children()) zoomButtons.push_back(child.get());
+        EXPECT_EQ(zoomButtons.size(), 4u);
+        ExpectLaidOut(zoomButtons, w);
         for (int i = 1; i <= 20; ++i)
             swatches.push_back(&Find("Controls", "Swatch " + std::to_string(i)));
         ExpectLaidOut(topControls, w);
