@@ -5,6 +5,7 @@
 
 #include "app/AppContent.h"
 #include "app/ButtonAnimation.h"
+#include "app/ChoicePanels.h"
 #include "app/LinePreview.h"
 #include "app/PaintingLayout.h"
 #include "app/Scenes.h"
@@ -171,7 +172,9 @@ void AddBrushDot(SceneObject& handle) {
 }
 
 // The drawer with the brush settings and its handle in the top bar.
-void AddDrawer(SceneObject& controls, SceneObject& topBar, gravlin_Tintwell::Tintwell& canvas) {
+// Returns the size slider.
+engine::Slider& AddDrawer(SceneObject& controls, SceneObject& topBar,
+                          gravlin_Tintwell::Tintwell& canvas) {
     const engine::Theme& theme = engine::Theme::Current();
     SceneObject& drawer =
         engine::UiObject("Tool Drawer", controls, At({0, 0.5f}, {0, -12}, {kDrawerW, kDrawerH}));
@@ -227,6 +230,7 @@ void AddDrawer(SceneObject& controls, SceneObject& topBar, gravlin_Tintwell::Tin
     drawer.AddComponent<engine::Overlay>().onDismiss = [animRef] {
         if (animRef && animRef->Check) animRef->SetAnimTransform();
     };
+    return size;
 }
 
 // The sampler: a full-screen area over the picture with a marker at the sample
@@ -301,6 +305,7 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     // The window round the fitted sheet shows paper, as the sheet's own margin does.
     engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = {1, 1, 1, 1};
     AddEventSystem(scene);
+    const PictureHolders pictures = AddPictureHolders(scene);
     gravlin_Tintwell::Tintwell& canvas = AddCanvas(scene);
     screen.canvas = &canvas;
 
@@ -361,7 +366,9 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     });
 
     AddPalette(bottomBar, indicator, layout);
-    AddDrawer(controls, topBar, canvas);
+    engine::Slider& brushSize = AddDrawer(controls, topBar, canvas);
+    AddChoicePanels(scene, controls, pictures, canvas, *layout.modes->GetComponent<engine::ToggleGroup>(),
+                    brushSize, layout);
     layout.samplerCard = &AddSampler(controls, sampler, indicator);
 
     SheetFit& fit = scene.CreateObject("Sheet Fit").AddComponent<SheetFit>();
