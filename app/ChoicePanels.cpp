@@ -37,10 +37,10 @@ using engine::SceneObject;
 using engine::TopLeft;
 using gravlin_Tintwell::DrawMode;
 
-constexpr float kToggle = 96;     // the column's toggles
-constexpr float kChoice = 80;     // a picture button in a row
+constexpr float kToggle = 96;  // the column's toggles
+constexpr float kChoice = 80;  // a picture button in a row
 constexpr float kRowGap = 8;
-constexpr float kCardWidth = 688;  // fits an upright window with the column beside it
+constexpr float kCardWidth = 600;  // fits an upright window with the column beside it
 constexpr float kRowHeight = kChoice + 2 * kRowGap;
 
 // One picture button: a white card, the ring (the accent colour round the
@@ -52,8 +52,8 @@ engine::Button& ChoiceTemplate(engine::Scene& scene, SceneObject& parent) {
     AddCard(button, theme.panel);
     AddField(engine::UiFill(ImageChoicePanel::kRingName, button), theme.accent).raycastTarget =
         false;
-    engine::Image& picture = engine::AddShape(
-        engine::UiFill(ImageChoicePanel::kPictureName, button, 10), {1, 1, 1, 1});
+    engine::Image& picture =
+        engine::AddShape(engine::UiFill(ImageChoicePanel::kPictureName, button, 10), {1, 1, 1, 1});
     picture.raycastTarget = false;
     picture.preserveAspect = true;
     engine::Button& click = button.AddComponent<engine::Button>();
@@ -66,8 +66,8 @@ template <typename Panel>
 Panel& AddRow(engine::Scene& scene, SceneObject& card, const std::string& name, int row) {
     const engine::Theme& theme = engine::Theme::Current();
     SceneObject& view = engine::UiObject(
-        name, card, TopLeft(kRowGap, kRowGap + float(row) * kRowHeight, kCardWidth - 2 * kRowGap,
-                            kRowHeight));
+        name, card,
+        TopLeft(kRowGap, kRowGap + float(row) * kRowHeight, kCardWidth - 2 * kRowGap, kRowHeight));
     AddField(view, theme.field);
     SceneObject& content = engine::UiObject("Content", view, TopLeft(0, 0, 0, kRowHeight));
     auto& layout = content.AddComponent<engine::HorizontalLayoutGroup>();
@@ -125,8 +125,7 @@ void ShowWhileOn(engine::Toggle& toggle, SceneObject& card) {
 }  // namespace
 
 PictureHolders AddPictureHolders(engine::Scene& scene) {
-    CustomBrushPaint& brushes =
-        scene.CreateObject("Brush Images").AddComponent<CustomBrushPaint>();
+    CustomBrushPaint& brushes = scene.CreateObject("Brush Images").AddComponent<CustomBrushPaint>();
     brushes.brush = ContentPictures("brushes");
     brushes.brushImage = ContentPictures("image_brushes");
     brushes.brushStample = ContentPictures("stamps");
@@ -153,8 +152,8 @@ void AddChoicePanels(engine::Scene& scene, SceneObject& controls, const PictureH
     brushes.tintwell = &canvas;
     patterns.tintwell = &canvas;
 
-    SceneObject& column = engine::UiObject(
-        "Picture Tools", controls, At({0, 0.5f}, {16, 0}, {kToggle, 3 * kToggle + 2 * 12}));
+    SceneObject& column = engine::UiObject("Picture Tools", controls,
+                                           At({0, 0.5f}, {16, 0}, {kToggle, 3 * kToggle + 2 * 12}));
 
     SceneObject& stampCard = AddCardAbovePalette(controls, "Stamp Choices", 1, layout);
     auto& stampRow = AddRow<CustomBrushStample>(scene, stampCard, "Stamps", 0);

@@ -33,7 +33,7 @@ struct PictureHolders {
 PictureHolders AddPictureHolders(engine::Scene& scene);
 
 void AddChoicePanels(engine::Scene& scene, engine::SceneObject& controls,
-                     const PictureHolders& holders, gravlin_Tintwell::Tintwell& canvas, engine::ToggleGroup& modes,
-                     engine::Slider& brushSize, PaintingLayout& layout);
+                     const PictureHolders& holders, gravlin_Tintwell::Tintwell& canvas,
+                     engine::ToggleGroup& modes, engine::Slider& brushSize, PaintingLayout& layout);
 
 }  // namespace app

@@ -21,7 +21,7 @@ public:
     engine::Ref<engine::SceneObject> topBar, palette;
     engine::Ref<engine::SceneObject> modes;  // the top bar's child that moves to the second row
     std::vector<engine::Ref<engine::SceneObject>> swatches;
-    engine::Ref<engine::SceneObject> samplerCard;  // kept just above the palette
+    engine::Ref<engine::SceneObject> samplerCard;                // kept just above the palette
     std::vector<engine::Ref<engine::SceneObject>> abovePalette;  // so are these cards
 
     // The palette's height for that way of holding the window.

@@ -367,8 +367,8 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
 
     AddPalette(bottomBar, indicator, layout);
     engine::Slider& brushSize = AddDrawer(controls, topBar, canvas);
-    AddChoicePanels(scene, controls, pictures, canvas, *layout.modes->GetComponent<engine::ToggleGroup>(),
-                    brushSize, layout);
+    AddChoicePanels(scene, controls, pictures, canvas,
+                    *layout.modes->GetComponent<engine::ToggleGroup>(), brushSize, layout);
     layout.samplerCard = &AddSampler(controls, sampler, indicator);
 
     SheetFit& fit = scene.CreateObject("Sheet Fit").AddComponent<SheetFit>();

@@ -6,8 +6,10 @@
 #include "engine/core/Log.h"
 
 void AddPatternAndGlitter::OnCreate() {
-    if (!tintwell) engine::Log::Error("No Tintwell assigned at " + name());
-    else tintwell->customPatterns.assign(kSlots, nullptr);
+    if (!tintwell)
+        engine::Log::Error("No Tintwell assigned at " + name());
+    else
+        tintwell->customPatterns.assign(kSlots, nullptr);
     glitters_.assign(glitter.size() + glitter2.size(), nullptr);
     AddPattern();
     AddGlitter();

@@ -32,11 +32,10 @@ bool BrushChoicePanel::PutIntoSlot(gravlin_Tintwell::Tintwell& canvas,
     if (!image) return false;
     // A stamp wider or taller than the canvas would start left of or below it.
     if (image->Width() > canvas.texWidth || image->Height() > canvas.texHeight) {
-        engine::Log::Warning("Brush image " + image->Name() + " (" +
-                             SizeText(image->Width(), image->Height()) +
-                             ") is larger than the canvas (" +
-                             SizeText(canvas.texWidth, canvas.texHeight) + ") at " + name() +
-                             ": the previous brush is kept");
+        engine::Log::Warning(
+            "Brush image " + image->Name() + " (" + SizeText(image->Width(), image->Height()) +
+            ") is larger than the canvas (" + SizeText(canvas.texWidth, canvas.texHeight) +
+            ") at " + name() + ": the previous brush is kept");
         return false;
     }
     if (canvas.customBrushes.size() <= size_t(Slot()))

@@ -2,7 +2,6 @@
 
 #include "tools/BrushChoicePanel.h"
 
-
 // The stamps (slot 2): tinted towards the paint colour unless overrideColor is turned off.
 class CustomBrushStample final : public engine::ComponentOf<CustomBrushStample, BrushChoicePanel> {
 public:
@@ -14,4 +13,3 @@ protected:
         return brushPaint ? &brushPaint->brushStample : nullptr;
     }
 };
-

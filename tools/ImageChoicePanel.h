@@ -24,7 +24,7 @@ public:
     static constexpr const char* kRingName = "Ring";
 
     engine::Ref<engine::Button> buttonTemplate;
-    engine::Ref<engine::Image> current;        // preview of the current choice
+    engine::Ref<engine::Image> current;             // preview of the current choice
     engine::Ref<engine::SceneObject> buttonParent;  // where the buttons go; this object if unset
     bool Cek = false, CekLastLoop = false;
 

@@ -88,7 +88,8 @@ protected:
         object.SetActive(false);
         P& panel = object.AddComponent<P>();
         if (withTemplate) panel.buttonTemplate = buttonTemplate->GetComponent<engine::Button>();
-        panel.current = Panel(name + " Preview", 0, 200, 64, 64).template GetComponent<engine::Image>();
+        panel.current =
+            Panel(name + " Preview", 0, 200, 64, 64).template GetComponent<engine::Image>();
         set(panel);
         object.SetActive(true);
         Frame();
@@ -115,9 +116,8 @@ TEST_F(ImagePanelsTest, HoldersInstallEachFamilysFirstImage) {
               (Textures{glitter[0], glitter[1], glitter[2], glitter2[0], glitter2[1]}));
 
     // Shown as five buttons in that order.
-    GlitterPanel& panel = MakePanel<GlitterPanel>("Glitter Panel", [&](GlitterPanel& p) {
-        p.PatternGlitter = &holder;
-    });
+    GlitterPanel& panel = MakePanel<GlitterPanel>(
+        "Glitter Panel", [&](GlitterPanel& p) { p.PatternGlitter = &holder; });
     ASSERT_EQ(panel.buttons().size(), 5u);
     for (size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
@@ -180,18 +180,18 @@ TEST_F(ImagePanelsTest, BrushSizeSixtyFourIsTheImageAsDrawnAndAnyOtherSizeACopy)
         bool expectedUnscaled;
     };
     const Case cases[] = {
-        {"choice at 64", 64, false, 16, true},
-        {"choice at 63.9", 63.9f, false, 63, false},
-        {"choice at 8", 8, false, 8, false},
-        {"slider at 64", 64, true, 64, false},
+        {"choice at 64", 64, false, 16, true},   {"choice at 63.9", 63.9f, false, 63, false},
+        {"choice at 8", 8, false, 8, false},     {"slider at 64", 64, true, 64, false},
         {"slider at 2.5", 2.5f, true, 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tintwell->selectedBrush = 2;
         slider.SetValueWithoutNotify(c.value);
-        if (c.slider) panel.OnSliderChange();
-        else Click(panel, 1);
+        if (c.slider)
+            panel.OnSliderChange();
+        else
+            Click(panel, 1);
         const TextureHandle& got = tintwell->customBrushes[0];
         ASSERT_TRUE(got);
         EXPECT_EQ(got == brush[1], c.expectedUnscaled);
@@ -216,9 +216,8 @@ TEST_F(ImagePanelsTest, SizesThatAreNoSizeAndBrushesLargerThanTheCanvasAreRefuse
             p.brushPaint = &holder;
             p.slider = &slider;
         });
-    auto& stamps = MakePanel<CustomBrushStample>("Stamp Panel", [&](CustomBrushStample& p) {
-        p.brushPaint = &holder;
-    });
+    auto& stamps = MakePanel<CustomBrushStample>(
+        "Stamp Panel", [&](CustomBrushStample& p) { p.brushPaint = &holder; });
     const TextureHandle kept = tintwell->customBrushes[0];
     // The slider itself turns a NaN into its bottom value.
     const float values[] = {0, 0.5f, -3, std::numeric_limits<float>::quiet_NaN(), 257, 1e30f};
@@ -240,8 +239,9 @@ TEST_F(ImagePanelsTest, SizesThatAreNoSizeAndBrushesLargerThanTheCanvasAreRefuse
     Click(stamps, 0);
     EXPECT_EQ(tintwell->selectedBrush, 0);
     EXPECT_EQ(tintwell->customBrushes[2], nullptr);
-    EXPECT_TRUE(log.Contains("Brush image huge stamp (300x20) is larger than the canvas "
-                             "(256x256) at Stamp Panel: the previous brush is kept"));
+    EXPECT_TRUE(
+        log.Contains("Brush image huge stamp (300x20) is larger than the canvas "
+                     "(256x256) at Stamp Panel: the previous brush is kept"));
 }
 
 TEST_F(ImagePanelsTest, PatternsAndGlittersShareSlotOneTheLastChosenPainting) {
@@ -256,8 +256,8 @@ TEST_F(ImagePanelsTest, PatternsAndGlittersShareSlotOneTheLastChosenPainting) {
         size_t button;
         uint8_t expectedRed;
     };
-    const Step steps[] = {{&patterns, 1, 41}, {&glitters, 1, 51}, {&patterns, 0, 40},
-                          {&glitters, 0, 50}};
+    const Step steps[] = {
+        {&patterns, 1, 41}, {&glitters, 1, 51}, {&patterns, 0, 40}, {&glitters, 0, 50}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.panel->name());
         Click(*s.panel, s.button);
@@ -270,8 +270,8 @@ TEST_F(ImagePanelsTest, PatternsAndGlittersShareSlotOneTheLastChosenPainting) {
 TEST_F(ImagePanelsTest, ImageTexturesShowTheIconAndPaintTheTexture) {
     const Textures texture = Family("tex", 2, 4, 70);
     AddPatternAndGlitter& holder = Patterns(Family("pattern", 1, 4, 40), {}, {}, texture);
-    auto& panel = MakePanel<ImageTexture>(
-        "Texture Panel", [&](ImageTexture& p) { p.PatternGlitter = &holder; });
+    auto& panel = MakePanel<ImageTexture>("Texture Panel",
+                                          [&](ImageTexture& p) { p.PatternGlitter = &holder; });
     Click(panel, 1);
     EXPECT_EQ(panel.selectCurrent, 1);
     EXPECT_EQ(panel.current->texture, holder.imageIcon[1]);
@@ -281,11 +281,9 @@ TEST_F(ImagePanelsTest, ImageTexturesShowTheIconAndPaintTheTexture) {
 }
 
 TEST_F(ImagePanelsTest, ReopeningAPanelPutsItsChoiceAndColourOverrideBack) {
-    CustomBrushPaint& holder =
-        Brushes({}, Family("image", 2, 8, 20), Family("stamp", 3, 8, 30));
-    auto& stamps = MakePanel<CustomBrushStample>("Stamp Panel", [&](CustomBrushStample& p) {
-        p.brushPaint = &holder;
-    });
+    CustomBrushPaint& holder = Brushes({}, Family("image", 2, 8, 20), Family("stamp", 3, 8, 30));
+    auto& stamps = MakePanel<CustomBrushStample>(
+        "Stamp Panel", [&](CustomBrushStample& p) { p.brushPaint = &holder; });
     auto& images = MakePanel<gravlin_Tintwell::CustomBrushImage>(
         "Image Panel", [&](gravlin_Tintwell::CustomBrushImage& p) { p.brushPaint = &holder; });
     Click(stamps, 2);
