@@ -299,6 +299,8 @@ void BuildMenu(engine::Scene& scene) {
     SceneObject* slots = nullptr;
     BuildPageGallery(scene, canvas, templates, menu, &pages);
     BuildSlotGallery(scene, canvas, templates, menu, &slots);
+    // Over the foot of the gallery, clear of the mode buttons; taps go through.
+    AddStoreBanner(scene, engine::At({0, 0}, {kGalleryX + 44, 28}, {820, 64}));
     AddLoadingScreen(scene, kLoadingStep);
     paintingSceneLoader = [](int index) { LoadingScene::Load(index); };
 

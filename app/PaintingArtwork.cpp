@@ -1,14 +1,18 @@
 #include "app/PaintingArtwork.h"
 
 #include "app/AppContent.h"
+#include "app/LeaveDialog.h"
 #include "app/PaintingScene.h"
+#include "app/Scenes.h"
 #include "app/SharedUi.h"
 #include "artwork/ArtworkStore.h"
 #include "artwork/CleanCanvas.h"
 #include "artwork/PageChoice.h"
 #include "artwork/SaveLoad.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiFactory.h"
 
 namespace app {
 namespace {
@@ -37,13 +41,26 @@ void AttachArtwork(engine::Scene& scene, const PaintingScreen& screen) {
     SaveLoad& store = scene.CreateObject("SaveLoad").AddComponent<SaveLoad>();
     scene.CreateObject("Restore Artwork").AddComponent<RestoreArtwork>();
     AddToastLayer(scene);  // for "SAVED TEXTURE"
-    if (screen.back) {
-        // The back button loads the menu at the end of the frame; the save's
-        // end-of-frame step runs before that.
-        screen.back->onClick.Add([saving = engine::Ref<SaveLoad>(&store)] {
-            if (saving) saving->SaveOnExit();
-        });
-    }
+    AddStoreBanner(scene, engine::At({0.5f, 1}, {0, -124}, {820, 72}));
+    if (!screen.back) return;
+    LeaveDialog& dialog = AddLeaveDialog(scene);
+    engine::Ref<SaveLoad> saving = &store;
+    dialog.onLeave = [saving] {
+        if (saving) saving->DiscardUnsaved();
+        engine::Engine::Current().scenes().LoadScene(kMenuScene);
+    };
+    // The back button asks for the menu at the end of the frame; the picture
+    // is saved at once, and if the store cannot keep it the page stays and
+    // the dialog asks what to do.
+    screen.back->onClick.Add([saving, asking = engine::Ref<LeaveDialog>(&dialog)] {
+        if (!saving) return;
+        if (saving->SaveNow()) {
+            if (SaveLoad::showMessage) SaveLoad::showMessage("SAVED TEXTURE");  // kept: say so
+            return;
+        }
+        engine::Engine::Current().scenes().CancelPendingLoad();
+        if (asking) asking->Ask();
+    });
 }
 
 }  // namespace app

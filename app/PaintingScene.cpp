@@ -39,6 +39,7 @@
 #include "tools/SetColor.h"
 #include "tools/SwatchMark.h"
 #include "tools/ToggleBrushAlpha.h"
+#include "tools/UndoRedoButtons.h"
 
 namespace app {
 namespace {
@@ -55,6 +56,11 @@ constexpr float kBarH = PaintingLayout::kBarHeight;
 constexpr float kPaletteH = PaintingLayout::kPaletteHeight;
 constexpr float kButton = 96;                            // tool buttons
 constexpr float kSwatch = PaintingLayout::kSwatchPitch;  // palette cells
+// The five right of the modes: narrower, with 10 px between them.
+constexpr float kRightW = 80;
+constexpr float RightSlot(int fromRight) {
+    return -16 - float(fromRight) * (kRightW + 10);
+}
 // Wide, the screen is laid out on at least 1280 x 720 units, upright on at
 // least 720 x 1280 (PaintingLayout), so a control is never under 64 px at 1280 x 720.
 const engine::CanvasScaling kScreenScaling = FitInside({1280, 720}, {720, 1280});
@@ -336,34 +342,44 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     layout.palette = &bottomBar;
     layout.modes = &AddModeBar(topBar);
 
-    // Right of the modes: current colour, sampler, more colours, undo.
-    SceneObject& current =
-        engine::UiObject("Current Colour", topBar, At({1, 0.5f}, {-352, 0}, {kButton, kButton}));
+    // Right of the modes: current colour, sampler, more colours, undo and
+    // redo, a little narrower than the rest so that all five fit.
+    SceneObject& current = engine::UiObject("Current Colour", topBar,
+                                            At({1, 0.5f}, {RightSlot(4), 0}, {kRightW, kRightW}));
     engine::AddShape(current, theme.text, engine::ImageShape::Circle).raycastTarget = false;
     SceneObject& currentFill = engine::UiFill("Colour", current, 6);
     engine::Image& indicator =
         engine::AddShape(currentFill, theme.swatches[0], engine::ImageShape::Circle);
     indicator.raycastTarget = false;
 
-    engine::Button& sampler = WithClick(
-        engine::IconButton("Sampler Button", topBar, At({1, 0.5f}, {-240, 0}, {kButton, kButton}),
-                           engine::icon::Eyedropper, theme.primary, theme.textOnPrimary),
-        Click::Pok);
-    engine::Button& more = WithClick(
-        engine::IconButton("More Colours", topBar, At({1, 0.5f}, {-128, 0}, {kButton, kButton}),
-                           engine::icon::Palette, theme.accent, theme.text),
-        Click::Pok);
+    engine::Button& sampler =
+        WithClick(engine::IconButton("Sampler Button", topBar,
+                                     At({1, 0.5f}, {RightSlot(3), 0}, {kRightW, kRightW}),
+                                     engine::icon::Eyedropper, theme.primary, theme.textOnPrimary),
+                  Click::Pok);
+    engine::Button& more =
+        WithClick(engine::IconButton("More Colours", topBar,
+                                     At({1, 0.5f}, {RightSlot(2), 0}, {kRightW, kRightW}),
+                                     engine::icon::Palette, theme.accent, theme.text),
+                  Click::Pok);
     ShowPictureAsIcon(more.gameObject(), ToolPicture("icon_palette"), 10);
     more.gameObject().AddComponent<AllColor>().currentColor = &indicator;
-    // Silent press: undo has a sound of its own (ScreenSounds).
+    // Undo and redo as one piece, so that they stay side by side when the
+    // top bar flows into rows. Silent presses: they have a sound of their own
+    // (ScreenSounds).
+    SceneObject& history = engine::UiObject(
+        "Undo Redo", topBar, At({1, 0.5f}, {RightSlot(0), 0}, {2 * kRightW + 10, kRightW}));
     screen.undo =
-        &WithClick(engine::IconButton("Undo", topBar, At({1, 0.5f}, {-16, 0}, {kButton, kButton}),
+        &WithClick(engine::IconButton("Undo", history, TopLeft(0, 0, kRightW, kRightW),
                                       engine::icon::Undo, theme.primary, theme.textOnPrimary),
                    Click::None);
-    engine::Ref<gravlin_Tintwell::Tintwell> canvasRef = &canvas;
-    screen.undo->onClick.Add([canvasRef] {
-        if (canvasRef) canvasRef->DoUndo();
-    });
+    screen.redo =
+        &WithClick(engine::IconButton("Redo", history, TopLeft(kRightW + 10, 0, kRightW, kRightW),
+                                      engine::icon::Redo, theme.primary, theme.textOnPrimary),
+                   Click::None);
+    UndoRedoButtons& undoRedo = topBar.AddComponent<UndoRedoButtons>();
+    undoRedo.undo = screen.undo;
+    undoRedo.redo = screen.redo;
 
     AddPalette(bottomBar, indicator, layout);
     engine::Slider& brushSize = AddDrawer(controls, topBar, canvas);

@@ -19,6 +19,7 @@ struct PaintingScreen {
     // later (saving the artwork) still runs with the painting scene intact.
     engine::Button* back = nullptr;
     engine::Button* undo = nullptr;
+    engine::Button* redo = nullptr;
 };
 
 // Builds scene 1 in code on the 1280 x 800 reference layout:
@@ -27,8 +28,9 @@ struct PaintingScreen {
 // - top bar: back, the drawer handle (a dot of the brush's size and colour)
 //   and the sound settings on the left, the four draw-mode toggles (brush,
 //   line with two dots, paint bucket, eraser) in the middle, the current
-//   colour, the sampler, more colours (a palette) and undo on the right;
-//   every button and toggle clicks (ButtonAnimation);
+//   colour, the sampler, more colours (a palette), undo and redo on the right
+//   (undo and redo greyed out while there is nothing to undo or redo); every
+//   button and toggle clicks (ButtonAnimation);
 // - bottom bar: twenty palette swatches edge to edge, the one that paints
 //   the current colour ringed;
 // - the tool drawer slides in from the left between the bars: brush size and

@@ -14,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/UiTestScene_test.h"
 #include "tools/DrawModePaint.h"
 
@@ -191,6 +193,59 @@ TEST_F(PaintingSceneTest, DrawerSlidersDriveTheCanvas) {
     TapTop(44, 432);
     EXPECT_FLOAT_EQ(canvas->brushAlphaStrength, 0.00001f);
     EXPECT_TRUE(canvas->useAdditiveColors);
+}
+
+// Undo and redo sit at the right end of the top bar; each is greyed out and
+// ignores taps while it has nothing to do.
+TEST_F(PaintingSceneTest, UndoAndRedoWorkOnlyWhenThereIsSomethingToDo) {
+    engine::Button& undo = *Find("Undo").GetComponent<engine::Button>();
+    engine::Button& redo = *Find("Redo").GetComponent<engine::Button>();
+    EXPECT_EQ(Find("Redo").GetComponentInChildren<engine::Text>()->text,
+              engine::IconText(engine::icon::Redo));
+    const engine::Graphic& undoFace = *Find("Undo").GetComponent<engine::Graphic>();
+    const engine::Graphic& redoFace = *Find("Redo").GetComponent<engine::Graphic>();
+    const engine::Color grey = engine::Theme::Current().disabledTint;
+    const engine::Color normal = engine::Theme::Current().normalTint;
+    const std::vector<uint8_t> blank = canvas->pixels;
+    const auto state = [&] {
+        return std::vector<bool>{undo.interactable, redo.interactable, undoFace.stateTint == normal,
+                                 redoFace.stateTint == normal};
+    };
+    const std::vector<bool> none{false, false, false, false}, onlyUndo{true, false, true, false},
+        onlyRedo{false, true, false, true};
+
+    EXPECT_EQ(state(), none);
+    EXPECT_EQ(undoFace.stateTint, grey);
+    TapTop(1134, 56);  // greyed: nothing happens
+    TapTop(1224, 56);
+    EXPECT_EQ(state(), none);
+    EXPECT_TRUE(canvas->pixels == blank);
+
+    Press(300, 400);
+    MoveTo(500, 400);
+    Release(500, 400);
+    EXPECT_EQ(state(), onlyUndo);
+    const std::vector<uint8_t> painted = canvas->pixels;
+    ASSERT_FALSE(painted == blank);
+
+    TapTop(1224, 56);  // redo, greyed
+    EXPECT_TRUE(canvas->pixels == painted);
+    TapTop(1134, 56);
+    EXPECT_TRUE(canvas->pixels == blank);
+    EXPECT_EQ(state(), onlyRedo);
+    TapTop(1134, 56);  // greyed now
+    EXPECT_TRUE(canvas->pixels == blank);
+    TapTop(1224, 56);
+    EXPECT_TRUE(canvas->pixels == painted);
+    EXPECT_EQ(state(), onlyUndo);
+
+    // A tap of the bucket that changes nothing takes no step: redo stays.
+    TapTop(1134, 56);
+    canvas->drawMode = DrawMode::FloodFill;
+    canvas->paintColor = {255, 255, 255, 255};
+    TapTop(900, 600);
+    EXPECT_TRUE(canvas->pixels == blank);
+    EXPECT_EQ(state(), onlyRedo);
 }
 
 TEST_F(PaintingSceneTest, BackLoadsTheMenuAtTheEndOfTheFrame) {

@@ -34,7 +34,8 @@ void AttachScreenSounds(engine::Scene& scene, const PaintingScreen& screen) {
                 PlaySfxIfLoaded(kSoundFill);
         });
     }
-    if (screen.undo) screen.undo->onClick.Add([] { PlaySfxIfLoaded(kSoundUndo); });
+    for (engine::Button* button : {screen.undo, screen.redo})
+        if (button) button->onClick.Add([] { PlaySfxIfLoaded(kSoundUndo); });
 }
 
 }  // namespace app

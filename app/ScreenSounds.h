@@ -34,7 +34,7 @@ private:
     float last_ = -1e9f;
 };
 
-// The painting screen's own sounds: the page opening, a fill, a stamp, undo.
+// The painting screen's own sounds: the page opening, a fill, a stamp, undo and redo.
 void AttachScreenSounds(engine::Scene& scene, const PaintingScreen& screen);
 
 }  // namespace app

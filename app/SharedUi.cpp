@@ -6,10 +6,12 @@
 #include "app/Loading.h"
 #include "app/LoadingScene.h"
 #include "app/MessageAnimation.h"
+#include "app/StoreBanner.h"
 #include "app/ToastLifetime.h"
 #include "app/UiKit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Icons.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
@@ -25,6 +27,7 @@ using engine::UiObject;
 
 constexpr int kToastOrder = 200;
 constexpr int kLoadingOrder = 100;
+constexpr int kBannerOrder = 15;  // over the screen, under its pickers and panels
 
 // A cover over the whole screen (it swallows taps while shown) with a bar in
 // the middle; hidden until a load starts.
@@ -101,6 +104,30 @@ Loading& AddLoadingWithLabel(engine::Scene& scene, ChooseLoading mode, float tim
     loader.LoadingMode = mode;
     loader.time = time;
     return loader;
+}
+
+StoreBanner& AddStoreBanner(engine::Scene& scene, const engine::Placement& place) {
+    const Theme& theme = Theme::Current();
+    SceneObject& canvas = AddScreenCanvas(scene, "Store Banner", kBannerOrder);
+    SceneObject& banner = UiObject("Banner", canvas, place);
+    AddCard(banner, theme.accent).raycastTarget = false;
+    const float side = place.size.y - 2 * theme.borderWidth;
+    SceneObject& badge =
+        UiObject("Picture", banner, At({0, 0.5f}, {theme.borderWidth, 0}, {side, side}));
+    engine::AddShape(badge, theme.danger, engine::ImageShape::Circle).raycastTarget = false;
+    engine::UiIcon(badge, engine::icon::Save, theme.iconSize * 3 / 4, theme.textOnPrimary);
+    const float textX = side + theme.borderWidth + theme.spacing;
+    SceneObject& lineBox = UiObject(
+        "Line", banner, At({0, 0.5f}, {textX, 0}, {place.size.x - textX - theme.spacing, side}));
+    engine::Text& line = engine::AddLineText(lineBox, "", theme.bodySize, theme.text,
+                                             engine::TextAnchor::MiddleLeft);
+    line.resizeTextForBestFit = true;
+    line.resizeTextMaxSize = theme.bodySize;
+    StoreBanner& shows = canvas.AddComponent<StoreBanner>();
+    shows.banner = &banner;
+    shows.line = &line;
+    banner.SetActive(false);
+    return shows;
 }
 
 DebugTest& AddDebugLog(SceneObject& area) {

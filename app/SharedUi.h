@@ -6,11 +6,13 @@ class DebugShow;
 class DebugTest;
 class Loading;
 class LoadingScene;
+class StoreBanner;
 enum class ChooseLoading;
 
 namespace engine {
 class Scene;
 class SceneObject;
+struct Placement;
 }  // namespace engine
 
 namespace app {
@@ -29,6 +31,10 @@ DebugShow& AddToastLayer(engine::Scene& scene);
 LoadingScene& AddLoadingScreen(engine::Scene& scene, float time = 1);
 // The same cover for a Loading loader, with its percentage label.
 Loading& AddLoadingWithLabel(engine::Scene& scene, ChooseLoading mode, float time = 0.5f);
+// The banner that tells the grown-up when drawings can't be saved (a picture
+// and a short line with the cause), at `place` on the reference screen; it
+// lets taps through and shows only while the store takes no writes.
+StoreBanner& AddStoreBanner(engine::Scene& scene, const engine::Placement& place);
 // An on-screen log for DebugTest::Log filling `area` (a UI rectangle),
 // newest entry at the bottom.
 DebugTest& AddDebugLog(engine::SceneObject& area);

@@ -1,5 +1,6 @@
 #include "artwork/ArtworkStore.h"
 
+#include <algorithm>
 #include <future>
 #include <new>
 #include <system_error>
@@ -38,13 +39,47 @@ std::string ImageText(const engine::Texture2D& image) {
     return EncodeText(image).value_or(std::string());
 }
 
-engine::TextureHandle ImageFromText(std::string_view text, std::string name) {
+bool DecodeImageText(std::string_view text, engine::PngRowSink& sink) {
     auto png = engine::DecodeBase64(text);
-    if (!png) return nullptr;
-    auto decoded = engine::DecodePngQuietly(*png, engine::RowOrder::BottomFirst, kCanvasLimits);
-    if (!decoded) return nullptr;
-    auto texture = engine::Texture2D::Create(decoded->width, decoded->height, std::move(name));
-    texture->LoadRawTextureData(decoded->pixels);
+    return png && engine::DecodePngRows(*png, sink, kCanvasLimits);
+}
+
+namespace {
+
+// Collects the picture in the canvas's row order (bottom row first).
+class WholePicture final : public engine::PngRowSink {
+public:
+    bool Begin(int width, int height) override {
+        image.width = width;
+        image.height = height;
+        return true;
+    }
+    void Row(int y, const uint8_t* rgba) override {
+        // Allocated at the first row: a picture that comes whole needs no second buffer.
+        if (image.pixels.empty()) image.pixels.assign(size_t(image.width) * image.height * 4, 0);
+        const size_t bytes = size_t(image.width) * 4;
+        std::copy(rgba, rgba + bytes, &image.pixels[size_t(image.height - 1 - y) * bytes]);
+    }
+    std::optional<engine::RowOrder> WholeImageOrder() const override {
+        return engine::RowOrder::BottomFirst;
+    }
+    void Whole(engine::RgbaImage whole) override { image = std::move(whole); }
+
+    engine::RgbaImage image;
+};
+
+}  // namespace
+
+engine::TextureHandle ImageFromText(std::string_view text, std::string name) {
+    WholePicture picture;
+    try {
+        if (!DecodeImageText(text, picture)) return nullptr;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    engine::RgbaImage& decoded = picture.image;
+    auto texture = engine::Texture2D::Create(decoded.width, decoded.height, std::move(name));
+    texture->LoadRawTextureData(decoded.pixels);
     texture->Apply();
     return texture;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/Png.h"
 #include "engine/render/Texture2D.h"
 
 namespace artwork {
@@ -17,9 +18,15 @@ inline constexpr std::string_view kCleanCanvasKey = "Clean Canvas";
 // gallery recognises a blank canvas. Empty when it cannot be encoded (logged).
 std::string ImageText(const engine::Texture2D& image);
 
+// The one rule for reading stored image text, for the page and the gallery
+// alike: strict Base64 of a PNG that decodes whole, no larger than a canvas.
+// Feeds the picture to `sink`; false (and nothing logged) when the text breaks
+// the rule.
+bool DecodeImageText(std::string_view text, engine::PngRowSink& sink);
+
 // The picture of a stored image text as a new texture named `name`, or nullptr
-// when the text is not Base64 of a decodable PNG no larger than a canvas
-// (nothing logged: the caller says what it was reading).
+// when DecodeImageText refuses it (nothing logged: the caller says what it was
+// reading).
 engine::TextureHandle ImageFromText(std::string_view text, std::string name);
 
 // Writes the image text of `image` under `key` in the current settings store.

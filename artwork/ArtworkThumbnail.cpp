@@ -4,7 +4,7 @@
 #include <chrono>
 #include <vector>
 
-#include "engine/io/Base64.h"
+#include "artwork/ArtworkStore.h"
 
 namespace {
 
@@ -132,11 +132,9 @@ void DrawOver(std::span<uint8_t> base, std::span<const uint8_t> top) {
 }
 
 std::optional<engine::RgbaImage> DecodeThumbnail(std::string_view text, int width, int height) {
-    auto png = engine::DecodeBase64(text);
-    if (!png) return std::nullopt;
     // Row by row: the full-size picture is never held, only the thumbnail's sums.
     ThumbnailSink sink(width, height);
-    if (!engine::DecodePngRows(*png, sink)) return std::nullopt;
+    if (!artwork::DecodeImageText(text, sink)) return std::nullopt;
     return sink.Finish();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "artwork/ArtworkStore.h"
 #include "engine/core/Log.h"
 #include "engine/io/Base64.h"
 
@@ -147,3 +148,76 @@ TEST(DecodeThumbnail, RowByRowGivesTheSameBytesAsScalingTheWholePicture) {
 }
 
 }  // namespace
+
+namespace {
+
+uint32_t Crc32(const std::string& bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= uint8_t(c);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+std::string BigEndian(uint32_t n) {
+    return {char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
+}
+
+// The PNG with one more chunk right after its header chunk.
+std::string WithChunkAfterHeader(const std::string& png, const std::string& type,
+                                 const std::string& data) {
+    const size_t afterHeader = 8 + 12 + 13;
+    return png.substr(0, afterHeader) + BigEndian(uint32_t(data.size())) + type + data +
+           BigEndian(Crc32(type + data)) + png.substr(afterHeader);
+}
+
+std::string PngOf(int width, int height, engine::PngSpeed speed) {
+    const Bytes pixels(size_t(width) * size_t(height) * 4, 120);
+    auto png = engine::EncodePng(pixels, width, height, engine::RowOrder::BottomFirst, speed);
+    EXPECT_TRUE(png.ok());
+    return png.ok() ? std::string(png->begin(), png->end()) : std::string();
+}
+
+}  // namespace
+
+// The page and its gallery thumbnail read stored text by the same rule: what
+// one shows, the other shows, and what one refuses, the other refuses.
+TEST(DecodeImageText, ThePageAndTheThumbnailTakeAndRefuseTheSameTexts) {
+    const std::string own = PngOf(64, 40, engine::PngSpeed::Fast);  // what saves write
+    const std::string other = PngOf(64, 40, engine::PngSpeed::Small);
+    const std::string header = own.substr(16, 13);
+    struct Case {
+        const char* name;
+        std::string png;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"the app's own file", own, true},
+        {"a file of another encoder", other, true},
+        {"as wide as a canvas may be", PngOf(4096, 2, engine::PngSpeed::Fast), true},
+        {"wider than a canvas", PngOf(4097, 2, engine::PngSpeed::Fast), false},
+        {"taller than a canvas", PngOf(2, 4097, engine::PngSpeed::Small), false},
+        {"an ancillary text chunk", WithChunkAfterHeader(own, "tEXt", std::string("a\0b", 3)),
+         true},
+        {"a second header", WithChunkAfterHeader(own, "IHDR", header), false},
+        {"a second header in another encoder's file", WithChunkAfterHeader(other, "IHDR", header),
+         false},
+        {"an unknown critical chunk", WithChunkAfterHeader(own, "ZZZZ", "data"), false},
+        {"cut short", own.substr(0, own.size() - 20), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Log::SetQuiet(true);
+        const std::string text = engine::EncodeBase64(c.png);
+        const engine::TextureHandle page = artwork::ImageFromText(text, "page");
+        const std::optional<engine::RgbaImage> thumbnail = DecodeThumbnail(text, 8, 5);
+        engine::Log::SetQuiet(false);
+        EXPECT_EQ(page != nullptr, c.shown) << "page";
+        EXPECT_EQ(thumbnail.has_value(), c.shown) << "thumbnail";
+        if (page && page->Width() == 64) {
+            EXPECT_EQ(page->Height(), 40);
+            EXPECT_EQ(page->RawData()[0], 120);
+        }
+    }
+}

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/SettingsStore.h"
 
 using artwork::StickerContainers;
 using engine::Log;
@@ -38,10 +39,11 @@ std::optional<std::string> SaveLoad::ArtworkKey() const {
     return tintwell->maskTex->Name();
 }
 
-size_t SaveLoad::CanvasHash() const {
+SaveLoad::CanvasState SaveLoad::State() const {
     const auto& pixels = tintwell->pixels;
-    return std::hash<std::string_view>{}(
-        std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size()));
+    return {std::hash<std::string_view>{}(
+                std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size())),
+            tintwell->undoPixels.size()};
 }
 
 void SaveLoad::Load() {
@@ -50,7 +52,6 @@ void SaveLoad::Load() {
         Log::Info("Mask Tex Not FOUND!");
         return;
     }
-    freshAfterBadText_.reset();
     const std::optional<std::string> key = ArtworkKey();
     texBase = key ? engine::Prefs::GetString(*key) : std::string();
     const std::string& maskName = tintwell->maskTex->Name();
@@ -62,9 +63,13 @@ void SaveLoad::Load() {
     } else {
         Log::Warning("Stored artwork " + *key +
                      " is not a readable image; the page opens fresh and the stored text is kept");
-        freshAfterBadText_ = CanvasHash();
     }
+    stored_ = State();
     StickerContainers::LoadAll();
+}
+
+bool SaveLoad::Changed() const {
+    return tintwell && (!stored_ || !(*stored_ == State()));
 }
 
 void SaveLoad::Save() {
@@ -84,11 +89,34 @@ engine::Routine SaveLoad::SaveTex() {
 }
 
 void SaveLoad::WriteCanvas() {
-    if (!HasMask()) return;
+    if (!HasMask() || !Changed()) return;
     if (const std::optional<std::string> key = ArtworkKey()) {
         artwork::StoreImageText(*key, tintwell->GetCanvasAsTexture());
-        freshAfterBadText_.reset();
+        stored_ = State();
     }
+}
+
+bool SaveLoad::SaveNow() {
+    if (!tintwell) return true;
+    StickerContainers::SaveAll();
+    if (!HasMask()) {
+        Log::Info("Mask Tex Not FOUND!");
+        return true;
+    }
+    const std::optional<CanvasState> before = stored_;
+    WriteCanvas();
+    engine::SettingsStore& store = engine::Prefs::Current();
+    if (store.Save()) return true;
+    // Only the picture counts: other settings that wait do not keep the child here.
+    const std::optional<std::string> key = ArtworkKey();
+    if (!key || !store.HasPendingWrite(*key)) return true;
+    stored_ = before;  // still to be saved
+    return false;
+}
+
+void SaveLoad::DiscardUnsaved() {
+    if (const std::optional<std::string> key = ArtworkKey())
+        engine::Prefs::Current().DiscardPending(*key);
 }
 
 // The save of SaveOnExit, at once and without the toast: there may be no next
@@ -100,6 +128,5 @@ void SaveLoad::SaveOnLeaving() {
         Log::Info("Mask Tex Not FOUND!");
         return;
     }
-    if (freshAfterBadText_ && *freshAfterBadText_ == CanvasHash()) return;
     WriteCanvas();
 }

@@ -37,6 +37,16 @@ public:
     void Save();
     void SaveOnExit() { Save(); }
     engine::Routine SaveTex();
+    // Stores the canvas and the stickers and commits them at once, for leaving
+    // the page; false when the store could not keep the picture (the writes
+    // then wait in the store for the next save, or DiscardUnsaved()).
+    bool SaveNow();
+    // Drops the canvas write that the store could not keep, so that the stored
+    // picture shows again (leaving without saving).
+    void DiscardUnsaved();
+    // Whether the canvas differs from the picture the store holds for it (the
+    // one loaded, or the last one saved); true before anything was loaded.
+    bool Changed() const;
 
     // Where the canvas is stored now; nullopt without a canvas or mask image.
     std::optional<std::string> ArtworkKey() const;
@@ -50,11 +60,20 @@ private:
     bool HasMask() const;
     void WriteCanvas();
     void SaveOnLeaving();
-    size_t CanvasHash() const;
+    // What says whether the canvas still shows the stored picture: its bytes,
+    // and its undo steps (painted and cleared again is a change, a stroke
+    // undone is not).
+    struct CanvasState {
+        size_t hash = 0;
+        size_t undoSteps = 0;
+        bool operator==(const CanvasState&) const = default;
+    };
+    CanvasState State() const;
 
     engine::Engine* engine_ = nullptr;
     engine::Event<>::Handle saveStateHandle_ = 0;
-    // After stored text that would not decode: the fresh canvas's hash. An
-    // automatic save of that same canvas would destroy the stored text on a guess.
-    std::optional<size_t> freshAfterBadText_;
+    // The canvas as loaded or last saved. A canvas still like that is not
+    // saved: that would rewrite a stored picture of another size with the
+    // page's, or replace stored text that would not decode with a blank.
+    std::optional<CanvasState> stored_;
 };

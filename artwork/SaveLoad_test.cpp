@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include <sqlite3.h>
+
 #include "artwork/ArtworkStore.h"
 #include "artwork/PaintingScene_test.h"
 #include "engine/core/Log.h"
@@ -312,6 +314,123 @@ TEST_F(SaveLoadTest, NoSaveWhileMerelyPainting) {
     scene.PaintAll({5, 6, 7, 255});
     for (int frame = 0; frame < 3; ++frame) scene.Frame();
     EXPECT_FALSE(engine::Prefs::HasKey("page_cat"));
+}
+
+// A page left as it was loaded is not written by any way of leaving it: a
+// small stored picture is not replaced by the page-sized canvas, and text that
+// would not decode is not replaced by a blank sheet. Once painted, it is.
+TEST_F(SaveLoadTest, AnUntouchedPageIsNotSavedByAnyWayOfLeavingIt) {
+    auto small = engine::Texture2D::Create(32, 32, "small");
+    small->SetPixels32(std::vector<engine::Color32>(32 * 32, engine::Color32{9, 99, 199, 255}));
+    const std::string smallText = ImageText(*small);
+    struct Stored {
+        const char* name;
+        std::optional<std::string> text;  // nullopt: nothing stored
+    };
+    const Stored storedCases[] = {
+        {"nothing stored", std::nullopt},
+        {"a 32x32 picture", smallText},
+        {"text that is no image", std::string("not an image at all")},
+    };
+    struct Way {
+        const char* name;
+        std::function<void(PaintingScene&)> leave;
+    };
+    const Way ways[] = {
+        {"save", [](PaintingScene& s) { s.saveLoad->Save(); }},
+        {"back", [](PaintingScene& s) { EXPECT_TRUE(s.saveLoad->SaveNow()); }},
+        {"background",
+         [](PaintingScene& s) { s.Frame({AppEvent(engine::InputEventType::Background)}); }},
+        {"quit",
+         [](PaintingScene& s) {
+             s.engine.AnnounceQuit();
+             s.engine.SaveState();
+         }},
+    };
+    for (const Stored& stored : storedCases) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(stored.name) + ", " + way.name);
+            if (stored.text) {
+                engine::Prefs::SetString("page_owl", *stored.text);
+            } else {
+                engine::Prefs::DeleteKey("page_owl");
+            }
+            ASSERT_TRUE(store->Save());
+            {
+                PaintingScene scene({Outline("page_owl")});
+                scene.saveLoad->Load();
+                EXPECT_FALSE(scene.saveLoad->Changed());
+                way.leave(scene);
+                scene.FramesUntilCommitted();
+            }
+            store->Save();
+            EXPECT_EQ(engine::Prefs::HasKey("page_owl"), stored.text.has_value());
+            EXPECT_TRUE(Committed("page_owl") == stored.text.value_or("")) << "rewritten";
+
+            std::string painted;
+            {
+                PaintingScene scene({Outline("page_owl")});
+                scene.saveLoad->Load();
+                scene.PaintAll({250, 1, 2, 255});
+                EXPECT_TRUE(scene.saveLoad->Changed());
+                painted = ImageText(*scene.canvas->GetCanvasAsTexture());
+                way.leave(scene);
+                scene.FramesUntilCommitted();
+            }
+            store->Save();
+            EXPECT_TRUE(Committed("page_owl") == painted) << "not saved after painting";
+        }
+    }
+}
+
+// Leaving through back commits at once and says whether the store kept the
+// picture; a picture it could not keep waits for the next save, or is dropped
+// so that the stored one shows again.
+TEST_F(SaveLoadTest, ALeavingSaveThatTheStoreRefusesIsReportedAndCanBeDropped) {
+    engine::Prefs::SetString("page_cat", ImageText(*Outline("stored")));
+    ASSERT_TRUE(store->Save());
+    const std::string stored = Committed("page_cat");
+
+    PaintingScene scene({Outline("page_cat")});
+    scene.saveLoad->Load();
+    scene.PaintAll({1, 200, 3, 255});
+    const std::string painted = ImageText(*scene.canvas->GetCanvasAsTexture());
+
+    sqlite3* holder = nullptr;  // another program writing to the store
+    sqlite3_open_v2((temp / engine::kSettingsFileName).c_str(), &holder, SQLITE_OPEN_READWRITE,
+                    nullptr);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        engine::Log::SetQuiet(true);
+        LogCapture log;
+        EXPECT_FALSE(scene.saveLoad->SaveNow());
+        engine::Log::SetQuiet(false);
+    }
+    EXPECT_EQ(store->Problem(), engine::StoreProblem::Locked);
+    EXPECT_TRUE(scene.saveLoad->Changed()) << "still to be saved";
+    EXPECT_TRUE(engine::Prefs::GetString("page_cat") == painted) << "waits in the store";
+
+    scene.saveLoad->DiscardUnsaved();
+    EXPECT_TRUE(engine::Prefs::GetString("page_cat") == stored);
+
+    // Other settings that wait do not hold the child on a page whose picture
+    // is stored as it is.
+    {
+        PaintingScene untouched({Outline("page_dog")});
+        untouched.saveLoad->Load();
+        engine::Prefs::SetInt("some setting", 1);
+        engine::Log::SetQuiet(true);
+        EXPECT_TRUE(untouched.saveLoad->SaveNow());
+        engine::Log::SetQuiet(false);
+        EXPECT_TRUE(store->HasPendingWrite("some setting"));
+    }
+
+    // Kept painting; the other program is done; back again saves it.
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_TRUE(scene.saveLoad->SaveNow());
+    EXPECT_EQ(store->Problem(), engine::StoreProblem::None);
+    EXPECT_TRUE(Committed("page_cat") == painted);
 }
 
 }  // namespace

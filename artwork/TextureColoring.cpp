@@ -21,8 +21,13 @@ engine::TextureHandle TextureColoring::Outline(int index) {
         return nullptr;
     }
     ColoringPage& page = textureColoring[size_t(index)];
-    if (!page.outline && page.loadOutline) page.outline = page.loadOutline();
-    return page.outline;
+    if (page.outline || !page.loadOutline) return page.outline;
+    engine::TextureHandle outline = page.loaded.lock();
+    if (!outline) {
+        outline = page.loadOutline();
+        page.loaded = outline;
+    }
+    return outline;
 }
 
 ColoringPage TextureColoring::PageOf(engine::TextureHandle outline) {

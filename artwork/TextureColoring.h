@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,14 @@
 #include "engine/render/Texture2D.h"
 
 // One colouring page of the gallery. The full-size outline is decoded only
-// when the page is opened, so the menu needs just the small thumbnails.
+// when the page is opened and freed when no screen holds it any more, so the
+// menu needs just the small thumbnails and a visited page costs nothing after.
 struct ColoringPage {
     std::string name;                 // the page's artwork key
     engine::TextureHandle thumbnail;  // carries `name` too
     std::function<engine::TextureHandle()> loadOutline;
-    engine::TextureHandle outline;  // once loaded
+    engine::TextureHandle outline;            // kept for good: a page that has no loadOutline
+    std::weak_ptr<engine::Texture2D> loaded;  // what loadOutline gave, while someone holds it
 };
 
 // The page list and the gallery layout settings. The first instance stays for
@@ -33,8 +36,9 @@ public:
     std::function<std::vector<ColoringPage>()> pageSource;
 
     int PageCount() const { return int(textureColoring.size()); }
-    // Page `index`'s full-size outline, decoded on first use; nullptr (and a
-    // warning) for an index outside the list or an outline that cannot load.
+    // Page `index`'s full-size outline, decoded when no one holds it yet;
+    // nullptr (and a warning) for an index outside the list or an outline that
+    // cannot load.
     engine::TextureHandle Outline(int index);
 
     // A page whose thumbnail is the outline itself.

@@ -40,7 +40,7 @@ TEST(TextureColoring, TheFirstPageListOutlivesSceneChangesAndLaterCopiesRemoveTh
     EXPECT_EQ(listLoads, 1);
 }
 
-TEST(TextureColoring, OutlinesLoadOnFirstUseAndOutOfRangeIndexesWarn) {
+TEST(TextureColoring, OutlinesLoadOnUseStayOnlyWhileHeldAndOutOfRangeIndexesWarn) {
     engine::Engine engine;
     auto& pages = engine::Engine::CreateObject("Page List").AddComponent<TextureColoring>();
     int decodes = 0;
@@ -57,6 +57,12 @@ TEST(TextureColoring, OutlinesLoadOnFirstUseAndOutOfRangeIndexesWarn) {
     EXPECT_EQ(outline->Width(), 8);
     EXPECT_EQ(pages.Outline(0), outline);
     EXPECT_EQ(decodes, 1);
+    // Left by every screen: freed, and decoded again on the next visit.
+    std::weak_ptr<engine::Texture2D> left = outline;
+    outline.reset();
+    EXPECT_TRUE(left.expired());
+    EXPECT_TRUE(pages.Outline(0));
+    EXPECT_EQ(decodes, 2);
 
     engine::LogCapture log;
     EXPECT_EQ(pages.Outline(1), nullptr);

@@ -7,7 +7,6 @@
 #include "canvas/BrushSettings.h"
 #include "canvas/Lines.h"
 #include "canvas/RoundBrush.h"
-#include "canvas/Undo.h"
 
 using namespace gravlin_Tintwell;
 
@@ -21,26 +20,6 @@ CanvasModel BenchCanvas(int w = kWidth, int h = kHeight) {
     c.pixels.assign(c.BufferBytes(), 255);
     SetBrushSize(c, 24);
     return c;
-}
-
-// A memcpy of the canvas between buffers that are not in the cache: the copies
-// of an undo list of ten canvases (120 MiB) never are, while one pair of
-// canvas buffers fits the 32 MiB last-level cache. Mean over a rotation.
-double ColdMemcpyFloorSeconds(size_t bytes, int buffers) {
-    std::vector<std::vector<uint8_t>> from(size_t(buffers), std::vector<uint8_t>(bytes, 7));
-    std::vector<uint8_t> to(bytes, 1);
-    double total = 0;
-    for (int round = 0; round < 2; ++round) {
-        total = 0;
-        for (auto& source : from) {
-            const auto start = std::chrono::steady_clock::now();
-            std::memcpy(to.data(), source.data(), bytes);
-            benchmark::DoNotOptimize(to.data());
-            total +=
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        }
-    }
-    return total / double(buffers);
 }
 
 // Ten connected 100 px segments turning as they go, like a scribble.
@@ -101,66 +80,3 @@ static void BM_BrushDab_vs_Literal(benchmark::State& state) {
     bench::ReportRatio(state, literal, fast);
 }
 BENCHMARK(BM_BrushDab_vs_Literal)->Arg(4)->Arg(24)->Arg(100)->Unit(benchmark::kMicrosecond);
-
-// ratio = cost / a memcpy of the canvas out of memory (what a snapshot copy
-// is); ratio_cached = cost / a memcpy between two buffers in the cache.
-static void ReportUndoRatios(benchmark::State& state, double seconds, double cachedFloor,
-                             double coldFloor) {
-    bench::ReportRatio(state, seconds, coldFloor);
-    state.counters["ratio_cached"] = seconds / cachedFloor;
-    state.counters["memcpy_ms"] = coldFloor * 1e3;
-    state.counters["memcpy_cached_ms"] = cachedFloor * 1e3;
-}
-
-// A snapshot on a full list (the steady state of painting): ratio = snapshot /
-// one memcpy of the canvas.
-static void BM_UndoSnapshot_vs_Memcpy(benchmark::State& state) {
-    CanvasModel c = BenchCanvas();
-    c.undoEnabled = true;
-    for (int i = 0; i < c.maxUndoBuffers; ++i) GrabUndoBufferNow(c);
-    const double floor = bench::MemcpyFloorSeconds(c.BufferBytes());
-    const double coldFloor = ColdMemcpyFloorSeconds(c.BufferBytes(), c.maxUndoBuffers);
-    const double snapshot = MeanSeconds(state, [&] { GrabUndoBufferNow(c); });
-    ReportUndoRatios(state, snapshot, floor, coldFloor);
-}
-BENCHMARK(BM_UndoSnapshot_vs_Memcpy)
-    ->Name("BM_UndoSnapshot_vs_Memcpy/2048x1536")
-    ->Unit(benchmark::kMillisecond);
-
-// One undo: ratio = undo / one memcpy of the canvas.
-static void BM_Undo_vs_Memcpy(benchmark::State& state) {
-    CanvasModel c = BenchCanvas();
-    c.undoEnabled = true;
-    for (int i = 0; i < c.maxUndoBuffers; ++i) GrabUndoBufferNow(c);
-    const double floor = bench::MemcpyFloorSeconds(c.BufferBytes());
-    const double coldFloor = ColdMemcpyFloorSeconds(c.BufferBytes(), c.maxUndoBuffers);
-    double total = 0;
-    for (auto _ : state) {
-        if (c.undoPixels.empty()) {
-            state.PauseTiming();
-            for (int i = 0; i < c.maxUndoBuffers; ++i) GrabUndoBufferNow(c);
-            state.ResumeTiming();
-        }
-        const auto start = std::chrono::steady_clock::now();
-        DoUndo(c);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    ReportUndoRatios(state, total / double(state.iterations()), floor, coldFloor);
-}
-BENCHMARK(BM_Undo_vs_Memcpy)->Name("BM_Undo_vs_Memcpy/2048x1536")->Unit(benchmark::kMillisecond);
-
-// Memory held by a full undo list, in MiB.
-static void BM_UndoListMemory(benchmark::State& state) {
-    CanvasModel c = BenchCanvas(int(state.range(0)), int(state.range(1)));
-    c.undoEnabled = true;
-    for (auto _ : state) {
-        for (int i = 0; i < c.maxUndoBuffers; ++i) GrabUndoBufferNow(c);
-    }
-    state.counters["MiB"] = double(c.undoPixels.MemoryBytes()) / (1024.0 * 1024.0);
-    state.counters["snapshots"] = double(c.undoPixels.size());
-}
-BENCHMARK(BM_UndoListMemory)
-    ->Args({1024, 768})
-    ->Args({2048, 1536})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);

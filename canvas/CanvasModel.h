@@ -96,8 +96,19 @@ struct CanvasModel {
     bool textureNeedsUpdate = false;
 
     bool undoEnabled = false;
-    UndoList undoPixels;  // oldest first, buffers reused
+    UndoList undoPixels;  // oldest first; each step holds the tiles it changed
     int maxUndoBuffers = 10;
+
+    // Every writer of pixels calls one of these first, so that the undo step
+    // being taken keeps what was there: pixels [x, x + count) of row y;
+    // `count` pixels from pixel index `first`; the whole canvas.
+    void WillChange(int x, int y, int count) {
+        undoPixels.SaveRun(pixels.data(), pixels.size(), texWidth, texHeight, x, y, count);
+    }
+    void WillChangeLinear(int64_t first, int64_t count) {
+        undoPixels.SaveLinear(pixels.data(), pixels.size(), texWidth, texHeight, first, count);
+    }
+    void WillChangeAll() { WillChangeLinear(0, int64_t(texWidth) * int64_t(texHeight)); }
 
     size_t BufferBytes() const { return size_t(texWidth) * size_t(texHeight) * 4; }
     bool InCanvas(int x, int y) const { return x >= 0 && y >= 0 && x < texWidth && y < texHeight; }

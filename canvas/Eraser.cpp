@@ -13,6 +13,7 @@ void unchecked::EraseWithImage(CanvasModel& c, int x, int y) {
     const uint8_t* clearing = c.clearPixels.data();
     disc::ForEachRun(c, x, y, [&](int px, int py, int count) {
         const size_t idx = (size_t(py) * size_t(c.texWidth) + size_t(px)) * 4;
+        c.WillChange(px, py, count);
         std::memcpy(pixels + idx, clearing + idx, size_t(count) * 4);
     });
 }

@@ -8,6 +8,7 @@ namespace gravlin_Tintwell {
 namespace {
 
 void PaintSpan(CanvasModel& canvas, uint32_t paint, int y, int x0, int x1) {
+    canvas.WillChange(x0, y, x1 - x0 + 1);
     uint8_t* p = canvas.pixels.data() + (size_t(y) * size_t(canvas.texWidth) + size_t(x0)) * 4;
     for (int x = x0; x <= x1; ++x, p += 4) std::memcpy(p, &paint, 4);
 }

@@ -48,6 +48,7 @@ void unchecked::DrawPatternCircle(CanvasModel& c, int x, int y) {
                               ? c.patternRows.data()
                               : nullptr;
     disc::ForEachRun(c, x, y, [&](int firstPx, int py, int count) {
+        c.WillChange(firstPx, py, count);  // the undo list keeps what is painted over
         size_t idx = (size_t(py) * size_t(c.texWidth) + size_t(firstPx)) * 4;
         if (!square) {
             for (int k = 0; k < count; ++k, idx += 4)
@@ -91,6 +92,7 @@ void DrawPatternCircleLiteral(CanvasModel& c, int x, int y) {
     if (!unchecked::CanDrawPattern(c, "DrawPatternCircle")) return;
     uint8_t* pixels = c.pixels.data();
     disc::ForEachPixelLiteral(c, x, y, [&](int px, int py) {
+        c.WillChange(px, py, 1);
         CopyPatternPixel(c, pixels, px, py, (size_t(py) * size_t(c.texWidth) + size_t(px)) * 4);
     });
 }

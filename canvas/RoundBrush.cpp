@@ -38,6 +38,7 @@ void unchecked::DrawCircle(CanvasModel& c, int x, int y) {
     const bool plainFill = !c.useLockArea && !c.useAdditiveColors;
     const Color32 color = c.paintColor;
     disc::ForEachRun(c, x, y, [&](int px, int py, int count) {
+        c.WillChange(px, py, count);
         size_t idx = IndexOf(c, px, py);
         if (plainFill) {
             for (int k = 0; k < count; ++k, idx += 4) std::memcpy(pixels + idx, &color, 4);
@@ -55,8 +56,10 @@ void DrawCircle(CanvasModel& c, int x, int y) {
 void DrawCircleLiteral(CanvasModel& c, int x, int y) {
     if (!CanvasBuffersReady(c, "DrawCircle", GuardNeeds::PixelsAndLock)) return;
     uint8_t* pixels = c.pixels.data();
-    disc::ForEachPixelLiteral(c, x, y,
-                              [&](int px, int py) { PaintPixel(c, pixels, IndexOf(c, px, py)); });
+    disc::ForEachPixelLiteral(c, x, y, [&](int px, int py) {
+        c.WillChange(px, py, 1);
+        PaintPixel(c, pixels, IndexOf(c, px, py));
+    });
 }
 
 void WarnPointOutside(long long index) {
@@ -70,6 +73,7 @@ void DrawPoint(CanvasModel& c, int x, int y) {
         WarnPointOutside(index);
         return;
     }
+    c.WillChangeLinear(index / 4, 1);
     std::memcpy(&c.pixels[size_t(index)], &c.paintColor, 4);
 }
 

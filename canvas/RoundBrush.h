@@ -34,6 +34,7 @@ inline void DrawPoint(CanvasModel& c, int pixel) {
         WarnPointOutside(pixel);
         return;
     }
+    c.WillChangeLinear(pixel / 4, 1);
     std::memcpy(&c.pixels[size_t(pixel)], &c.paintColor, 4);
 }
 

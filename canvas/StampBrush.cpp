@@ -71,6 +71,7 @@ bool DrawCustomBrushLiteralWalk(CanvasModel& c, int px, int py) {
     bool clipped = false;
     int64_t p = (sy * texWidth + sx) * 4;
     for (int64_t r = 0; r < height; ++r) {
+        c.WillChangeLinear(p / 4, width);
         for (int64_t col = 0; col < width; ++col, p += 4) {
             const uint8_t* source = stamp + (r * width + col) * 4;
             if (source[3] == 0) continue;
@@ -120,6 +121,7 @@ bool unchecked::DrawCustomBrush(CanvasModel& c, int px, int py) {
     bool clipped = false;
     int64_t p = (sy * texWidth + sx) * 4;
     for (int64_t r = 0; r < height; ++r) {
+        c.WillChangeLinear(p / 4, width);
         const bool rowInside = p >= 0 && p + width * 4 <= end;
         const uint8_t* source = stamp + r * width * 4;
         for (int64_t col = 0; col < width; ++col, p += 4, source += 4) {

@@ -404,12 +404,15 @@ void Tintwell::SetCanvasImage(engine::TextureHandle newTexture) {
 }
 
 void Tintwell::ClearImage(bool updateUndoBuffer) {
-    if (undoEnabled && updateUndoBuffer) GrabUndoBufferNow();
+    const bool step = undoEnabled && updateUndoBuffer;
+    if (step) GrabUndoBufferNow();
     if (usingClearingImage) {
         ClearImageWithImage();
     } else if (::gravlin_Tintwell::ClearImage(*this, false, false)) {
         UpdateTexture();
     }
+    // Clearing a clear page is no step to undo.
+    if (step) FinishUndoStep();
 }
 
 void Tintwell::ClearImageWithImage() {
@@ -590,11 +593,25 @@ void Tintwell::LockAreaFillWithThresholdMaskOnlyGetArea(int x, int y, bool getAr
 void Tintwell::GrabUndoBufferNow() {
     ::gravlin_Tintwell::GrabUndoBufferNow(*this);
 }
+void Tintwell::FinishUndoStep() {
+    ::gravlin_Tintwell::FinishUndoStep(*this);
+}
 void Tintwell::DoUndo() {
-    if (::gravlin_Tintwell::DoUndo(*this) && drawingTexture) {
-        drawingTexture->LoadRawTextureData(pixels);
-        drawingTexture->Apply();
-    }
+    if (::gravlin_Tintwell::DoUndo(*this)) UploadRestored();
+}
+void Tintwell::DoRedo() {
+    if (::gravlin_Tintwell::DoRedo(*this)) UploadRestored();
+}
+bool Tintwell::CanUndo() const {
+    return ::gravlin_Tintwell::CanUndo(*this);
+}
+bool Tintwell::CanRedo() const {
+    return ::gravlin_Tintwell::CanRedo(*this);
+}
+void Tintwell::UploadRestored() {
+    if (!drawingTexture) return;
+    drawingTexture->LoadRawTextureData(pixels);
+    drawingTexture->Apply();
 }
 
 void Tintwell::VisitRefs(engine::RefVisitor& v) {

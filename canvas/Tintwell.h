@@ -138,8 +138,15 @@ public:
     void CreateAreaLockMask(int x, int y);
     // Builds the lock mask and, with getArea, raises AreaPaintedEvent.
     void LockAreaFillWithThresholdMaskOnlyGetArea(int x, int y, bool getArea);
+    // Undo steps: a stroke begins one (GrabUndoBufferNow) and finishes it when
+    // it ends; a step that changed nothing is dropped. Undone steps can be
+    // redone until the next change.
     void GrabUndoBufferNow();
+    void FinishUndoStep();
     void DoUndo();
+    void DoRedo();
+    bool CanUndo() const;
+    bool CanRedo() const;
 
     // Stroke driver, once per frame: fingers (enableTouch) or the primary button.
     void TouchPaint();
@@ -180,6 +187,7 @@ private:
     // The quad on these screen corners (bottom-left, top-left, top-right, bottom-right).
     void BuildQuad(const std::vector<engine::Vector2>& corners);
     void ParkLinePreview();
+    void UploadRestored();
 
     // Stroke driver helpers (TintwellInput.cpp).
     engine::EventSystem* Events() const;
@@ -189,8 +197,15 @@ private:
     // A pixel position truncated toward zero, kept on the canvas.
     std::pair<int, int> Truncated(engine::Vector2 p) const;
     void StrokeStart();
+    void EndStroke();
     void ModeDab(int x, int y, bool singlePointer, bool pressStart);
     void ModeLine(engine::Vector2 from, engine::Vector2 to);
+    // Builds the lock area where a stroke that began off the canvas first
+    // reaches it, before its first dab.
+    void LockAreaOnEntry(int x, int y);
+    // True (warned once per stroke) when the lock area is on but has no mask
+    // of the canvas's size: the stroke then paints nothing.
+    bool LockAreaMissing();
     // Ends a line drag: parks the preview; true when a line was being dragged.
     bool EndLinePreview();
     void WatchScreenSize();
@@ -199,7 +214,9 @@ private:
     // A finger whose next hit must not be joined to its last one (it left the
     // canvas, or the screen changed size under it).
     std::array<bool, kMaxFingers> fingerRejoin_{};
-    int lastFinger_ = -1;  // the last finger processed with a slot
+    int lastFinger_ = -1;             // the last finger processed with a slot
+    bool lockAreaPending_ = false;    // the stroke began off the canvas
+    bool lockMissingWarned_ = false;  // in this stroke
     int screenW_ = -1, screenH_ = -1;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "canvas/CanvasGuard.h"
 #include "canvas/Eraser.h"
 #include "canvas/Tintwell.h"
 #include "engine/core/Engine.h"
@@ -106,9 +107,42 @@ std::pair<int, int> Tintwell::Truncated(Vector2 p) const {
 void Tintwell::StrokeStart() {
     if (hideUIWhilePainting && isUIVisible) HideUI();
     if (undoEnabled) GrabUndoBufferNow();
+    lockAreaPending_ = useLockArea;
+    lockMissingWarned_ = false;
+}
+
+void Tintwell::LockAreaOnEntry(int x, int y) {
+    if (!lockAreaPending_) return;
+    lockAreaPending_ = false;
+    if (useLockArea) CreateAreaLockMask(x, y);
+}
+
+bool Tintwell::LockAreaMissing() {
+    if (!useLockArea || lockMaskPixels.size() == BufferBytes()) return false;
+    if (!lockMissingWarned_)
+        WarnSkipped("Stroke", "lockMaskPixels do not match texWidth x texHeight");
+    lockMissingWarned_ = true;
+    return true;
+}
+
+void Tintwell::EndStroke() {
+    // A stroke that changed no pixel leaves the undo list as it was.
+    if (undoEnabled) FinishUndoStep();
+    if (hideUIWhilePainting && !isUIVisible) ShowUI();
 }
 
 void Tintwell::ModeDab(int x, int y, bool singlePointer, bool pressStart) {
+    LockAreaOnEntry(x, y);
+    switch (drawMode) {
+        case DrawMode::Default:
+        case DrawMode::CustomBrush:
+        case DrawMode::Pattern:
+        case DrawMode::Eraser:
+            if (LockAreaMissing()) return;
+            break;
+        default:
+            break;
+    }
     switch (drawMode) {
         case DrawMode::Default:
             DrawCircle(x, y);
@@ -154,6 +188,7 @@ void Tintwell::ModeDab(int x, int y, bool singlePointer, bool pressStart) {
 }
 
 void Tintwell::ModeLine(Vector2 from, Vector2 to) {
+    if (drawMode != DrawMode::ShapeLines && LockAreaMissing()) return;
     switch (drawMode) {
         case DrawMode::Default:
             DrawLine(from, to);
@@ -226,7 +261,7 @@ void Tintwell::MousePaint() {
                 // The press ended on the control: the next press starts afresh
                 // (a fill tap right after choosing the bucket must fill).
                 wentOutside = false;
-                if (hideUIWhilePainting && !isUIVisible) ShowUI();
+                EndStroke();
             }
             return;
         }
@@ -238,9 +273,9 @@ void Tintwell::MousePaint() {
     if (down) {
         StrokeStart();
         if (useLockArea) {
-            if (!CastPointer(mouse)) return;
+            if (!CastPointer(mouse)) return;  // built where the stroke reaches the canvas
             const auto [x, y] = Truncated(HitPixel());
-            CreateAreaLockMask(x, y);
+            LockAreaOnEntry(x, y);
         }
     }
     if (input.GetMouseButton(0)) {
@@ -294,7 +329,7 @@ void Tintwell::MousePaint() {
         DrawLine(firstClickX - dx, firstClickY - dy, endX, endY);
         textureNeedsUpdate = true;
     }
-    if (hideUIWhilePainting && !isUIVisible) ShowUI();
+    EndStroke();
 }
 
 // --- fingers ---------------------------------------------------------------------------
@@ -358,7 +393,7 @@ void Tintwell::TouchPaint() {
                     wentOutside = false;
                 }
                 const auto [x, y] = Truncated(pixelUVs[f]);
-                CreateAreaLockMask(x, y);
+                LockAreaOnEntry(x, y);
             }
         }
         if (moved && events && events->IsPointerOverGameObject(f)) {
@@ -402,7 +437,7 @@ void Tintwell::TouchPaint() {
         DrawLine(Vector2{float(firstClickX), float(firstClickY)}, end);
         textureNeedsUpdate = true;
     }
-    if (hideUIWhilePainting && !isUIVisible) ShowUI();
+    EndStroke();
 }
 
 }  // namespace gravlin_Tintwell

@@ -93,6 +93,26 @@ protected:
         Frame();  // the touch is gone
     }
 
+    // An opaque bar at x 100..109 splits the mask layer in two regions.
+    static void SplitByBar(Tintwell& canvas) {
+        canvas.maskPixels.assign(canvas.BufferBytes(), 0);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 100; x < 110; ++x) canvas.maskPixels[(size_t(y) * kW + x) * 4 + 3] = 255;
+    }
+
+    // Locked to the regions of the mask layer, split by the bar.
+    Tintwell& StartLocked(bool touch, const std::function<void(Tintwell&)>& more) {
+        Tintwell& canvas = Start([&](Tintwell& t, engine::Material&) {
+            t.enableTouch = touch;
+            t.useLockArea = true;
+            t.useMaskLayerOnly = true;
+            t.useThreshold = true;
+            more(t);
+        });
+        SplitByBar(canvas);
+        return canvas;
+    }
+
     // The canvas's buffers and settings as they are now, to paint the
     // expected result on directly.
     static CanvasModel Model(const Tintwell& canvas) { return canvas; }
@@ -485,17 +505,56 @@ TEST_F(StrokeTest, UndoSnapshotIsTakenAtStrokeStart) {
     EXPECT_EQ(canvas.pixels, afterFirst);
 }
 
+// A tap that changes nothing must not push a real stroke out of the list.
+TEST_F(StrokeTest, StrokesThatChangeNoPixelTakeNoUndoStep) {
+    struct Case {
+        const char* name;
+        bool touch;
+        DrawMode mode;
+    };
+    const Case cases[] = {
+        {"fill on the filled page, mouse", false, DrawMode::FloodFill},
+        {"fill on the filled page, finger", true, DrawMode::FloodFill},
+        {"text tap, mouse", false, DrawMode::Text},
+        {"text tap, finger", true, DrawMode::Text},
+        {"brush in the page colour, finger", true, DrawMode::Default},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Tintwell& canvas = Start([](Tintwell& t, engine::Material&) { t.undoEnabled = true; });
+        const std::vector<uint8_t> blank = canvas.pixels;
+        canvas.drawMode = DrawMode::FloodFill;
+        Drag({At(10, 10)});  // the whole page red
+        const std::vector<uint8_t> filled = canvas.pixels;
+        ASSERT_EQ(testing::PixelAt(canvas, 300, 190), kRed);
+        ASSERT_EQ(canvas.undoPixels.size(), 1u);
+        EXPECT_TRUE(canvas.CanUndo());
+
+        canvas.enableTouch = k.touch;
+        canvas.drawMode = k.mode;
+        for (int tap = 0; tap < 3; ++tap) {
+            if (k.touch)
+                FingerDrag({At(100 + tap * 30, 100), At(110 + tap * 30, 100)});
+            else
+                Drag({At(100 + tap * 30, 100)});
+        }
+        EXPECT_EQ(canvas.pixels, filled);
+        EXPECT_EQ(canvas.undoPixels.size(), 1u);
+        canvas.DoUndo();
+        EXPECT_EQ(canvas.pixels, blank);
+        EXPECT_EQ(Bytes(canvas), blank);
+        EXPECT_FALSE(canvas.CanUndo());
+        EXPECT_TRUE(canvas.CanRedo());
+        canvas.DoRedo();
+        EXPECT_EQ(canvas.pixels, filled);
+        EXPECT_EQ(Bytes(canvas), filled);
+        engine::Engine::Destroy(&canvas.gameObject());
+        Frame();
+    }
+}
+
 TEST_F(StrokeTest, StrokeStaysInsideTheLockAreaWhereItBegan) {
-    // A black bar at x 100..109 splits the mask layer in two regions.
-    Tintwell& canvas = Start([](Tintwell& t, engine::Material&) {
-        t.useLockArea = true;
-        t.useMaskLayerOnly = true;
-        t.useThreshold = true;
-        t.SetBrushSize(4);
-    });
-    canvas.maskPixels.assign(canvas.BufferBytes(), 0);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 100; x < 110; ++x) canvas.maskPixels[(size_t(y) * kW + x) * 4 + 3] = 255;
+    Tintwell& canvas = StartLocked(false, [](Tintwell& t) { t.SetBrushSize(4); });
     Drag({At(90, 50), At(130, 50)});
     EXPECT_EQ(canvas.initialX, 90);
     EXPECT_EQ(canvas.initialY, 50);
@@ -504,21 +563,47 @@ TEST_F(StrokeTest, StrokeStaysInsideTheLockAreaWhereItBegan) {
     EXPECT_EQ(testing::PixelAt(canvas, 120, 50), kWhite);
 }
 
+TEST_F(StrokeTest, AStrokeFromOutsideTheWindowLocksTheAreaWhereItComesIn) {
+    // Pressed left of the window, it comes in at x 120 right of the bar at
+    // x 100..109 and goes on across it: only the right region takes paint,
+    // and nothing is refused on the way.
+    using T = InputEventType;
+    for (bool touchPath : {false, true}) {
+        SCOPED_TRACE(touchPath ? "fingers" : "mouse");
+        Tintwell& canvas = StartLocked(touchPath, [](Tintwell& t) { t.SetBrushSize(4); });
+        engine::LogCapture log;
+        const std::initializer_list<Vector2> path = {
+            {-30.5f, 50.5f}, At(120, 50), At(140, 50), At(80, 50)};
+        touchPath ? FingerDrag(path) : Drag(path);
+        EXPECT_EQ(canvas.initialX, 120);
+        EXPECT_EQ(canvas.initialY, 50);
+        EXPECT_EQ(testing::PixelAt(canvas, 130, 50), kRed);
+        EXPECT_EQ(testing::PixelAt(canvas, 104, 50), kWhite);
+        EXPECT_EQ(testing::PixelAt(canvas, 90, 50), kWhite);
+        EXPECT_TRUE(log.Messages(engine::LogLevel::Warning).empty());
+    }
+}
+
+TEST_F(StrokeTest, AStrokeWithoutALockMaskIsRefusedOnceNotPerFrame) {
+    Tintwell& canvas = Start([](Tintwell& t, engine::Material&) { t.useLockArea = true; });
+    engine::LogCapture log;
+    Press(At(40, 50));
+    canvas.lockMaskPixels.clear();  // lost under the stroke
+    const std::vector<uint8_t> before = canvas.pixels;
+    for (int x = 50; x < 90; x += 10) MoveTo(At(x, 50));
+    Release(At(90, 50));
+    EXPECT_EQ(canvas.pixels, before);
+    EXPECT_EQ(log.Messages(engine::LogLevel::Warning),
+              std::vector<std::string>{
+                  "Stroke skipped: lockMaskPixels do not match texWidth x texHeight"});
+}
+
 TEST_F(StrokeTest, PaintedShareOfTheLockAreaIsMeasuredWhenTheStrokeEnds) {
     using T = InputEventType;
     for (bool touchPath : {false, true}) {
         SCOPED_TRACE(touchPath ? "fingers" : "mouse");
-        Tintwell& canvas = Start([&](Tintwell& t, engine::Material&) {
-            t.enableTouch = touchPath;
-            t.useLockArea = true;
-            t.useMaskLayerOnly = true;
-            t.useThreshold = true;
-            t.getAreaSize = true;
-        });
-        // Opaque bar at x 100..109: the region left of it is 100 x 200 pixels.
-        canvas.maskPixels.assign(canvas.BufferBytes(), 0);
-        for (int y = 0; y < kH; ++y)
-            for (int x = 100; x < 110; ++x) canvas.maskPixels[(size_t(y) * kW + x) * 4 + 3] = 255;
+        // The region left of the bar is 100 x 200 pixels.
+        Tintwell& canvas = StartLocked(touchPath, [](Tintwell& t) { t.getAreaSize = true; });
         std::vector<std::tuple<int, int, float, engine::Vector3>> raised;
         canvas.AreaPaintedEvent.Add([&](int full, int filled, float share, engine::Vector3 p) {
             raised.emplace_back(full, filled, share, p);

@@ -243,7 +243,7 @@ TEST_F(TintwellTest, ClearImageTakesOneSnapshotOnlyWhenAsked) {
 
     canvas.ClearImage();
     ASSERT_EQ(canvas.undoPixels.size(), 1u);
-    EXPECT_EQ(canvas.undoPixels.back(), painted);
+    EXPECT_EQ(canvas.undoPixels.StateBefore(0, canvas.pixels), painted);
     EXPECT_EQ(testing::PixelAt(canvas, 10, 10), kWhite);
     EXPECT_EQ(Bytes(*canvas.drawingTexture), canvas.pixels);
 

@@ -1,45 +1,288 @@
 #include "canvas/UndoList.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace gravlin_Tintwell {
+namespace {
+
+struct TileRect {
+    int x0, y0, w, h;
+};
+
+TileRect RectOf(int width, int height, int tilesX, int32_t index) {
+    const int x0 = (index % tilesX) * UndoList::kTile, y0 = (index / tilesX) * UndoList::kTile;
+    return {x0, y0, std::min(UndoList::kTile, width - x0), std::min(UndoList::kTile, height - y0)};
+}
+
+size_t RowOffset(int width, int x, int y) {
+    return (size_t(y) * size_t(width) + size_t(x)) * 4;
+}
+
+}  // namespace
+
+bool UndoList::CanUndo() const {
+    return steps_.size() > 1 || (steps_.size() == 1 && !steps_.front().tiles.empty());
+}
+
+bool UndoList::CanRedo() const {
+    // Changes of a new step clear the redo steps once it is finished.
+    const bool newChanges = newestIsNew_ && !steps_.empty() && !steps_.back().tiles.empty();
+    return !redo_.empty() && !newChanges;
+}
 
 void UndoList::clear() {
-    snapshots_ = {};
-    spares_ = {};
+    steps_ = {};
+    redo_ = {};
+    spare_ = {};
+    spareBytes_ = 0;
+    newestIsNew_ = false;
+    Update();
 }
 
-void UndoList::PushCopy(const uint8_t* bytes, size_t count, int limit) {
-    Buffer slot;
-    while (!snapshots_.empty() && snapshots_.size() >= size_t(std::max(limit, 0))) {
-        if (slot.capacity() < snapshots_.front().capacity()) slot = std::move(snapshots_.front());
-        snapshots_.erase(snapshots_.begin());
+UndoList::Step UndoList::NewStep(int width, int height) {
+    Step s;
+    s.width = std::max(width, 0);
+    s.height = std::max(height, 0);
+    s.tilesX = (s.width + kTile - 1) / kTile;
+    s.tilesY = (s.height + kTile - 1) / kTile;
+    s.slot.assign(size_t(s.tilesX) * size_t(s.tilesY), -1);
+    return s;
+}
+
+void UndoList::Begin(const uint8_t* pixels, size_t bytes, int width, int height, int limit) {
+    Finish(pixels, bytes, width, height, limit);
+    steps_.push_back(NewStep(width, height));
+    newestIsNew_ = true;
+    Update();
+}
+
+void UndoList::Save(const uint8_t* pixels, size_t bytes, int width, int height, int x, int y,
+                    int count) {
+    if (steps_.empty()) {
+        // The canvas moves away from the state the redo steps continue.
+        ClearRedo();
+        return;
     }
-    if (slot.capacity() < count) {
-        auto fits = std::find_if(spares_.begin(), spares_.end(),
-                                 [&](const Buffer& b) { return b.capacity() >= count; });
-        if (fits != spares_.end()) {
-            slot.swap(*fits);
-            spares_.erase(fits);
+    Step& s = steps_.back();
+    if (!Fits(s, bytes, width, height)) return;
+    if (!newestIsNew_ && !redo_.empty()) ClearRedo();
+    if (y < 0 || y >= height || count <= 0) return;
+    const int64_t first = std::max<int64_t>(x, 0);
+    const int64_t last = std::min<int64_t>(int64_t(x) + count, width) - 1;
+    if (first > last) return;
+    s.afterKept = false;
+    const int32_t row = (y / kTile) * s.tilesX;
+    for (int32_t t = row + int32_t(first / kTile), end = row + int32_t(last / kTile); t <= end; ++t)
+        if (s.slot[size_t(t)] < 0) KeepTile(s, t, pixels);
+}
+
+void UndoList::SaveLinear(const uint8_t* pixels, size_t bytes, int width, int height, int64_t first,
+                          int64_t count) {
+    if (!watching_ || width <= 0) return;
+    const int64_t total = int64_t(width) * int64_t(height);
+    if (first < 0) {
+        count += first;
+        first = 0;
+    }
+    count = std::min(count, total - first);
+    while (count > 0) {
+        const int64_t y = first / width, x = first % width;
+        const int64_t n = std::min<int64_t>(count, width - x);
+        Save(pixels, bytes, width, height, int(x), int(y), int(n));
+        first += n;
+        count -= n;
+    }
+}
+
+void UndoList::KeepTile(Step& s, int32_t index, const uint8_t* pixels) {
+    const TileRect r = RectOf(s.width, s.height, s.tilesX, index);
+    const size_t rowBytes = size_t(r.w) * 4, n = rowBytes * size_t(r.h);
+    std::vector<uint8_t> kept = TakeBuffer();
+    kept.reserve(n);
+    for (int row = 0; row < r.h; ++row) {
+        const uint8_t* from = pixels + RowOffset(s.width, r.x0, r.y0 + row);
+        kept.insert(kept.end(), from, from + rowBytes);
+    }
+    s.slot[size_t(index)] = int32_t(s.tiles.size());
+    s.tiles.push_back({index, std::move(kept)});
+    s.bytes += n;
+}
+
+void UndoList::Finish(const uint8_t* pixels, size_t bytes, int width, int height, int limit) {
+    if (steps_.empty()) return;
+    Step& s = steps_.back();
+    if (Fits(s, bytes, width, height)) {
+        size_t keep = s.checked;
+        for (size_t i = s.checked; i < s.tiles.size(); ++i) {
+            const TileRect r = RectOf(s.width, s.height, s.tilesX, s.tiles[i].index);
+            const size_t rowBytes = size_t(r.w) * 4;
+            bool differs = false;
+            for (int row = 0; row < r.h && !differs; ++row)
+                differs = std::memcmp(s.tiles[i].bytes.data() + size_t(row) * rowBytes,
+                                      pixels + RowOffset(s.width, r.x0, r.y0 + row), rowBytes) != 0;
+            if (!differs) {
+                s.slot[size_t(s.tiles[i].index)] = -1;
+                s.bytes -= rowBytes * size_t(r.h);
+                Recycle(s.tiles[i].bytes);
+                Recycle(s.tiles[i].after);
+                continue;
+            }
+            if (keep != i) s.tiles[keep] = std::move(s.tiles[i]);
+            s.slot[size_t(s.tiles[keep].index)] = int32_t(keep);
+            ++keep;
+        }
+        s.tiles.resize(keep);
+        s.checked = keep;
+        if (!s.afterKept) KeepAfter(s, pixels);
+    }
+    if (s.tiles.empty()) {
+        steps_.pop_back();
+        newestIsNew_ = false;
+        Update();
+        return;
+    }
+    if (newestIsNew_) ClearRedo();
+    const size_t most = size_t(std::max(limit, 1));
+    if (steps_.size() > most) {
+        const auto end = steps_.begin() + std::ptrdiff_t(steps_.size() - most);
+        for (auto it = steps_.begin(); it != end; ++it) Recycle(*it);
+        steps_.erase(steps_.begin(), end);
+    }
+}
+
+void UndoList::KeepAfter(Step& s, const uint8_t* pixels) {
+    for (Tile& tile : s.tiles) {
+        const TileRect r = RectOf(s.width, s.height, s.tilesX, tile.index);
+        const size_t rowBytes = size_t(r.w) * 4;
+        if (tile.after.capacity() < tile.bytes.size()) {
+            Recycle(tile.after);
+            tile.after = TakeBuffer();
+            tile.after.reserve(tile.bytes.size());
+        }
+        tile.after.clear();
+        for (int y = 0; y < r.h; ++y) {
+            const uint8_t* from = pixels + RowOffset(s.width, r.x0, r.y0 + y);
+            tile.after.insert(tile.after.end(), from, from + rowBytes);
         }
     }
-    slot.assign(bytes, bytes + count);
-    snapshots_.push_back(std::move(slot));
-    // Never hold more buffers than a full list would.
-    const size_t keep = size_t(std::max(limit, 1));
-    while (!spares_.empty() && snapshots_.size() + spares_.size() > keep) spares_.pop_back();
+    s.afterKept = true;
 }
 
-void UndoList::PopBack() {
-    spares_.push_back(std::move(snapshots_.back()));
-    snapshots_.pop_back();
+void UndoList::CopyToCanvas(const Step& s, bool after, uint8_t* pixels) {
+    for (const Tile& tile : s.tiles) {
+        const TileRect r = RectOf(s.width, s.height, s.tilesX, tile.index);
+        const size_t rowBytes = size_t(r.w) * 4;
+        const uint8_t* from = (after ? tile.after : tile.bytes).data();
+        for (int y = 0; y < r.h; ++y)
+            std::memcpy(pixels + RowOffset(s.width, r.x0, r.y0 + y), from + size_t(y) * rowBytes,
+                        rowBytes);
+    }
+}
+
+UndoList::Result UndoList::Undo(uint8_t* pixels, size_t bytes, int width, int height, int limit) {
+    Finish(pixels, bytes, width, height, limit);
+    if (steps_.empty()) return Result::Nothing;
+    Step s = std::move(steps_.back());
+    steps_.pop_back();
+    newestIsNew_ = false;
+    Result result = Result::WrongSize;
+    if (Fits(s, bytes, width, height)) {
+        // Finish kept what the canvas holds now, as the redo of this step.
+        CopyToCanvas(s, false, pixels);
+        redo_.push_back(std::move(s));
+        result = Result::Done;
+    }
+    Update();
+    return result;
+}
+
+UndoList::Result UndoList::Redo(uint8_t* pixels, size_t bytes, int width, int height, int limit) {
+    Finish(pixels, bytes, width, height, limit);
+    if (redo_.empty()) return Result::Nothing;
+    Step s = std::move(redo_.back());
+    redo_.pop_back();
+    Result result = Result::WrongSize;
+    if (Fits(s, bytes, width, height)) {
+        CopyToCanvas(s, true, pixels);
+        steps_.push_back(std::move(s));
+        newestIsNew_ = false;
+        result = Result::Done;
+    }
+    Update();
+    return result;
+}
+
+std::vector<uint8_t> UndoList::TakeBuffer() {
+    if (spare_.empty()) return {};
+    std::vector<uint8_t> buffer = std::move(spare_.back());
+    spare_.pop_back();
+    spareBytes_ -= buffer.capacity();
+    buffer.clear();
+    return buffer;
+}
+
+void UndoList::Recycle(std::vector<uint8_t>& buffer) {
+    const size_t bytes = buffer.capacity();
+    if (bytes == 0 || spareBytes_ + bytes > kSpareBytes) return;
+    spareBytes_ += bytes;
+    spare_.push_back(std::move(buffer));
+    buffer = {};
+}
+
+void UndoList::Recycle(Step& s) {
+    for (Tile& tile : s.tiles) {
+        Recycle(tile.bytes);
+        Recycle(tile.after);
+    }
+}
+
+void UndoList::ClearRedo() {
+    for (Step& s : redo_) Recycle(s);
+    redo_ = {};
+    Update();
 }
 
 size_t UndoList::MemoryBytes() const {
-    size_t total = 0;
-    for (const Buffer& b : spares_) total += b.capacity();
-    for (const Buffer& b : snapshots_) total += b.capacity();
+    size_t total = spareBytes_;
+    for (const auto* list : {&steps_, &redo_})
+        for (const Step& s : *list) {
+            total +=
+                s.bytes + s.slot.capacity() * sizeof(int32_t) + s.tiles.capacity() * sizeof(Tile);
+            for (const Tile& tile : s.tiles) total += tile.after.capacity();
+        }
     return total;
+}
+
+size_t UndoList::TileBytes() const {
+    size_t total = 0;
+    for (const auto* list : {&steps_, &redo_})
+        for (const Step& s : *list) total += s.bytes;
+    return total;
+}
+
+std::vector<uint8_t> UndoList::StateBefore(size_t index, std::vector<uint8_t> pixels) const {
+    for (size_t i = steps_.size(); i-- > index;) {
+        const Step& s = steps_[i];
+        if (!Fits(s, pixels.size(), s.width, s.height)) continue;
+        for (const Tile& tile : s.tiles) {
+            const TileRect r = RectOf(s.width, s.height, s.tilesX, tile.index);
+            const size_t rowBytes = size_t(r.w) * 4;
+            for (int y = 0; y < r.h; ++y)
+                std::memcpy(pixels.data() + RowOffset(s.width, r.x0, r.y0 + y),
+                            tile.bytes.data() + size_t(y) * rowBytes, rowBytes);
+        }
+    }
+    return pixels;
+}
+
+void UndoList::PushWhole(const uint8_t* bytes, int width, int height) {
+    Step s = NewStep(width, height);
+    for (int32_t t = 0; t < int32_t(s.slot.size()); ++t) KeepTile(s, t, bytes);
+    s.checked = s.tiles.size();
+    steps_.push_back(std::move(s));
+    newestIsNew_ = false;
+    Update();
 }
 
 }  // namespace gravlin_Tintwell

@@ -6,42 +6,114 @@
 
 namespace gravlin_Tintwell {
 
-// The undo snapshots, oldest first. Behaves as a list of byte buffers; buffers
-// dropped at the limit or undone are kept for the next snapshots, so steady
-// painting and runs of undos reuse memory instead of allocating or freeing a
-// canvas-sized block each time. At most `limit` buffers are held in all
-// (snapshots plus kept ones): never more than a full list.
+// The undo and redo steps of a canvas. A step holds only the tiles of the
+// canvas that changed after it began, as they were before: a small stroke
+// costs a few tiles, not a copy of the whole canvas.
+//
+// A step begins (Begin) where undo is to return to; every writer of the
+// canvas calls SaveRun / SaveLinear before it changes pixels, and the newest
+// step copies each tile the first time it is written. Finish drops the tiles
+// that ended up unchanged and removes a step that changed nothing, so an
+// empty stroke never pushes a real one out of the list. It also keeps the
+// tiles as the step left them, while they are still in the cache, so undo
+// and redo are each one copy into the canvas.
 class UndoList {
 public:
-    using Buffer = std::vector<uint8_t>;
+    static constexpr int kTile = 64;  // tile side in pixels
 
-    size_t size() const { return snapshots_.size(); }
-    bool empty() const { return snapshots_.empty(); }
-    const Buffer& operator[](size_t i) const { return snapshots_[i]; }
-    const Buffer& front() const { return snapshots_.front(); }
-    const Buffer& back() const { return snapshots_.back(); }
-    auto begin() const { return snapshots_.begin(); }
-    auto end() const { return snapshots_.end(); }
+    enum class Result { Done, Nothing, WrongSize };
 
-    // Drops every snapshot and frees all memory.
+    // Undo steps, oldest first (the newest may still be collecting tiles).
+    size_t size() const { return steps_.size(); }
+    bool empty() const { return steps_.empty(); }
+    size_t RedoSize() const { return redo_.size(); }
+    // True when an undo would change the canvas (a step with a saved tile, or
+    // an older one).
+    bool CanUndo() const;
+    bool CanRedo() const;
+
+    // Drops every step and frees all memory.
     void clear();
 
-    // Appends a copy of bytes[0, count), first dropping the oldest while the
-    // list holds `limit` or more (so at least one snapshot is always kept).
-    void PushCopy(const uint8_t* bytes, size_t count, int limit);
+    // A new step: the canvas of width x height as it is now is what undoing
+    // it returns to. The previous step is finished first.
+    void Begin(const uint8_t* pixels, size_t bytes, int width, int height, int limit);
 
-    // Appends a snapshot as it is (stored or prepared elsewhere).
-    void PushBack(Buffer snapshot) { snapshots_.push_back(std::move(snapshot)); }
+    // Keeps what pixels [x, x + count) of row y hold before they change (the
+    // part on the canvas). Cheap when nothing is watching.
+    void SaveRun(const uint8_t* pixels, size_t bytes, int width, int height, int x, int y,
+                 int count) {
+        if (watching_) Save(pixels, bytes, width, height, x, y, count);
+    }
+    // The same for `count` pixels from pixel index `first` (y * width + x),
+    // wrapping from one row to the next.
+    void SaveLinear(const uint8_t* pixels, size_t bytes, int width, int height, int64_t first,
+                    int64_t count);
 
-    // Removes the newest snapshot, keeping its memory for reuse.
-    void PopBack();
+    // Ends the newest step: tiles equal to the canvas are dropped; a step left
+    // empty is removed; a new step that holds changes clears the redo steps,
+    // and the oldest steps go while more than `limit` remain (at least one).
+    void Finish(const uint8_t* pixels, size_t bytes, int width, int height, int limit);
 
-    // Bytes held: every snapshot plus the kept buffers.
+    // Finishes the newest step, then swaps the newest undo (redo) step with the
+    // canvas and moves it to the other list. A step of another canvas size is
+    // dropped (WrongSize).
+    Result Undo(uint8_t* pixels, size_t bytes, int width, int height, int limit);
+    Result Redo(uint8_t* pixels, size_t bytes, int width, int height, int limit);
+
+    // Bytes held by every step, undo and redo: the kept tiles before and
+    // after the step, their index, and the spare buffers.
     size_t MemoryBytes() const;
+    // Of those, the bytes of the tiles as they were before their steps.
+    size_t TileBytes() const;
+
+    // The canvas as undoing steps newest .. index would leave it, from the
+    // canvas `pixels` as it is now (for checks and tests).
+    std::vector<uint8_t> StateBefore(size_t index, std::vector<uint8_t> pixels) const;
+
+    // Appends a finished step that returns the whole canvas to `bytes`.
+    void PushWhole(const uint8_t* bytes, int width, int height);
 
 private:
-    std::vector<Buffer> snapshots_;
-    std::vector<Buffer> spares_;
+    struct Tile {
+        int32_t index;               // tile number, row-major from the bottom left
+        std::vector<uint8_t> bytes;  // rows of the tile before the step, bottom first
+        std::vector<uint8_t> after;  // the same rows as the step left them
+    };
+    struct Step {
+        int width = 0, height = 0, tilesX = 0, tilesY = 0;
+        std::vector<int32_t> slot;  // per tile: position in `tiles`, -1 when not kept
+        std::vector<Tile> tiles;
+        size_t checked = 0;  // tiles[0, checked) are known to differ from the canvas
+        size_t bytes = 0;    // tile bytes held, before the step
+        // Every tile's `after` holds the canvas: nothing was written since.
+        bool afterKept = false;
+    };
+
+    static Step NewStep(int width, int height);
+    static bool Fits(const Step& s, size_t bytes, int width, int height) {
+        return s.width == width && s.height == height &&
+               bytes == size_t(width) * size_t(height) * 4;
+    }
+    void Save(const uint8_t* pixels, size_t bytes, int width, int height, int x, int y, int count);
+    void KeepTile(Step& s, int32_t index, const uint8_t* pixels);
+    void KeepAfter(Step& s, const uint8_t* pixels);
+    // Dropped tiles' buffers serve the next tiles: a stroke on a full list
+    // then takes no fresh memory (nor its page faults) from the system.
+    std::vector<uint8_t> TakeBuffer();
+    void Recycle(std::vector<uint8_t>& buffer);
+    void Recycle(Step& s);
+    // Copies each tile's `before` or `after` rows into the canvas.
+    static void CopyToCanvas(const Step& s, bool after, uint8_t* pixels);
+    void ClearRedo();
+    void Update() { watching_ = !steps_.empty() || !redo_.empty(); }
+
+    std::vector<Step> steps_, redo_;
+    static constexpr size_t kSpareBytes = size_t(2) << 20;  // at most this much kept spare
+    std::vector<std::vector<uint8_t>> spare_;
+    size_t spareBytes_ = 0;
+    bool watching_ = false;
+    bool newestIsNew_ = false;  // the newest step began after the last undo or redo
 };
 
 }  // namespace gravlin_Tintwell

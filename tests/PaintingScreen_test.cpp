@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -60,13 +61,13 @@ TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
         "tap 176 56\n"   // the drawer handle
         "wait 30\n" +
         ShotCommand("painting_drawer.png") +
-        "tap 1104 56\n"  // more colours
+        "tap 1044 56\n"  // more colours
         "wait 2\n" +
         ShotCommand("painting_picker.png") +
         "tap 916 616\n"  // OK
         "wait 2\n" +
         ShotCommand("painting_picker_closed.png") +
-        "tap 992 56\n"  // the sampler
+        "tap 954 56\n"  // the sampler
         "wait 2\n"
         "tap 232 756\n"  // samples 200 px to the left: the red swatch
         "wait 1\n" +
@@ -95,14 +96,14 @@ TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
                      {"first swatch: red", 32, 756, red},
                      {"tenth swatch: blue", 608, 756, blue},
                      {"last swatch: black", 1248, 756, black},
-                     {"current colour starts red", 880, 40, red},
+                     {"current colour starts red", 864, 40, red},
                      {"red swatch marked: dark ring", 32, 728, markDark},
                      {"red swatch marked: white ring", 32, 732, white},
                      {"blue swatch unmarked", 608, 722, cream},
                  });
     ExpectPixels(Shot(Shots() / "painting_drawer.png"),
                  {
-                     {"current colour turned blue", 880, 40, blue},
+                     {"current colour turned blue", 864, 40, blue},
                      {"open drawer", 30, 620, cream},
                      {"canvas right of the drawer", 640, 400, white},
                      {"mark moved to blue: dark ring", 608, 728, markDark},
@@ -117,17 +118,17 @@ TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
     ExpectPixels(Shot(Shots() / "painting_picker_closed.png"),
                  {
                      {"picker closed: canvas again", 640, 400, white},
-                     {"colour kept", 880, 40, blue},
+                     {"colour kept", 864, 40, blue},
                  });
     ExpectPixels(Shot(Shots() / "painting_sampler.png"),
                  {
                      {"sampler preview shows the red swatch", 640, 640, red},
-                     {"current colour still blue", 880, 40, blue},
+                     {"current colour still blue", 864, 40, blue},
                  });
     ExpectPixels(Shot(Shots() / "painting_sampled.png"),
                  {
                      {"sampler closed", 640, 640, white},
-                     {"current colour took the sample", 880, 40, red},
+                     {"current colour took the sample", 864, 40, red},
                      {"mark back on red", 32, 728, markDark},
                      {"blue no longer marked", 608, 722, cream},
                  });
@@ -152,7 +153,7 @@ TEST(PaintingScreen, StrokesLineFillEraseAndUndoShowOnScreen) {
         "drag 500 250 500 650 10\n"
         "wait 2\n" +
         ShotCommand("painting_picture.png") +
-        "tap 1216 56\n"  // undo: the erased band comes back
+        "tap 1134 56\n"  // undo: the erased band comes back
         "wait 2\n" +
         ShotCommand("painting_picture_undone.png") + "quit\n";
     auto run = RunScript(script, {"--scene", "1"});
@@ -179,6 +180,56 @@ TEST(PaintingScreen, StrokesLineFillEraseAndUndoShowOnScreen) {
                                                                     {"pink back", 500, 640, pink},
                                                                     {"fill kept", 1000, 650, pink},
                                                                 });
+}
+
+// Undo and redo beside each other at the right end of the top bar, each
+// greyed out and deaf to taps while it has nothing to do.
+TEST(PaintingScreen, UndoAndRedoAreGreyedOutWhenThereIsNothingToDo) {
+    const std::string script = "wait 3\n" + ShotCommand("undo_redo_start.png") +
+                               "tap 1134 56\n"  // greyed undo and redo: nothing happens
+                               "tap 1224 56\n"
+                               "drag 300 300 700 300 10\n"
+                               "wait 2\n" +
+                               ShotCommand("undo_redo_painted.png") +
+                               "tap 1134 56\n"  // undo
+                               "wait 2\n" +
+                               ShotCommand("undo_redo_undone.png") +
+                               "tap 1134 56\n"  // greyed again
+                               "tap 1224 56\n"  // redo
+                               "wait 2\n" +
+                               ShotCommand("undo_redo_redone.png") + "quit\n";
+    auto run = RunScript(script, {"--scene", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const Rgba white{255, 255, 255, 255}, red{230, 25, 45, 255};
+    // Beside the icons: the sampler's face shows a button that can be pressed.
+    const auto faces = [](const char* name) {
+        const engine::RgbaImage shot = Shot(Shots() / name);
+        return std::array<Rgba, 4>{
+            scenario::PixelAt(shot, 920, 56), scenario::PixelAt(shot, 1100, 56),
+            scenario::PixelAt(shot, 1190, 56), scenario::PixelAt(shot, 500, 300)};
+    };
+    const struct {
+        const char* shot;
+        bool undo, redo;
+        Rgba stroke;
+    } cases[] = {
+        {"undo_redo_start.png", false, false, white},
+        {"undo_redo_painted.png", true, false, red},
+        {"undo_redo_undone.png", false, true, white},
+        {"undo_redo_redone.png", true, false, red},
+    };
+    const Rgba pressable = faces(cases[0].shot)[0];
+    const Rgba greyed = faces(cases[0].shot)[1];
+    EXPECT_NE(greyed, pressable);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shot);
+        const auto face = faces(c.shot);
+        EXPECT_EQ(face[0], pressable);
+        EXPECT_EQ(face[1], c.undo ? pressable : greyed);
+        EXPECT_EQ(face[2], c.redo ? pressable : greyed);
+        EXPECT_EQ(face[3], c.stroke);
+    }
 }
 
 // A page on screen keeps its drawn proportions and lies whole between the
@@ -259,7 +310,7 @@ TEST(PaintingScreen, TheScreenShowsExactlyTheStoredCanvas) {
                                            "tap 1700 400\n"
                                            "tap 1219 90\n"  // eraser
                                            "drag 800 300 800 1000 10\n"
-                                           "tap 1946 90\n"  // undo the erasing
+                                           "tap 1814 90\n"  // undo the erasing
                                            "tap 1219 90\n"
                                            "drag 1200 300 1200 1000 10\n"
                                            "wait 3\n"

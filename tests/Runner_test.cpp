@@ -106,6 +106,11 @@ TEST(Runner, BadInputGivesOneClearLineAndANonZeroExit) {
          {},
          2,
          "tintwell-paint: " + script + ":2: unknown command \"tapp\"\n"},
+        {"a scene that is not registered",
+         {"--headless", "--data-dir", (dir / "d3").string(), "--scene", "6"},
+         {},
+         2,
+         "tintwell-paint: --scene must be one of 0, 1, 2, 3, 4, 5, not \"6\"\n"},
         {"no display without --headless",
          {"--data-dir", (dir / "d2").string(), "--frames", "1"},
          {{"DISPLAY", std::nullopt},
@@ -121,6 +126,19 @@ TEST(Runner, BadInputGivesOneClearLineAndANonZeroExit) {
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.signal, 0);
         EXPECT_EQ(run.err, c.err);
+    }
+
+    {
+        SCOPED_TRACE("a screenshot that cannot take the place of a folder");
+        const std::filesystem::path taken = dir / "taken.png";
+        std::filesystem::create_directories(taken / "inside");
+        ProcessResult shot = RunApp({"--headless", "--frames", "1", "--data-dir",
+                                     (dir / "d4").string(), "--screenshot", taken.string()});
+        EXPECT_EQ(shot.exitCode, 1);
+        EXPECT_NE(shot.err.find("Could not write " + taken.string()), std::string::npos)
+            << shot.err;
+        EXPECT_FALSE(std::filesystem::exists(taken.string() + ".partial"));
+        EXPECT_TRUE(std::filesystem::is_directory(taken / "inside"));
     }
 
     SCOPED_TRACE("unwritable data folder");

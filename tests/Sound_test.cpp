@@ -62,7 +62,7 @@ TEST(Sound, TapsPlayTheirEffectsAndTheSettingsHoldAfterARestart) {
         "wait 90\n"
         "tap 654 56\n"   // fill mode
         "tap 640 400\n"  // a fill
-        "tap 1216 56\n"  // undo
+        "tap 1134 56\n"  // undo
         "tap 288 56\n"   // the painting screen's sound button
         "wait 2\n" +
         Shot("sound_painting_settings.png") +

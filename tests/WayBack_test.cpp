@@ -17,7 +17,7 @@ TEST(WayBack, EveryPanelStaysReachableAndClosesWithEscapeOrTheBackdrop) {
     scenario::AppRun run;
     RunApp(run,
            "wait 3\n"
-           "tap 1104 56\n"  // more colours
+           "tap 1044 56\n"  // more colours
            "wait 2\n"
            "drag 640 156 1279 799 10\n"  // the title bar, as far as it goes
            "wait 2\n" +
@@ -25,17 +25,17 @@ TEST(WayBack, EveryPanelStaysReachableAndClosesWithEscapeOrTheBackdrop) {
                "key escape\n"
                "wait 2\n" +
                Screenshot("wayback_picker_escape.png") +
-               "tap 1104 56\n"
+               "tap 1044 56\n"
                "wait 2\n"
                "tap 100 300\n"  // the dim backdrop beside the panel
                "wait 2\n" +
                Screenshot("wayback_picker_backdrop.png") +
-               "tap 1104 56\n"
+               "tap 1044 56\n"
                "wait 2\n"
                "key ac back\n"
                "wait 2\n" +
                Screenshot("wayback_picker_back_key.png") +
-               "tap 992 56\n"  // the sampler
+               "tap 954 56\n"  // the sampler
                "wait 2\n" +
                Screenshot("wayback_sampler.png") +
                "key escape\n"
@@ -63,7 +63,7 @@ TEST(WayBack, EveryPanelStaysReachableAndClosesWithEscapeOrTheBackdrop) {
         ExpectPixels(Shot(shot), {
                                      {"canvas without the backdrop", 640, 400, kPaper},
                                      {"canvas where the panel was", 1000, 500, kPaper},
-                                     {"colour unchanged", 880, 40, kRed},
+                                     {"colour unchanged", 864, 40, kRed},
                                  });
     }
     ExpectPixels(Shot("wayback_sampler.png"), {{"sampler card", 580, 640, kCream}});

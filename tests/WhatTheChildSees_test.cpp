@@ -102,7 +102,7 @@ TEST(WhatTheChildSees, LineSoftPaintPaperIconsStartAgainAndTheSave) {
                "tap 760 474\n"  // the tick
                "wait 2\n" +
                Screenshot("child_start_again_cleared.png") +
-               "tap 1216 56\n"  // undo brings the picture back
+               "tap 1134 56\n"  // undo brings the picture back
                "wait 2\n" +
                Screenshot("child_start_again_undone.png") +
                "tap 428 544\n"

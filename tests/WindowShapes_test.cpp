@@ -113,7 +113,7 @@ TEST(WindowShapes, UprightAPageFromTheMenuFillsOnlyTheTappedRegion) {
                      "wait 3\n"
                      "tap 125 560\n"  // the first page, the cat
                      "wait 90\n"
-                     "tap 454 168\n"  // fill, in the top bar's second row
+                     "tap 357 168\n"  // fill, in the top bar's second row before undo and redo
                      "tap 400 790\n"  // the cat's belly
                      "wait 3\n"
                      "screenshot " +

@@ -13,6 +13,7 @@ namespace testsupport {
 struct ProcessResult {
     int exitCode = -1;  // -1 when the process did not exit normally
     int signal = 0;     // the signal that ended it, if any
+    long peakKiB = 0;   // its peak resident memory (VmHWM)
     std::string out;
     std::string err;
 };

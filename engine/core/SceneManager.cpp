@@ -34,6 +34,12 @@ int SceneManager::IndexOf(std::string_view name) const {
     return -1;
 }
 
+std::vector<int> SceneManager::sceneIndices() const {
+    std::vector<int> indices;
+    for (const auto& [index, entry] : registry_) indices.push_back(index);
+    return indices;
+}
+
 bool SceneManager::Known(int index) const {
     if (registry_.count(index)) return true;
     Log::Error("Scene " + std::to_string(index) + " is not registered");
@@ -65,6 +71,10 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
     const int index = IndexOf(name);
     return index >= 0 ? LoadSceneAsync(index) : nullptr;
+}
+
+void SceneManager::CancelPendingLoad() {
+    if (pending_ && !pending_->operation) pending_.reset();
 }
 
 bool SceneManager::ProcessPendingLoad() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
@@ -45,6 +46,8 @@ public:
 
     void RegisterScene(int index, std::string name, SceneBuilder builder);
     int sceneCountInBuildSettings() const { return int(registry_.size()); }
+    // The registered indices, in ascending order.
+    std::vector<int> sceneIndices() const;
 
     void LoadScene(int index);
     void LoadScene(std::string_view name);
@@ -56,6 +59,10 @@ public:
     Scene& persistentScene() { return *persistent_; }
     int activeSceneIndex() const { return active_->buildIndex(); }
     const std::string& activeSceneName() const { return active_->name(); }
+
+    // Takes back a LoadScene asked for in this frame (a caller that finds it
+    // must stay, such as a failed save on leaving); async loads go on.
+    void CancelPendingLoad();
 
     // End of frame: advances an async load and swaps if a load is due.
     // Returns true if the scene was swapped.

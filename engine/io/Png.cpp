@@ -279,6 +279,12 @@ std::optional<Error> DecodeRows(std::span<const uint8_t> data, PngRowSink& sink,
 }  // namespace
 
 bool DecodePngRows(std::span<const uint8_t> data, PngRowSink& sink, const PngLimits& limits) {
+    if (const std::optional<RowOrder> order = sink.WholeImageOrder()) {
+        if (auto image = png_bands::TryDecode(data, *order, limits)) {
+            if (sink.Begin(image->width, image->height)) sink.Whole(std::move(*image));
+            return true;
+        }
+    }
     return !DecodeRows(data, sink, limits).has_value();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -46,6 +47,11 @@ public:
     virtual bool Begin(int width, int height) = 0;
     // Row y (0 is the top) as width * 4 RGBA8 bytes; rows come top to bottom.
     virtual void Row(int y, const uint8_t* rgba) = 0;
+    // A sink that keeps the whole picture anyway may take it in one piece, in
+    // the row order it names: our own artwork files then decode on several
+    // threads. After Begin, either Whole or the rows arrive.
+    virtual std::optional<RowOrder> WholeImageOrder() const { return std::nullopt; }
+    virtual void Whole(RgbaImage) {}
 };
 
 // Decodes like DecodePngWithLibrary without holding the whole picture (an

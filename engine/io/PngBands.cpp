@@ -173,11 +173,17 @@ std::optional<RgbaImage> TryDecode(std::span<const uint8_t> data, RowOrder order
         return std::nullopt;  // the full decoder reports it
     }
     std::vector<Chunk> idats;
-    for (const Chunk& chunk : *chunks) {
+    for (size_t i = 1; i < chunks->size(); ++i) {
+        const Chunk& chunk = (*chunks)[i];
+        const bool critical = chunk.type[0] >= 'A' && chunk.type[0] <= 'Z';
         if (chunk.type == "IDAT") {
             idats.push_back(chunk);
         } else if (!idats.empty() && chunk.type != "IEND") {
             return std::nullopt;  // anything between or after the pixels: leave it to libpng
+        } else if (critical && chunk.type != "IEND") {
+            // A second header, a palette or a chunk no decoder may skip: libpng
+            // decides, so that this path never takes a file libpng refuses.
+            return std::nullopt;
         }
     }
     // Pixel bands, then the 4-byte Adler-32 trailer chunk.

@@ -2,11 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <limits>
 #include <system_error>
 #include <vector>
+
+#if defined(__unix__)
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/io/WalCheckpointer.h"
@@ -31,7 +38,62 @@ struct OpenAttempt {
     OpenOutcome outcome = OpenOutcome::Ok;
     std::string reason;
     sqlite3* db = nullptr;
+    StoreProblem problem = StoreProblem::None;
 };
+
+// The cause of a failed call, from SQLite's code and the system's error number.
+StoreProblem Classify(int rc, int systemError) {
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT:
+            return StoreProblem::DiskFull;
+        case EFBIG:
+            return StoreProblem::FileTooLarge;
+        case EROFS:
+            return StoreProblem::ReadOnly;
+        default:
+            break;
+    }
+    switch (rc & 0xFF) {
+        case SQLITE_FULL:
+            return StoreProblem::DiskFull;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return StoreProblem::Locked;
+        case SQLITE_READONLY:
+            return StoreProblem::ReadOnly;
+        default:
+            return StoreProblem::Unusable;
+    }
+}
+
+StoreProblem ProblemOf(sqlite3* db, int rc) {
+    return Classify(db ? sqlite3_extended_errcode(db) : rc, db ? sqlite3_system_errno(db) : 0);
+}
+
+// SQLite does not always keep the system's error number of a failed write (a
+// short write reads as a full disk, a failed one as a bare I/O error): the
+// process's file-size limit and the free space say which it was.
+StoreProblem WriteProblem(const std::filesystem::path& file, StoreProblem classified) {
+#if defined(__unix__)
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        std::error_code ec;
+        uintmax_t largest = 0;
+        for (const char* suffix : {"", "-wal"}) {
+            const uintmax_t size = std::filesystem::file_size(file.string() + suffix, ec);
+            if (!ec) largest = std::max(largest, size);
+        }
+        constexpr uintmax_t kSlack = 64 * 1024;  // a commit's worth of pages
+        if (largest + kSlack >= uintmax_t(limit.rlim_cur)) return StoreProblem::FileTooLarge;
+    }
+    struct statvfs disk {};
+    if (classified == StoreProblem::Unusable && statvfs(file.parent_path().c_str(), &disk) == 0 &&
+        disk.f_bavail == 0)
+        return StoreProblem::DiskFull;
+#endif
+    return classified;
+}
 
 bool IsCorruption(int rc) {
     const int primary = rc & 0xFF;
@@ -94,6 +156,7 @@ OpenAttempt OpenFile(const std::filesystem::path& file) {
     if (rc != SQLITE_OK) {
         attempt.outcome = OpenOutcome::Unavailable;
         attempt.reason = ErrorText(attempt.db, rc);
+        attempt.problem = ProblemOf(attempt.db, rc);
         return attempt;
     }
     sqlite3_extended_result_codes(attempt.db, 1);
@@ -103,7 +166,15 @@ OpenAttempt OpenFile(const std::filesystem::path& file) {
     OpenAttempt verified = Verify(attempt.db);
     if (verified.outcome != OpenOutcome::Ok) {
         verified.db = attempt.db;
+        verified.problem = ProblemOf(attempt.db, SQLITE_ERROR);
         return verified;
+    }
+    // SQLite falls back to reading a file it may not write; so do we, openly.
+    if (sqlite3_db_readonly(attempt.db, "main") == 1) {
+        attempt.outcome = OpenOutcome::Unavailable;
+        attempt.reason = "the file is read-only";
+        attempt.problem = StoreProblem::ReadOnly;
+        return attempt;
     }
     std::vector<std::string> mode;
     rc = QueryTexts(attempt.db, "PRAGMA journal_mode=WAL", &mode);
@@ -116,6 +187,7 @@ OpenAttempt OpenFile(const std::filesystem::path& file) {
     if (rc != SQLITE_OK) {
         attempt.outcome = IsCorruption(rc) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
         attempt.reason = ErrorText(attempt.db, rc);
+        attempt.problem = ProblemOf(attempt.db, rc);
         return attempt;
     }
     sqlite3_db_config(attempt.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -156,6 +228,48 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string* 
     return target;
 }
 
+// Opens the file only to read it; nullptr when it is not a settings store that
+// can be read (one without the table counts as none).
+// The file's name as an SQLite URI that reads it as it stands: no locks, no
+// shared-memory index, no log.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            static const char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(unsigned char)c >> 4];
+            uri += kHex[(unsigned char)c & 15];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+sqlite3* OpenToReadAs(const char* name, int flags) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(name, &db, flags, nullptr) == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        std::vector<std::string> tables;
+        if (Verify(db).outcome == OpenOutcome::Ok &&
+            QueryTexts(db, "SELECT name FROM sqlite_schema WHERE type = 'table'", &tables) ==
+                SQLITE_OK &&
+            !tables.empty())
+            return db;
+    }
+    sqlite3_close_v2(db);
+    return nullptr;
+}
+
+sqlite3* OpenToRead(const std::filesystem::path& file) {
+    if (sqlite3* db = OpenToReadAs(file.c_str(), SQLITE_OPEN_READONLY)) return db;
+    // A full disk leaves no room even for the shared-memory index a reader
+    // needs: the drawings are still shown, from the file as it stands.
+    return OpenToReadAs(ImmutableUri(file).c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
 // The prepared statements of an open store.
 struct Statements {
     sqlite3_stmt* select = nullptr;
@@ -181,8 +295,35 @@ int BindKey(sqlite3_stmt* statement, std::string_view key) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(sqlite3* db, std::filesystem::path file, bool persistent)
-    : db_(db), file_(std::move(file)), persistent_(persistent) {
+const char* StoreProblemText(StoreProblem problem) {
+    switch (problem) {
+        case StoreProblem::None:
+            return "nothing is wrong";
+        case StoreProblem::DiskFull:
+            return "the disk is full";
+        case StoreProblem::FileTooLarge:
+            return "the file is at its size limit";
+        case StoreProblem::ReadOnly:
+            return "the file is read-only";
+        case StoreProblem::Locked:
+            return "another program is using the file";
+        case StoreProblem::Unusable:
+            return "the file can't be opened";
+    }
+    return "the file can't be opened";
+}
+
+SettingsStore::SettingsStore(sqlite3* db, std::filesystem::path file, bool persistent,
+                             StoreProblem unwritable)
+    : file_(std::move(file)),
+      persistent_(persistent),
+      unwritable_(unwritable != StoreProblem::None),
+      problem_(unwritable) {
+    Attach(db);
+}
+
+void SettingsStore::Attach(sqlite3* db) {
+    db_ = db;
     Statements statements;
     if (!Prepare(db_, &statements)) {
         Log::Error("Settings store: " + std::string(sqlite3_errmsg(db_)));
@@ -192,8 +333,18 @@ SettingsStore::SettingsStore(sqlite3* db, std::filesystem::path file, bool persi
     remove_ = statements.remove;
     // Checkpoints move to their own thread; the hook replaces SQLite's
     // automatic checkpoint inside the commit (which would stall the frame).
-    if (persistent_) checkpointer_ = WalCheckpointer::Start(file_);
+    if (persistent_ && !unwritable_) checkpointer_ = WalCheckpointer::Start(file_);
     if (checkpointer_) sqlite3_wal_hook(db_, &SettingsStore::OnWalCommit, this);
+}
+
+void SettingsStore::Detach() {
+    checkpointer_.reset();
+    sqlite3_finalize(select_);
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(remove_);
+    select_ = upsert_ = remove_ = nullptr;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
 }
 
 int SettingsStore::OnWalCommit(void* self, sqlite3*, const char*, int walPages) {
@@ -203,14 +354,60 @@ int SettingsStore::OnWalCommit(void* self, sqlite3*, const char*, int walPages) 
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
-    return OpenInMemoryFor({});
+    return OpenInMemoryFor({}, StoreProblem::None);
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::OpenInMemoryFor(const std::filesystem::path& file) {
+std::unique_ptr<SettingsStore> SettingsStore::OpenInMemoryFor(const std::filesystem::path& file,
+                                                              StoreProblem problem) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     ExecSql(db, kCreateTable);
-    return std::unique_ptr<SettingsStore>(new SettingsStore(db, file, false));
+    return std::unique_ptr<SettingsStore>(new SettingsStore(db, file, false, problem));
+}
+
+// A file that cannot be written is still shown as it stands, so no drawing
+// seems lost; the writes wait in memory for a Save() that can open it.
+std::unique_ptr<SettingsStore> SettingsStore::OpenUnwritable(const std::filesystem::path& file,
+                                                             StoreProblem problem,
+                                                             const std::string& reason) {
+    const std::string name = file.string();
+    problem = WriteProblem(file, problem);
+    if (sqlite3* db = OpenToRead(file)) {
+        if (problem == StoreProblem::Unusable) problem = StoreProblem::ReadOnly;
+        Log::Error("Cannot open settings store " + name + " for writing: " + reason +
+                   "; showing what it holds and trying again at each save");
+        return std::unique_ptr<SettingsStore>(new SettingsStore(db, file, true, problem));
+    }
+    Log::Error("Cannot open settings store " + name + ": " + reason +
+               "; settings will not be kept after this session");
+    return OpenInMemoryFor(file, problem);
+}
+
+bool SettingsStore::Reopen() {
+    // The reading connection goes first: SQLite shares one file's locks and
+    // log between the connections of a process, and would keep the new one
+    // read-only too.
+    const bool reading = persistent_;
+    Detach();
+    OpenAttempt attempt = OpenFile(file_);
+    if (attempt.outcome != OpenOutcome::Ok) {
+        sqlite3_close_v2(attempt.db);
+        sqlite3* db = reading ? OpenToRead(file_) : nullptr;
+        if (!db) {
+            persistent_ = false;
+            sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            ExecSql(db, kCreateTable);
+        }
+        Attach(db);
+        ReportFailure(attempt.reason, attempt.problem == StoreProblem::None ? StoreProblem::Unusable
+                                                                            : attempt.problem);
+        return false;
+    }
+    persistent_ = true;
+    unwritable_ = false;
+    Attach(attempt.db);
+    Log::Info("Settings store " + file_.string() + " can be written again");
+    return true;
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& file) {
@@ -233,25 +430,22 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
             sqlite3_close_v2(fresh.db);
             Log::Error("Cannot create settings store " + name + ": " + fresh.reason +
                        "; settings will not be kept after this session");
-            return OpenInMemoryFor(file);
+            return OpenInMemoryFor(
+                file, fresh.problem == StoreProblem::None ? StoreProblem::Unusable : fresh.problem);
         }
         Log::Error("Settings store " + name + " is unreadable (" + attempt.reason +
                    ") and could not be moved aside (" + moveError +
                    "); settings will not be kept after this session");
-        return OpenInMemoryFor(file);
+        return OpenInMemoryFor(file, StoreProblem::Unusable);
     }
-    Log::Error("Cannot open settings store " + name + ": " + attempt.reason +
-               "; settings will not be kept after this session");
-    return OpenInMemoryFor(file);
+    return OpenUnwritable(
+        file, attempt.problem == StoreProblem::None ? StoreProblem::Unusable : attempt.problem,
+        attempt.reason);
 }
 
 SettingsStore::~SettingsStore() {
     Save();
-    checkpointer_.reset();
-    sqlite3_finalize(select_);
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(remove_);
-    sqlite3_close_v2(db_);
+    Detach();
 }
 
 std::optional<SettingsStore::Value> SettingsStore::Lookup(std::string_view key) const {
@@ -357,6 +551,11 @@ void SettingsStore::TakeLaterWrites(bool waitForAll) {
     }
 }
 
+void SettingsStore::DiscardPending(std::string_view key) {
+    if (auto it = later_.find(key); it != later_.end()) later_.erase(it);
+    if (auto it = pending_.find(key); it != pending_.end()) pending_.erase(it);
+}
+
 void SettingsStore::DeleteAll() {
     later_.clear();
     pending_.clear();
@@ -371,6 +570,7 @@ bool SettingsStore::Exec(const char* sql) {
 bool SettingsStore::CommitPending() {
     TakeLaterWrites(false);
     if (!HasPendingWrites()) return true;
+    if (unwritable_) return false;  // kept for a Save() that can open the file
     if (lastCommitFailed_ && !writtenSinceFailure_) return false;  // wait for news or Save()
     return Commit();
 }
@@ -401,27 +601,35 @@ bool SettingsStore::Commit() {
     if (ok) ok = Exec("COMMIT");
     if (!ok) {
         const std::string reason = sqlite3_errmsg(db_);
+        StoreProblem problem = ProblemOf(db_, SQLITE_ERROR);
+        const int primary = sqlite3_extended_errcode(db_) & 0xFF;
+        if (primary == SQLITE_IOERR || primary == SQLITE_FULL)
+            problem = WriteProblem(file_, problem);
         if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
-        ReportFailure(reason);
+        ReportFailure(reason, problem);
         return false;
     }
     pending_.clear();
     deleteAllPending_ = false;
     lastCommitFailed_ = false;
+    problem_ = StoreProblem::None;
     unsyncedCommits_ = persistent_;
     return true;
 }
 
-void SettingsStore::ReportFailure(const std::string& reason) {
+void SettingsStore::ReportFailure(const std::string& reason, StoreProblem problem) {
     // One line per run of failures, not one per frame.
     if (!lastCommitFailed_)
         Log::Error("Could not save settings to " + file_.string() + ": " + reason);
     lastCommitFailed_ = true;
     writtenSinceFailure_ = false;
+    lastFailure_ = problem;
+    problem_ = problem;
 }
 
 bool SettingsStore::Save() {
     TakeLaterWrites(true);
+    if (unwritable_ && (!HasPendingWrites() || !Reopen())) return !HasPendingWrites();
     if (!persistent_) return Commit();
     Exec("PRAGMA synchronous=FULL");
     bool ok = true;

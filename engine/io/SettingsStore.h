@@ -18,6 +18,12 @@ class WalCheckpointer;
 
 inline constexpr const char* kSettingsFileName = "settings.sqlite3";
 
+// Why writes do not reach the store's file.
+enum class StoreProblem { None, DiskFull, FileTooLarge, ReadOnly, Locked, Unusable };
+
+// The cause in a few plain words ("the disk is full"), for messages to people.
+const char* StoreProblemText(StoreProblem problem);
+
 // The app's persistent key-value store: ints, floats and strings under arbitrary
 // string keys, in one SQLite file (WAL journal).
 //
@@ -35,8 +41,10 @@ class SettingsStore {
 public:
     // Opens or creates the store. Never fails: a file that is not a readable
     // settings store is logged, kept beside under a time-stamped name and
-    // replaced by an empty store; a file that cannot be opened at all is left
-    // alone and the store lives in memory for this session (also logged).
+    // replaced by an empty store. A file that cannot be opened for writing is
+    // left alone: it is read as it stands (or, if it cannot be read either, the
+    // store starts empty), writes stay in memory, Problem() says why, and each
+    // Save() tries again to open it for writing (all logged).
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
     static std::unique_ptr<SettingsStore> OpenInMemory();
     ~SettingsStore();  // commits what is pending, like Save()
@@ -70,18 +78,41 @@ public:
     // The frame loop calls this once at the end of every frame.
     bool EndFrame() { return CommitPending(); }
     bool HasPendingWrites() const { return deleteAllPending_ || !pending_.empty(); }
+    // Whether a write of this key has not reached the file yet.
+    bool HasPendingWrite(std::string_view key) const {
+        return pending_.find(key) != pending_.end() || later_.find(key) != later_.end();
+    }
     // Commits now and makes everything committed so far durable on disk.
     bool Save();
 
+    // Drops the pending write of one key, so that it reads as stored again.
+    void DiscardPending(std::string_view key);
+
     // False when the store fell back to memory because its file could not be used.
     bool IsPersistent() const { return persistent_; }
+    // Why writes do not reach the file now: since opening, or since the last
+    // commit or Save() failed. None after a successful commit.
+    StoreProblem Problem() const { return problem_; }
+    // Whether a commit or Save() has failed since the store was opened, even if
+    // a later one succeeded, and the cause of the latest such failure.
+    bool HadFailedSave() const { return lastFailure_ != StoreProblem::None; }
+    StoreProblem LastFailure() const { return lastFailure_; }
     const std::filesystem::path& File() const { return file_; }
 
 private:
     using Value = std::variant<int, float, std::string>;
 
-    SettingsStore(sqlite3* db, std::filesystem::path file, bool persistent);
-    static std::unique_ptr<SettingsStore> OpenInMemoryFor(const std::filesystem::path& file);
+    SettingsStore(sqlite3* db, std::filesystem::path file, bool persistent,
+                  StoreProblem unwritable = StoreProblem::None);
+    static std::unique_ptr<SettingsStore> OpenInMemoryFor(const std::filesystem::path& file,
+                                                          StoreProblem problem);
+    static std::unique_ptr<SettingsStore> OpenUnwritable(const std::filesystem::path& file,
+                                                         StoreProblem problem,
+                                                         const std::string& reason);
+    void Attach(sqlite3* db);
+    void Detach();
+    // Opens the file for writing in place of an unwritable store's connection.
+    bool Reopen();
     std::optional<Value> Lookup(std::string_view key) const;
     // Moves made later strings into the pending writes: the ready ones, or all
     // of them (waiting) with waitForAll.
@@ -89,7 +120,7 @@ private:
     void Write(std::string_view key, std::optional<Value> value);
     bool Commit();
     bool Exec(const char* sql);
-    void ReportFailure(const std::string& what);
+    void ReportFailure(const std::string& what, StoreProblem problem);
 
     static int OnWalCommit(void* self, sqlite3* db, const char* name, int walPages);
 
@@ -100,6 +131,11 @@ private:
     sqlite3_stmt* remove_ = nullptr;
     std::filesystem::path file_;
     bool persistent_ = false;
+    // The connection cannot write (a read-only file or a stand-in in memory):
+    // writes stay pending until Reopen() succeeds.
+    bool unwritable_ = false;
+    StoreProblem problem_ = StoreProblem::None;
+    StoreProblem lastFailure_ = StoreProblem::None;
 
     std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt: deleted
     std::map<std::string, LaterString, std::less<>> later_;

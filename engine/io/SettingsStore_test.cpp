@@ -1,7 +1,9 @@
 #include "engine/io/SettingsStore.h"
 
+#include <linux/capability.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -351,12 +353,139 @@ TEST_F(SettingsStoreTest, LeavesAFileItCannotOpenAloneAndKeepsRunningInMemory) {
     EXPECT_EQ(errors[0].rfind(start, 0), 0u) << errors[0];
     EXPECT_TRUE(errors[0].ends_with("; settings will not be kept after this session")) << errors[0];
     EXPECT_FALSE(store->IsPersistent());
+    EXPECT_EQ(store->Problem(), StoreProblem::Unusable);
     EXPECT_TRUE(MovedAside(file).empty());
     EXPECT_EQ(ReadFile(file / "inside"), "keep me");
 
+    // Nothing reaches a disk, and a save says so.
     store->SetInt("n", 3);
-    EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(store->Save());
+    EXPECT_TRUE(store->HadFailedSave());
     EXPECT_EQ(store->GetInt("n"), 3);
+    EXPECT_EQ(ReadFile(file / "inside"), "keep me");
+}
+
+// Root writes read-only files anyway; this thread gives up that right for a while.
+class WithoutOverridingFileModes {
+public:
+    WithoutOverridingFileModes() {
+        syscall(SYS_capget, &header_, saved_);
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &header_, reduced);
+    }
+    ~WithoutOverridingFileModes() { syscall(SYS_capset, &header_, saved_); }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+};
+
+// A store that cannot take writes shows what the file holds, keeps new writes
+// readable in memory, fails each save with the cause, and writes them once the
+// file can be opened for writing again.
+TEST_F(SettingsStoreTest, AFileThatTakesNoWritesIsReadAndEachSaveTriesAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> breakIt;
+        StoreProblem problem;  // at once when opening, or after the first save
+        bool storedShows;      // what the file held is read
+        std::function<void(const fs::path&)> mend;
+    };
+    sqlite3* holder = nullptr;  // a second connection that holds the write lock
+    const Case cases[] = {
+        {"a folder in its place",
+         [](const fs::path& f) {
+             fs::rename(f, f.string() + ".real");
+             fs::create_directory(f);
+         },
+         StoreProblem::Unusable, false,
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::rename(f.string() + ".real", f);
+         }},
+        {"a symlink to nowhere",
+         [](const fs::path& f) {
+             fs::rename(f, f.string() + ".real");
+             fs::create_symlink(f.parent_path() / "missing" / "settings", f);
+         },
+         StoreProblem::Unusable, false,
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::rename(f.string() + ".real", f);
+         }},
+        {"a read-only file", [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read); },
+         StoreProblem::ReadOnly, true,
+         [](const fs::path& f) {  // the journal files took the file's mode
+             for (const char* suffix : {"", "-wal", "-shm"})
+                 if (fs::exists(f.string() + suffix))
+                     fs::permissions(f.string() + suffix,
+                                     fs::perms::owner_read | fs::perms::owner_write);
+         }},
+        {"a lock held by another connection",
+         [&](const fs::path& f) {
+             sqlite3_open_v2(f.c_str(), &holder, SQLITE_OPEN_READWRITE, nullptr);
+             sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+         },
+         StoreProblem::Locked, true,
+         [&](const fs::path&) {
+             sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+             sqlite3_close(holder);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir folder;
+        file = folder / kSettingsFileName;
+        {
+            auto store = Open();
+            store->SetString("earlier", "kept");
+        }
+        const std::string before = ReadFile(file);
+        Log::SetQuiet(true);
+        LogCapture capture;
+        {
+            WithoutOverridingFileModes asAnyUser;
+            c.breakIt(file);
+            auto store = Open();
+            const bool failsAtOnce = c.problem != StoreProblem::Locked;
+            EXPECT_EQ(store->Problem(), failsAtOnce ? c.problem : StoreProblem::None);
+            EXPECT_EQ(store->GetString("earlier"), c.storedShows ? "kept" : "");
+            store->SetString("new", "drawing");
+            EXPECT_FALSE(store->EndFrame());
+            EXPECT_FALSE(store->Save());
+            EXPECT_EQ(store->Problem(), c.problem);
+            EXPECT_TRUE(store->HadFailedSave());
+            EXPECT_EQ(store->GetString("new"), "drawing") << "kept for the next save";
+            EXPECT_FALSE(store->Save()) << "tried again";
+
+            c.mend(file);
+            EXPECT_TRUE(store->Save());
+            EXPECT_EQ(store->Problem(), StoreProblem::None);
+            EXPECT_TRUE(store->HadFailedSave()) << "the session still had a failure";
+        }
+        Log::SetQuiet(false);
+        auto reopened = Open();
+        EXPECT_EQ(reopened->GetString("new"), "drawing");
+        EXPECT_EQ(reopened->Problem(), StoreProblem::None);
+        if (c.storedShows) {
+            EXPECT_EQ(reopened->GetString("earlier"), "kept");
+        }
+        EXPECT_EQ(IntegrityCheck(file), "ok");
+    }
+}
+
+TEST_F(SettingsStoreTest, DiscardingAPendingWriteShowsTheStoredValueAgain) {
+    auto store = Open();
+    store->SetString("page", "stored");
+    ASSERT_TRUE(store->Save());
+    store->SetString("page", "unsaved");
+    store->SetString("other", "stays");
+    store->DiscardPending("page");
+    EXPECT_EQ(store->GetString("page"), "stored");
+    EXPECT_EQ(store->GetString("other"), "stays");
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(Open()->GetString("page"), "stored");
 }
 
 // A failing disk is simulated with a file-size limit in a child process, so
@@ -397,11 +526,13 @@ TEST_F(SettingsStoreTest, AFailedWriteIsLoggedAndEarlierDataStays) {
             check(errors.size() == 1 &&
                   errors[0].rfind("Could not save settings to " + file.string() + ": ", 0) == 0);
             check(store->HasPendingWrites());
+            check(store->Problem() == StoreProblem::FileTooLarge);
             capture.Clear();
             limit.rlim_cur = RLIM_INFINITY;  // space again
             setrlimit(RLIMIT_FSIZE, &limit);
             check(store->Save());
             check(capture.Messages().empty());
+            check(store->Problem() == StoreProblem::None && store->HadFailedSave());
         }
         _exit(failures & 0xFF);  // one bit per failed check, the last check lowest
     }

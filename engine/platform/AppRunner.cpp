@@ -1,5 +1,6 @@
 #include "engine/platform/AppRunner.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,7 @@ bool WriteScreenshot(Host& host, const std::filesystem::path& file) {
     std::filesystem::rename(partial, file, ec);
     if (ec) {
         Log::Error("Could not write " + file.string() + ": " + ec.message());
+        std::filesystem::remove(partial, ec);
         return false;
     }
     return true;
@@ -205,6 +207,12 @@ private:
         Audio::SetDevice(nullptr);
         audio_.reset();
         if (store_ && !store_->Save()) exitCode = exitCode ? exitCode : 1;
+        if (store_ && store_->HadFailedSave()) {
+            PrintLine(stderr,
+                      std::string(runner::kProgramName) + ": some changes could not be saved to " +
+                          store_->File().string() + ": " + StoreProblemText(store_->LastFailure()));
+            exitCode = exitCode ? exitCode : 1;
+        }
         Prefs::SetCurrent(nullptr);
         store_.reset();
         host_.reset();
@@ -223,10 +231,22 @@ private:
     std::unique_ptr<runner::ScriptPlayer> player_;
 };
 
+// The app's scene indices, from its registration on an engine of its own.
+std::vector<int> RegisteredScenes(const AppDefinition& app) {
+    if (!app.registerScenes) return {0};
+    Engine probe;
+    app.registerScenes(probe);
+    return probe.scenes().sceneIndices();
+}
+
 }  // namespace
 
 int RunApp(int argc, const char* const* argv, const AppDefinition& app) {
-    runner::CommandLine commandLine = runner::ParseCommandLine(argc, argv);
+    // Past a file-size limit a write fails with EFBIG and goes down the path
+    // of a failed save, instead of the signal ending the app.
+    std::signal(SIGXFSZ, SIG_IGN);
+    runner::CommandLine commandLine =
+        runner::CheckScene(runner::ParseCommandLine(argc, argv), RegisteredScenes(app));
     switch (commandLine.action) {
         case runner::CommandLineAction::ShowHelp:
         case runner::CommandLineAction::ShowVersion:

@@ -184,6 +184,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return result;
 }
 
+CommandLine CheckScene(CommandLine commandLine, const std::vector<int>& scenes) {
+    if (commandLine.action != CommandLineAction::Run) return commandLine;
+    const int scene = commandLine.options.scene;
+    std::string list;
+    for (const int index : scenes) {
+        if (index == scene) return commandLine;
+        list += (list.empty() ? "" : ", ") + std::to_string(index);
+    }
+    return Failure("--scene must be one of " + list + ", not " + Quoted(std::to_string(scene)));
+}
+
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");

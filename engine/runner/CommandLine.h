@@ -42,6 +42,10 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
+// Fails a run whose --scene is not one of `scenes` (the app's registered
+// indices); any other command line comes back as it was.
+CommandLine CheckScene(CommandLine commandLine, const std::vector<int>& scenes);
+
 std::string UsageText();
 
 HostOptions HostOptionsFor(const RunOptions& options);

@@ -112,6 +112,32 @@ TEST(CommandLine, RejectsBadArgumentsWithOneLine) {
     }
 }
 
+TEST(CommandLine, AStartSceneMustBeRegistered) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;  // empty: runs
+    };
+    const std::vector<int> scenes = {0, 1, 2, 5};
+    const Case cases[] = {
+        {{}, ""},
+        {{"--scene", "5"}, ""},
+        {{"--scene", "3"}, "tintwell-paint: --scene must be one of 0, 1, 2, 5, not \"3\""},
+        {{"--scene", "6"}, "tintwell-paint: --scene must be one of 0, 1, 2, 5, not \"6\""},
+        {{"--scene", "2147483647"},
+         "tintwell-paint: --scene must be one of 0, 1, 2, 5, not \"2147483647\""},
+        // Help and a bad option answer as they always do.
+        {{"--scene", "9", "--help"}, ""},
+        {{"--scene", "9", "--size", "1x1"},
+         "tintwell-paint: --size must be WxH with each side from 64 to 8192, not \"1x1\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const CommandLine cl = CheckScene(ParseCommandLine(c.args), scenes);
+        EXPECT_EQ(cl.message.starts_with("tintwell-paint:") ? cl.message : "", c.message);
+        EXPECT_EQ(cl.ExitCode(), c.message.empty() ? 0 : 2);
+    }
+}
+
 TEST(CommandLine, SkipsTheProgramNameInArgv) {
     const char* argv[] = {"tintwell-paint", "--frames", "3", nullptr};
     const CommandLine cl = ParseCommandLine(3, argv);

@@ -17,6 +17,7 @@ inline constexpr char32_t Eraser = 0xF12D;
 inline constexpr char32_t Fill = 0xF043;  // a drop of paint: bucket fill
 inline constexpr char32_t Line = 0xF068;  // a dash: straight lines
 inline constexpr char32_t Undo = 0xF0E2;
+inline constexpr char32_t Redo = 0xF01E;     // the undo arrow turned the other way
 inline constexpr char32_t Back = 0xF060;     // arrow pointing left
 inline constexpr char32_t Palette = 0xF042;  // half-filled circle: more colours
 inline constexpr char32_t Eyedropper = 0xF1FB;
@@ -45,9 +46,9 @@ inline constexpr char32_t Blend = 0xF24D;    // two overlapping squares: blended
 
 // Every icon above, for checks that the font really has them.
 inline constexpr char32_t kAll[] = {
-    Brush,  Eraser, Fill,        Line,     Undo,      Back,  Palette, Eyedropper, Save,    Trash,
-    Home,   Star,   StarOutline, Check,    Close,     Plus,  Pencil,  Font,       Picture, Share,
-    ZoomIn, Magic,  Lock,        VolumeUp, VolumeOff, Music, Gift,    Sliders,    Blend,   NewPage};
+    Brush, Eraser, Fill,        Line,      Undo,  Redo, Back,    Palette, Eyedropper, Save,  Trash,
+    Home,  Star,   StarOutline, Check,     Close, Plus, Pencil,  Font,    Picture,    Share, ZoomIn,
+    Magic, Lock,   VolumeUp,    VolumeOff, Music, Gift, Sliders, Blend,   NewPage};
 }  // namespace icon
 
 inline std::string IconText(char32_t icon) {

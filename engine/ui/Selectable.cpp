@@ -14,6 +14,13 @@ bool Selectable::IsInteractable() const {
     return interactable && isActiveAndEnabled();
 }
 
+void Selectable::SetInteractable(bool on) {
+    if (interactable == on) return;
+    interactable = on;
+    if (!on) pressed_ = false;
+    ApplyTint();
+}
+
 void Selectable::OnPointerDown(const PointerEventData&) {
     if (!IsInteractable()) return;
     pressed_ = true;

@@ -19,6 +19,8 @@ public:
 
     // Interactable and active: pointer input does something.
     bool IsInteractable() const;
+    // Switches interactable and shows the new state in the same frame.
+    void SetInteractable(bool on);
     bool isPressed() const { return pressed_; }
 
     void OnPointerDown(const PointerEventData& data) override;
