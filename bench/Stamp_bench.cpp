@@ -36,25 +36,7 @@ PixelBuffer DiscPicture(int size) {
     return picture;
 }
 
-std::vector<engine::Vector2> TenSegments() {
-    std::vector<engine::Vector2> points{{600, 500}};
-    for (int i = 0; i < 10; ++i) {
-        const float angle = 0.6f * float(i);
-        points.push_back(points.back() + engine::Vector2{std::cos(angle), std::sin(angle)} * 100);
-    }
-    return points;
-}
-
-template <class Fn>
-double MeanSeconds(benchmark::State& state, Fn&& fn) {
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        fn();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    return state.iterations() ? total / double(state.iterations()) : 0;
-}
+using bench::MeanSeconds;
 
 }  // namespace
 
@@ -84,7 +66,7 @@ BENCHMARK(BM_Stamp)->Name("BM_Stamp/256_on_2048x1536")->Unit(benchmark::kMillise
 static void BM_PatternStroke_vs_RoundBrush(benchmark::State& state) {
     CanvasModel c = StampCanvas();
     ReadCurrentCustomPattern(c, {DiscPicture(64)}, "bench");
-    const auto points = TenSegments();
+    const auto points = bench::Scribble();
     // Both as means over many strokes, so neither side gets a best-of advantage.
     constexpr int kRoundStrokes = 200;
     const auto roundStart = std::chrono::steady_clock::now();

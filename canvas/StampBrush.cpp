@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "canvas/Blend.h"
 #include "canvas/CanvasGuard.h"
@@ -50,20 +51,28 @@ bool unchecked::CanDrawStamp(const CanvasModel& c, std::string_view operation) {
 
 namespace {
 
-// The rule pixel by pixel: the reference of the faster walk below.
-bool DrawCustomBrushLiteralWalk(CanvasModel& c, int px, int py) {
+// The stamp's start column and row, kept inside the canvas (row 1 at the lowest).
+std::pair<int64_t, int64_t> StampStart(const CanvasModel& c, int px, int py) {
     const int64_t width = c.customBrushWidth, height = c.customBrushHeight;
-    const int64_t half = c.customBrushWidthHalf, texWidth = c.texWidth;
+    const int64_t half = c.customBrushWidthHalf;
     int64_t sx = int64_t(px) - half;
     if (sx < 0)
         sx = 0;
-    else if (sx + width >= texWidth)
+    else if (sx + width >= c.texWidth)
         sx = c.texWidthMinusCustomBrushWidth;
     int64_t sy = int64_t(py) - half;  // the half width serves both axes
     if (sy < 1)
         sy = 1;
     else if (sy + height >= c.texHeight)
         sy = c.texHeightMinusCustomBrushHeight;
+    return {sx, sy};
+}
+
+// The rule pixel by pixel: the reference of the faster walk below.
+bool DrawCustomBrushLiteralWalk(CanvasModel& c, int px, int py) {
+    const int64_t width = c.customBrushWidth, height = c.customBrushHeight;
+    const int64_t texWidth = c.texWidth;
+    const auto [sx, sy] = StampStart(c, px, py);
 
     uint8_t* pixels = c.pixels.data();
     const int64_t end = int64_t(c.pixels.size());
@@ -94,17 +103,8 @@ bool DrawCustomBrushLiteralWalk(CanvasModel& c, int px, int py) {
 
 bool unchecked::DrawCustomBrush(CanvasModel& c, int px, int py) {
     const int64_t width = c.customBrushWidth, height = c.customBrushHeight;
-    const int64_t half = c.customBrushWidthHalf, texWidth = c.texWidth;
-    int64_t sx = int64_t(px) - half;
-    if (sx < 0)
-        sx = 0;
-    else if (sx + width >= texWidth)
-        sx = c.texWidthMinusCustomBrushWidth;
-    int64_t sy = int64_t(py) - half;  // the half width serves both axes
-    if (sy < 1)
-        sy = 1;
-    else if (sy + height >= c.texHeight)
-        sy = c.texHeightMinusCustomBrushHeight;
+    const int64_t texWidth = c.texWidth;
+    const auto [sx, sy] = StampStart(c, px, py);
 
     // The same walk as the rule, with what the pixels cannot change read once:
     // a whole row inside the buffer skips the per-pixel bounds test, and the
