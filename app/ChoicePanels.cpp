@@ -140,9 +140,11 @@ PictureHolders AddPictureHolders(engine::Scene& scene) {
     return {brushes, patterns};
 }
 
-void AddChoicePanels(engine::Scene& scene, SceneObject& controls, const PictureHolders& holders,
-                     gravlin_Tintwell::Tintwell& canvas, engine::ToggleGroup& modes,
-                     engine::Slider& brushSize, PaintingLayout& layout) {
+gravlin_Tintwell::CustomBrushPanel& AddChoicePanels(engine::Scene& scene, SceneObject& controls,
+                                                    const PictureHolders& holders,
+                                                    gravlin_Tintwell::Tintwell& canvas,
+                                                    engine::ToggleGroup& modes,
+                                                    PaintingLayout& layout) {
     canvas.useCustomBrushes = true;
     canvas.useCustomPatterns = true;
     // Brush images (black tips) paint the chosen colour itself, not a tint of it.
@@ -169,13 +171,6 @@ void AddChoicePanels(engine::Scene& scene, SceneObject& controls, const PictureH
         &brushes;
     auto& brushRow = AddRow<gravlin_Tintwell::CustomBrushPanel>(scene, brushCard, "Brushes", 1);
     brushRow.brushPaint = &brushes;
-    // The drawer's size slider sizes the brush images too, while their card is open
-    // (a change meanwhile must not swap a stamp for a brush).
-    brushRow.slider = &brushSize;
-    engine::Ref<gravlin_Tintwell::CustomBrushPanel> rowRef = &brushRow;
-    brushSize.onValueChanged.Add([rowRef](float) {
-        if (rowRef && rowRef->gameObject().activeInHierarchy()) rowRef->OnSliderChange();
-    });
     engine::Toggle& brush = AddColumnToggle(column, "Image Brush", "icon_image_brush", 1, modes);
     brush.gameObject().AddComponent<DrawModePaint>().drawMode = DrawMode::CustomBrush;
     ShowWhileOn(brush, brushCard);
@@ -190,6 +185,16 @@ void AddChoicePanels(engine::Scene& scene, SceneObject& controls, const PictureH
     engine::Toggle& pattern = AddColumnToggle(column, "Pattern", "icon_pattern", 2, modes);
     pattern.gameObject().AddComponent<gravlin_Tintwell::ToggleCustomPatternModeUI>().customPanel =
         &patternCard;
+    return brushRow;
+}
+
+void FollowBrushSize(gravlin_Tintwell::CustomBrushPanel& brushes, engine::Slider& brushSize) {
+    brushes.slider = &brushSize;
+    // Only while their card is open: a change meanwhile must not swap a stamp for a brush.
+    engine::Ref<gravlin_Tintwell::CustomBrushPanel> rowRef = &brushes;
+    brushSize.onValueChanged.Add([rowRef](float) {
+        if (rowRef && rowRef->gameObject().activeInHierarchy()) rowRef->OnSliderChange();
+    });
 }
 
 }  // namespace app

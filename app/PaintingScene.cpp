@@ -382,9 +382,10 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     undoRedo.redo = screen.redo;
 
     AddPalette(bottomBar, indicator, layout);
-    engine::Slider& brushSize = AddDrawer(controls, topBar, canvas);
-    AddChoicePanels(scene, controls, pictures, canvas,
-                    *layout.modes->GetComponent<engine::ToggleGroup>(), brushSize, layout);
+    // Under the drawer, which opens over the sheet's left edge.
+    auto& brushImages = AddChoicePanels(scene, controls, pictures, canvas,
+                                        *layout.modes->GetComponent<engine::ToggleGroup>(), layout);
+    FollowBrushSize(brushImages, AddDrawer(controls, topBar, canvas));
     layout.samplerCard = &AddSampler(controls, sampler, indicator);
 
     SheetFit& fit = scene.CreateObject("Sheet Fit").AddComponent<SheetFit>();
