@@ -7,10 +7,11 @@ BUILD ?= build
 
 RELEASE_DIR := $(BUILD)/release
 ASAN_DIR    := $(BUILD)/asan
+TSAN_DIR    := $(BUILD)/tsan
 FUZZ_DIR    := $(BUILD)/fuzz
 APP         := $(RELEASE_DIR)/app/tintwell-paint
 
-.PHONY: setup build run test bench fuzz format clean
+.PHONY: setup build run test bench fuzz format install clean
 
 setup:
 	@scripts/setup.sh
@@ -27,9 +28,16 @@ run: build
 $(ASAN_DIR)/build.ninja: | setup
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTINTWELL_SANITIZE=ON
 
-test: setup $(ASAN_DIR)/build.ninja
+$(TSAN_DIR)/build.ninja: | setup
+	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTINTWELL_TSAN=ON
+
+# Every test under ASan + UBSan (with the layering and format checks), then the
+# tests labelled "threads" once more under ThreadSanitizer.
+test: setup $(ASAN_DIR)/build.ninja $(TSAN_DIR)/build.ninja
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) $(ARGS)
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target thread_tests
+	cd $(TSAN_DIR) && ctest --output-on-failure -j $(JOBS) -L threads $(ARGS)
 
 bench: build
 	$(RELEASE_DIR)/bench/tintwell-bench $(if $(FILTER),'--benchmark_filter=$(FILTER)') $(ARGS)
@@ -45,6 +53,13 @@ fuzz: setup $(FUZZ_DIR)/build.ninja
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+# make install PREFIX=/opt/tintwell: the release app and its content into
+# PREFIX (bin/, share/); builds only what is installed.
+PREFIX ?= /usr/local
+install: setup $(RELEASE_DIR)/build.ninja
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tintwell-paint content
+	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)

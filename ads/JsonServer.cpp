@@ -8,6 +8,7 @@
 #include "ads/DownloadedImage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/io/Background.h"
 #include "engine/io/HttpClient.h"
 
 using engine::Log;
@@ -17,7 +18,8 @@ namespace {
 // Work handed to another thread, so that no frame waits for it.
 template <class T>
 std::shared_ptr<std::future<T>> InBackground(std::function<T()> work) {
-    return std::make_shared<std::future<T>>(std::async(std::launch::async, std::move(work)));
+    // Without a thread to spare the work runs here; a dropped one is not waited for.
+    return std::make_shared<std::future<T>>(engine::RunInBackground(std::move(work)));
 }
 
 // Resumes the routine once the work is done. Awaited as a named value: a

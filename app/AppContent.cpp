@@ -1,10 +1,14 @@
 #include "app/AppContent.h"
 
 #include <algorithm>
+#include <string>
 #include <system_error>
 
 #include "artwork/ArtworkThumbnail.h"
 #include "artwork/PageCatalog.h"
+#include "engine/core/Log.h"
+#include "engine/io/ContentFolder.h"
+#include "engine/io/DataPaths.h"
 
 namespace app {
 namespace {
@@ -14,20 +18,29 @@ constexpr const char* kBlankSheetName = "blank_sheet";
 }  // namespace
 
 std::filesystem::path ContentDir() {
-    return TINTWELL_CONTENT_DIR;
+    static const std::filesystem::path folder = [] {
+        const auto candidates =
+            engine::ContentFolderCandidates(engine::ProgramFolder(), engine::kAppFolderName);
+        if (auto found = engine::FindContentFolder(candidates, "pages/pages.txt")) return *found;
+        std::string places;
+        for (const auto& candidate : candidates) places += " " + candidate.string();
+        engine::Log::Error("The app's pictures are missing: none in" + places);
+        return candidates.front();
+    }();
+    return folder;
 }
 
 std::vector<ColoringPage> LoadPages() {
-    return LoadColoringPages(ContentDir());
+    return artwork::LoadColoringPages(ContentDir());
 }
 
 engine::TextureHandle BlankSheetThumbnail() {
     engine::TextureHandle sheet =
-        LoadPngTexture(ContentDir() / "thumbs" / "blank_sheet.png", kBlankSheetName);
+        artwork::LoadPngTexture(ContentDir() / "thumbs" / "blank_sheet.png", kBlankSheetName);
     if (!sheet) return sheet;
     // Shown on white paper, as the canvas shows it.
     std::vector<uint8_t> paper(sheet->RawData().size(), 255);
-    DrawOver(paper, sheet->RawData());
+    artwork::DrawOver(paper, sheet->RawData());
     sheet->LoadRawTextureData(paper);
     sheet->Apply();
     return sheet;
@@ -36,7 +49,7 @@ engine::TextureHandle BlankSheetThumbnail() {
 engine::TextureHandle BlankSheet() {
     // Decoded once: every painting scene asks for it.
     static const engine::TextureHandle sheet =
-        LoadPngTexture(ContentDir() / "pages" / "blank_sheet.png", kBlankSheetName);
+        artwork::LoadPngTexture(ContentDir() / "pages" / "blank_sheet.png", kBlankSheetName);
     return sheet;
 }
 
@@ -48,11 +61,11 @@ engine::Rect PageFrameUv() {
 }
 
 engine::TextureHandle MenuPicture(const char* name) {
-    return LoadPngTexture(ContentDir() / "ui" / (std::string(name) + ".png"), name);
+    return artwork::LoadPngTexture(ContentDir() / "ui" / (std::string(name) + ".png"), name);
 }
 
 engine::TextureHandle ToolPicture(const char* name) {
-    return LoadPngTexture(ContentDir() / "icons" / (std::string(name) + ".png"), name);
+    return artwork::LoadPngTexture(ContentDir() / "icons" / (std::string(name) + ".png"), name);
 }
 
 std::vector<engine::TextureHandle> ContentPictures(const char* folder) {
@@ -63,7 +76,7 @@ std::vector<engine::TextureHandle> ContentPictures(const char* folder) {
     std::sort(files.begin(), files.end());
     std::vector<engine::TextureHandle> pictures;
     for (const auto& file : files)
-        if (engine::TextureHandle picture = LoadPngTexture(file, file.stem().string()))
+        if (engine::TextureHandle picture = artwork::LoadPngTexture(file, file.stem().string()))
             pictures.push_back(std::move(picture));
     return pictures;
 }

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "artwork/TextureColoring.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/Texture2D.h"
 
 namespace app {
 
-// The rendered content folder (pictures made at build time).
+// The rendered content folder (pictures made at build time), found beside the
+// program, under its install prefix or in its build tree.
 std::filesystem::path ContentDir();
 
 // The colouring pages in gallery order (thumbnails now, outlines on use).

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/AppContent.h"
 #include "app/AudioManager.h"
 #include "engine/core/Scene.h"
 
@@ -31,7 +32,7 @@ constexpr SoundFile kEffects[] = {
 };
 
 std::string SoundPath(const char* file) {
-    return std::string(TINTWELL_CONTENT_DIR "/sounds/") + file;
+    return (ContentDir() / "sounds" / file).string();
 }
 
 }  // namespace

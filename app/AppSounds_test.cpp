@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "app/AppContent.h"
 #include "app/AudioManager.h"
-#include "engine/audio/FakeAudioDevice.h"
+#include "engine/audio/FakeAudioDevice_test.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineTestSupport_test.h"
 #include "engine/core/Scene.h"
@@ -56,7 +57,7 @@ Wav ReadWav(const std::filesystem::path& file) {
 }
 
 std::filesystem::path Sounds() {
-    return std::filesystem::path(TINTWELL_CONTENT_DIR) / "sounds";
+    return app::ContentDir() / "sounds";
 }
 
 double Db(double linear) {

@@ -8,7 +8,7 @@
 #include "app/AudioSettings.h"
 #include "app/ButtonAnimation.h"
 #include "app/MuteSound.h"
-#include "engine/audio/FakeAudioDevice.h"
+#include "engine/audio/FakeAudioDevice_test.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SettingsStore.h"

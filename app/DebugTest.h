@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 

@@ -302,7 +302,7 @@ void BuildMenu(engine::Scene& scene) {
     // Over the foot of the gallery, clear of the mode buttons; taps go through.
     AddStoreBanner(scene, engine::At({0, 0}, {kGalleryX + 44, 28}, {820, 64}));
     AddLoadingScreen(scene, kLoadingStep);
-    paintingSceneLoader = [](int index) { LoadingScene::Load(index); };
+    artwork::paintingSceneLoader = [](int index) { LoadingScene::Load(index); };
 
     MenuLayout& layout = canvas.AddComponent<MenuLayout>();
     layout.canvas = &canvas;

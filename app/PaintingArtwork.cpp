@@ -36,7 +36,7 @@ private:
 
 void AttachArtwork(engine::Scene& scene, const PaintingScreen& screen) {
     if (!screen.canvas) return;
-    AttachPageChoice(scene, *screen.canvas, BlankSheet());
+    artwork::AttachPageChoice(scene, *screen.canvas, BlankSheet());
     scene.CreateObject("Clean Canvas").AddComponent<CleanCanvas>();
     SaveLoad& store = scene.CreateObject("SaveLoad").AddComponent<SaveLoad>();
     scene.CreateObject("Restore Artwork").AddComponent<RestoreArtwork>();

@@ -39,7 +39,7 @@ void RegisterScenes(engine::Engine& engine) {
         DebugShow::Message(text);
         if (text == "SAVED TEXTURE") PlaySfxIfLoaded(kSoundSave);
     };
-    SaveLoad::artworkKey = ChosenArtworkKey;
+    SaveLoad::artworkKey = artwork::ChosenArtworkKey;
     engine.scenes().RegisterScene(kMenuScene, "Menu", WithAudio(BuildMenu));
     engine.scenes().RegisterScene(kPaintingScene, "Painting", WithAudio(BuildPainting));
     engine.scenes().RegisterScene(kCanvasDemoScene, "Canvas demo", WithAudio(BuildCanvasDemo));

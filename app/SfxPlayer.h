@@ -3,8 +3,8 @@
 #include <string>
 
 // What buttons need of the audio manager: play a named effect. The audio
-// manager component implements it; ButtonAnimation finds it by searching the
-// loaded scenes and plays nothing when there is none.
+// manager, still to come, will implement it; ButtonAnimation finds it by
+// searching the loaded scenes and plays nothing when there is none (today).
 class SfxPlayer {
 public:
     virtual ~SfxPlayer() = default;

@@ -7,7 +7,7 @@
 #include "app/AppSounds.h"
 #include "app/AudioSettings.h"
 #include "app/UiKit.h"
-#include "engine/audio/FakeAudioDevice.h"
+#include "engine/audio/FakeAudioDevice_test.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/ui/Icons.h"
@@ -42,8 +42,10 @@ protected:
     // Window pixels from the top left, as a screenshot reads them.
     void TapTop(float x, float y) { Tap(x, kHeight - y); }
     void Key(const char* name) {
-        engine::InputEvent down{.type = engine::InputEventType::KeyDown, .key = name};
-        engine::InputEvent up{.type = engine::InputEventType::KeyUp, .key = name};
+        engine::InputEvent down, up;
+        down.type = engine::InputEventType::KeyDown;
+        up.type = engine::InputEventType::KeyUp;
+        down.key = up.key = name;
         Frame({down});
         Frame({up});
     }

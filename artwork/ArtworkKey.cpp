@@ -2,6 +2,8 @@
 
 #include "artwork/DrawingPanel.h"
 
+namespace artwork {
+
 std::string ArtworkKey(Option option, std::string_view textureName, int slot) {
     std::string key(textureName);
     if (option == Option::Drawing) key += std::to_string(slot);
@@ -13,3 +15,5 @@ std::optional<std::string> ChosenArtworkKey(const engine::Texture2D& mask) {
         return std::nullopt;
     return ArtworkKey(ColoringOption::option, mask.Name(), DrawingPanel::index);
 }
+
+}  // namespace artwork

@@ -6,6 +6,9 @@
 
 #include "artwork/DrawingPanel.h"
 
+using artwork::ArtworkKey;
+using artwork::ChosenArtworkKey;
+
 TEST(ArtworkKey, PagesUseTheOutlineNameAndSlotsAppendTheirNumber) {
     const struct {
         Option option;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <future>
 #include <new>
-#include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/io/Background.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Png.h"
 #include "engine/io/Prefs.h"
@@ -86,14 +86,8 @@ engine::TextureHandle ImageFromText(std::string_view text, std::string name) {
 
 void StoreImageText(std::string_view key, engine::TextureHandle image) {
     if (!image) return;
-    engine::SettingsStore::LaterString text;
-    try {
-        text = std::async(std::launch::async, [image] { return EncodeText(*image); }).share();
-    } catch (const std::system_error&) {  // no thread to spare: encode here
-        std::promise<std::optional<std::string>> now;
-        now.set_value(EncodeText(*image));
-        text = now.get_future().share();
-    }
+    // Without a thread to spare this encodes here.
+    auto text = engine::RunInBackground([image] { return EncodeText(*image); }).share();
     engine::Prefs::Current().SetStringLater(key, std::move(text));
 }
 

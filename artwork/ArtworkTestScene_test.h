@@ -32,10 +32,10 @@ protected:
         ColoringOption::level = Level::Easy;
         ColoringOption::index = 0;
         DrawingPanel::index = 0;
-        paintingSceneLoader = [this](int scene) { loads.push_back(scene); };
+        artwork::paintingSceneLoader = [this](int scene) { loads.push_back(scene); };
     }
     ~ArtworkScene() override {
-        paintingSceneLoader = nullptr;
+        artwork::paintingSceneLoader = nullptr;
         engine::Prefs::SetCurrent(nullptr);
     }
 

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "artwork/ArtworkStore.h"
+#include "engine/io/Background.h"
+#include "engine/io/Base64.h"
+
+namespace artwork {
 
 namespace {
 
@@ -139,9 +143,10 @@ std::optional<engine::RgbaImage> DecodeThumbnail(std::string_view text, int widt
 }
 
 void ThumbnailDecode::Start(std::string text, int width, int height) {
-    result_ = std::async(std::launch::async, [text = std::move(text), width, height] {
-        return DecodeThumbnail(text, width, height);
-    });
+    // Without a thread to spare this decodes here; a panel that closes mid-decode
+    // lets the thread finish on its own.
+    result_ = engine::RunInBackground(
+        [text = std::move(text), width, height] { return DecodeThumbnail(text, width, height); });
 }
 
 std::optional<std::optional<engine::RgbaImage>> ThumbnailDecode::TakeIfDone() {
@@ -154,3 +159,5 @@ std::optional<engine::RgbaImage> ThumbnailDecode::Wait() {
     if (!result_.valid()) return std::nullopt;
     return result_.get();
 }
+
+}  // namespace artwork

@@ -9,6 +9,8 @@
 
 #include "engine/io/Png.h"
 
+namespace artwork {
+
 // Pictures for the gallery thumbnails, made from the stored artwork text.
 // Buffers keep the canvas layout (row 0 at the bottom).
 
@@ -26,7 +28,8 @@ void DrawOver(std::span<uint8_t> base, std::span<const uint8_t> top);
 std::optional<engine::RgbaImage> DecodeThumbnail(std::string_view text, int width, int height);
 
 // DecodeThumbnail on a worker thread, so that a gallery's thumbnails decode
-// side by side while the menu keeps drawing. A copy starts empty.
+// side by side while the menu keeps drawing. Dropping one mid-decode does not
+// wait for the decode. A copy starts empty.
 class ThumbnailDecode {
 public:
     ThumbnailDecode() = default;
@@ -45,3 +48,5 @@ public:
 private:
     std::future<std::optional<engine::RgbaImage>> result_;
 };
+
+}  // namespace artwork

@@ -2,9 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
 #include "artwork/ArtworkStore.h"
 #include "engine/core/Log.h"
+#include "engine/io/Background.h"
 #include "engine/io/Base64.h"
+#include "testsupport/RefusingThreads.h"
+
+using artwork::DecodeThumbnail;
+using artwork::DrawOver;
+using artwork::ScalePicture;
+using artwork::ThumbnailDecode;
 
 namespace {
 
@@ -102,6 +115,41 @@ TEST(ThumbnailDecode, RunsAwayFromTheCallerAndACopyStartsEmpty) {
     ThumbnailDecode copy = decode;
     EXPECT_FALSE(copy.Pending());
     EXPECT_FALSE(decode.Wait().has_value());
+    EXPECT_FALSE(decode.Pending());
+}
+
+TEST(ThumbnailDecode, DroppingOneMidDecodeDoesNotWaitForIt) {
+    std::promise<void> gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    auto released = std::make_shared<std::atomic<bool>>(false);
+    {
+        // Its thread holds the decode until the gate opens.
+        engine::ScopedThreadStarter holding([opened, released](std::function<void()> work) {
+            return std::thread([opened, released, work = std::move(work)] {
+                opened.wait_for(std::chrono::seconds(5));
+                released->store(true);
+                work();
+            });
+        });
+        ThumbnailDecode decode;
+        decode.Start("####", 1, 1);
+    }  // the panel that owned it closes
+    EXPECT_FALSE(released->load()) << "dropping waited for the decode";
+    gate.set_value();
+}
+
+TEST(ThumbnailDecode, WithoutAThreadToSpareDecodesHereAndIsDoneAtOnce) {
+    const engine::RgbaImage white = Image(2, 2, Bytes(16, 255));
+    auto png = engine::EncodePng(white.pixels, 2, 2, engine::RowOrder::BottomFirst,
+                                 engine::PngSpeed::Fast);
+    ASSERT_TRUE(png.ok());
+    testsupport::RefusingThreads refusing;
+    ThumbnailDecode decode;
+    decode.Start(engine::EncodeBase64(*png), 1, 1);
+    auto done = decode.TakeIfDone();
+    ASSERT_TRUE(done.has_value());
+    ASSERT_TRUE(done->has_value());
+    EXPECT_EQ((*done)->pixels, Bytes(4, 255));
     EXPECT_FALSE(decode.Pending());
 }
 

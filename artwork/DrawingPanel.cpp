@@ -12,7 +12,8 @@ void DrawingPanel::OnCreate() {
     const std::string stem = texture ? texture->Name() : std::string();
     texBase.assign(size_t(std::max(0, maxDrawing)), std::string());
     for (int s = 0; s < maxDrawing; ++s)
-        texBase[size_t(s)] = engine::Prefs::GetString(ArtworkKey(Option::Drawing, stem, s));
+        texBase[size_t(s)] =
+            engine::Prefs::GetString(artwork::ArtworkKey(Option::Drawing, stem, s));
 }
 
 void DrawingPanel::OnStart() {
@@ -89,8 +90,8 @@ void DrawingPanel::FinishDecoding() {
 }
 
 void DrawingPanel::Show(Slot& slot, std::optional<engine::RgbaImage> picture) {
-    const std::string key =
-        ArtworkKey(Option::Drawing, texture ? texture->Name() : std::string(), slot.number);
+    const std::string key = artwork::ArtworkKey(
+        Option::Drawing, texture ? texture->Name() : std::string(), slot.number);
     if (!picture) {
         engine::Log::Warning(
             "The stored artwork \"" + key + "\" is not a readable picture; showing the blank sheet",
@@ -107,5 +108,5 @@ void DrawingPanel::Show(Slot& slot, std::optional<engine::RgbaImage> picture) {
 
 void DrawingPanel::SetDrawing(int indexs) {
     index = indexs;
-    LoadPaintingScene();
+    artwork::LoadPaintingScene();
 }

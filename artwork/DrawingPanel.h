@@ -56,7 +56,7 @@ private:
         int number = 0;
         engine::Ref<engine::Image> picture;
         engine::Ref<engine::Graphic> mark;
-        ThumbnailDecode decode;
+        artwork::ThumbnailDecode decode;
     };
     engine::Image* PictureIn(const engine::SceneObject& thumbnail) const;
     void Show(Slot& slot, std::optional<engine::RgbaImage> picture);

@@ -37,7 +37,7 @@ void LoadTexturePanel::Show(std::optional<engine::RgbaImage> picture) {
         return;
     }
     if (!panel || !coloring || !coloring->texture) return;
-    DrawOver(picture->pixels, coloring->texture->RawData());
+    artwork::DrawOver(picture->pixels, coloring->texture->RawData());
     auto texture = engine::Texture2D::Create(picture->width, picture->height, key_ + " artwork");
     texture->LoadRawTextureData(picture->pixels);
     texture->Apply();

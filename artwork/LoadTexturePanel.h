@@ -33,6 +33,6 @@ protected:
 private:
     void Show(std::optional<engine::RgbaImage> picture);
 
-    ThumbnailDecode decode_;
+    artwork::ThumbnailDecode decode_;
     std::string key_;
 };

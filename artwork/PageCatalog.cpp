@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Png.h"
 
+namespace artwork {
+
 engine::TextureHandle LoadPngTexture(const std::filesystem::path& file, const std::string& name) {
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
@@ -51,3 +53,5 @@ std::vector<ColoringPage> LoadColoringPages(const std::filesystem::path& content
     }
     return pages;
 }
+
+}  // namespace artwork

@@ -7,6 +7,8 @@
 #include "artwork/TextureColoring.h"
 #include "engine/render/Texture2D.h"
 
+namespace artwork {
+
 // A PNG file as a texture named `name` (row 0 at the bottom, as the canvas
 // keeps it); nullptr and a warning when the file cannot be read or decoded.
 engine::TextureHandle LoadPngTexture(const std::filesystem::path& file, const std::string& name);
@@ -18,3 +20,5 @@ std::vector<std::string> ReadPageList(const std::filesystem::path& file);
 // thumbnails (thumbs/NAME.png) loaded now and their outlines
 // (pages/NAME.png) on first use.
 std::vector<ColoringPage> LoadColoringPages(const std::filesystem::path& contentDir);
+
+}  // namespace artwork

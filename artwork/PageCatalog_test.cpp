@@ -8,6 +8,9 @@
 #include "engine/io/Png.h"
 #include "testsupport/TempDir.h"
 
+using artwork::LoadColoringPages;
+using artwork::LoadPngTexture;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -4,6 +4,8 @@
 #include "artwork/SetColoringImage.h"
 #include "artwork/TextureColoring.h"
 
+namespace artwork {
+
 void AttachPageChoice(engine::Scene& scene, gravlin_Tintwell::Tintwell& canvas,
                       engine::TextureHandle blankSheet) {
     engine::SceneObject& choice = scene.CreateObject("Page Choice");
@@ -21,3 +23,5 @@ void AttachPageChoice(engine::Scene& scene, gravlin_Tintwell::Tintwell& canvas,
         canvas.maskTex = std::move(mask);
     }
 }
+
+}  // namespace artwork

@@ -14,6 +14,8 @@
 #include "engine/core/EngineTestSupport_test.h"
 #include "engine/core/Log.h"
 
+using artwork::AttachPageChoice;
+
 namespace {
 
 using gravlin_Tintwell::Tintwell;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 
+namespace artwork {
+
 void LoadPaintingScene() {
     if (paintingSceneLoader) {
         paintingSceneLoader(kPaintingSceneIndex);
@@ -9,3 +11,5 @@ void LoadPaintingScene() {
     }
     engine::Engine::Current().scenes().LoadSceneAsync(kPaintingSceneIndex);
 }
+
+}  // namespace artwork

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace artwork {
+
 inline constexpr int kPaintingSceneIndex = 1;
 
 // How the galleries open the painting scene. The app points this at its
@@ -11,3 +13,5 @@ inline std::function<void(int sceneIndex)> paintingSceneLoader;
 
 // Opens the painting scene through paintingSceneLoader.
 void LoadPaintingScene();
+
+}  // namespace artwork

@@ -52,5 +52,5 @@ void PanelColoring::OnLoad() {
 
 void PanelColoring::SetColoring(int index) {
     ColoringOption::index = index;
-    LoadPaintingScene();
+    artwork::LoadPaintingScene();
 }

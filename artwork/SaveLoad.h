@@ -27,7 +27,7 @@ public:
 
     // The artwork key of the page whose outline is `mask`, from the menu's mode
     // and slot at the moment of the call; nullopt in a mode that stores
-    // nothing. The menu installs it; until then the key is the mask's name.
+    // nothing. app/Scenes.cpp installs it; until then the key is the mask's name.
     static inline std::function<std::optional<std::string>(const engine::Texture2D& mask)>
         artworkKey;
     // The on-screen message toast; skipped while none is installed.

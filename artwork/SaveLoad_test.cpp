@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Png.h"
+#include "testsupport/RefusingThreads.h"
 
 namespace artwork {
 namespace {
@@ -80,6 +81,19 @@ TEST_F(SaveLoadTest, SaveWritesAnUprightRgbaPngAFrameLaterAndLoadRestoresItExact
     EXPECT_TRUE(reopened.saveLoad->texBase == stored);
     EXPECT_TRUE(reopened.Pixels() == painted);
     EXPECT_EQ(journal, (std::vector<std::string>{"text load", "image load"}));
+}
+
+TEST_F(SaveLoadTest, WithoutAThreadToSpareTheCanvasIsEncodedAtOnceAndStoredTheSame) {
+    PaintingScene scene({Outline("page_cat")});
+    PaintNoise(*scene.canvas, 3);
+    const std::string expected = ImageText(*scene.canvas->GetCanvasAsTexture());
+    {
+        testsupport::RefusingThreads refusing;
+        StoreImageText("page_cat", scene.canvas->GetCanvasAsTexture());
+    }
+    EXPECT_TRUE(engine::Prefs::GetString("page_cat") == expected);
+    scene.FramesUntilCommitted();
+    EXPECT_TRUE(Committed("page_cat") == expected);
 }
 
 TEST_F(SaveLoadTest, PagesAndSlotsKeepSeparateArtwork) {

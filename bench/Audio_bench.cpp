@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AppContent.h"
 #include "app/AppSounds.h"
 #include "app/AudioManager.h"
 #include "bench/BenchUtil.h"
@@ -75,8 +76,8 @@ void BM_LoadSounds(benchmark::State& state) {
     auto store = engine::SettingsStore::OpenInMemory();
     engine::Prefs::SetCurrent(store.get());
     const double reference = bench::TimeOnce([] {
-        auto clip =
-            engine::Audio::LoadClip(TINTWELL_CONTENT_DIR "/sounds/glenk.wav", "Glenk", false);
+        auto clip = engine::Audio::LoadClip((app::ContentDir() / "sounds/glenk.wav").string(),
+                                            "Glenk", false);
         benchmark::DoNotOptimize(clip);
     });
     double total = 0;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/render/FakeHost.h"
+#include "engine/render/FakeHost_test.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace bench {
 

@@ -17,7 +17,7 @@
 #include "engine/io/Png.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SettingsStore.h"
-#include "engine/render/FakeHost.h"
+#include "engine/render/FakeHost_test.h"
 #include "engine/ui/BoxTextRasterizer.h"
 #include "engine/ui/UiRenderer.h"
 

@@ -13,7 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/FakeHost.h"
+#include "engine/render/FakeHost_test.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneRenderer.h"

@@ -6,7 +6,7 @@
 #include "canvas/FillWorkspace.h"
 #include "canvas/PixelBuffer.h"
 #include "canvas/UndoList.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace gravlin_Tintwell {
 

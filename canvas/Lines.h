@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "canvas/CanvasModel.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 // Lines of dabs. Every form walks the same one-axis-at-a-time path and places a
 // dab on every (brushSizeDiv4 + 1)-th point, or on every point with

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "canvas/CanvasTesting.h"
+#include "canvas/CanvasTesting_test.h"
 #include "canvas/RoundBrush.h"
 #include "engine/core/Log.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "canvas/CanvasTesting.h"
+#include "canvas/CanvasTesting_test.h"
 #include "engine/core/Log.h"
 
 namespace gravlin_Tintwell {

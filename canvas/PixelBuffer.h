@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Color32.h"
+#include "engine/base/Color32.h"
 
 namespace gravlin_Tintwell {
 

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "canvas/CanvasTesting.h"
+#include "canvas/CanvasTesting_test.h"
 #include "engine/core/Log.h"
 
 namespace gravlin_Tintwell {

@@ -11,6 +11,7 @@
 #include "canvas/LockArea.h"
 #include "canvas/MaskImage.h"
 #include "canvas/PatternBrush.h"
+#include "canvas/ReferenceArea.h"
 #include "canvas/RoundBrush.h"
 #include "canvas/StampBrush.h"
 #include "canvas/Undo.h"
@@ -265,8 +266,7 @@ void Tintwell::ShowDrawingTexture() {
 }
 
 bool Tintwell::ResolveReferenceArea(std::vector<engine::Vector2>& corners) {
-    std::optional<ReferenceAreaInfo> info;
-    if (referenceAreaResolver) info = referenceAreaResolver(*referenceArea);
+    const std::optional<ReferenceAreaInfo> info = ReadReferenceArea(*referenceArea);
     if (!info || info->canvasScaleFactors.empty()) {
         Log::Error("Canvas not found from ReferenceArea parent", &gameObject());
         return false;

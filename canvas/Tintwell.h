@@ -8,9 +8,9 @@
 
 #include "canvas/CanvasModel.h"
 #include "canvas/PixelBuffer.h"
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -25,14 +25,6 @@ class Mesh;
 }  // namespace engine
 
 namespace gravlin_Tintwell {
-
-// What the quad needs to know about a UI rectangle it should cover: the scale
-// factors of the UI canvases among its parents (nearest first) and its offsets
-// from its anchors. The UI layer installs Tintwell::referenceAreaResolver.
-struct ReferenceAreaInfo {
-    std::vector<float> canvasScaleFactors;
-    engine::Vector2 offsetMin, offsetMax;
-};
 
 // The painting surface: owns the artwork buffers (CanvasModel), the display
 // texture and the quad it is shown on, and forwards the tools to the pixel
@@ -84,10 +76,6 @@ public:
     bool isZoomingOrPanning = false;
     bool onStample = false;
     int i = 0;
-
-    // Installed by the UI layer; nullopt when the object is no UI rectangle.
-    static inline std::function<std::optional<ReferenceAreaInfo>(const engine::SceneObject&)>
-        referenceAreaResolver;
 
     virtual void HideUI();
     virtual void ShowUI();

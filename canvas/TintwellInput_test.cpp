@@ -7,7 +7,7 @@
 #include <functional>
 #include <tuple>
 
-#include "canvas/CanvasTesting.h"
+#include "canvas/CanvasTesting_test.h"
 #include "canvas/Eraser.h"
 #include "canvas/Lines.h"
 #include "canvas/PatternBrush.h"
@@ -567,7 +567,6 @@ TEST_F(StrokeTest, AStrokeFromOutsideTheWindowLocksTheAreaWhereItComesIn) {
     // Pressed left of the window, it comes in at x 120 right of the bar at
     // x 100..109 and goes on across it: only the right region takes paint,
     // and nothing is refused on the way.
-    using T = InputEventType;
     for (bool touchPath : {false, true}) {
         SCOPED_TRACE(touchPath ? "fingers" : "mouse");
         Tintwell& canvas = StartLocked(touchPath, [](Tintwell& t) { t.SetBrushSize(4); });

@@ -12,7 +12,7 @@
 #include "canvas/Tintwell.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
-#include "engine/render/FakeHost.h"
+#include "engine/render/FakeHost_test.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "canvas/CanvasTesting.h"
+#include "canvas/CanvasTesting_test.h"
 #include "canvas/TintwellScene_test.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Physics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 
 namespace gravlin_Tintwell {
 namespace {
@@ -474,7 +477,9 @@ TEST_F(TintwellTest, ShownOnAScreenRectHitsWorldPointsAndScreenshotFollow) {
             engine::Physics::Raycast(camera->ScreenPointToRay(c.screen), hit,
                                      std::numeric_limits<float>::infinity(), canvas.paintLayerMask);
         ASSERT_EQ(hits, c.hits);
-        if (hits) EXPECT_EQ(canvas.PixelFromUV(hit.textureCoord), c.pixel);
+        if (hits) {
+            EXPECT_EQ(canvas.PixelFromUV(hit.textureCoord), c.pixel);
+        }
     }
     // 4 screen pixels a unit, the screen's middle at the origin.
     EXPECT_EQ(canvas.PixelToWorld(0, 0), (engine::Vector3{-4, -3, 0}));
@@ -491,33 +496,49 @@ TEST_F(TintwellTest, ShownOnAScreenRectHitsWorldPointsAndScreenshotFollow) {
 TEST_F(TintwellTest, ReferenceAreaNeedsExactlyOneUiCanvas) {
     struct Case {
         const char* name;
-        std::vector<float> scales;
+        int canvases;  // UI canvases above the area, outermost scaled by 2
         std::vector<std::string> errors;
         float left;  // world x of corner 0
     } cases[] = {
-        {"none", {}, {"Canvas not found from ReferenceArea parent"}, -8},
-        {"one", {2}, {}, -6},
+        {"none", 0, {"Canvas not found from ReferenceArea parent"}, -8},
+        {"one", 1, {}, -6},
         {"two",
-         {2, 3},
+         2,
          {"More than 1 Canvas was found from ReferenceArea parent, can cause problems"},
-         -6},
+         -7},
     };
-    engine::SceneObject& area = engine::Engine::CreateObject("Area");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Tintwell::referenceAreaResolver = [&](const engine::SceneObject&) {
-            return std::optional<ReferenceAreaInfo>({c.scales, {4, 0}, {-4, 0}});
-        };
+        engine::SceneObject& root = engine::Engine::CreateObject("UI");
+        engine::SceneObject* parent = &root;
+        for (int i = 0; i < c.canvases; ++i) {
+            engine::SceneObject& object =
+                i == 0 ? root : engine::Engine::CreateObject("Inner canvas");
+            if (i > 0) object.SetParent(parent);
+            object.AddComponent<engine::Canvas>();
+            if (i == 0) {
+                auto& scaler = object.AddComponent<engine::CanvasScaler>();
+                scaler.scaling.mode = engine::CanvasScaleMode::ConstantPixelSize;
+                scaler.scaling.scaleFactor = 2;
+            }
+            parent = &object;
+        }
+        engine::SceneObject& area = engine::Engine::CreateObject("Area");
+        area.SetParent(parent);
+        auto& rect = engine::RectTransform::Of(area);
+        rect.SetOffsetMin({4, 0});
+        rect.SetOffsetMax({-4, 0});
         LogCapture log;
         Tintwell& canvas =
             StartCanvas([&](Tintwell& t, engine::Material&) { t.referenceArea = &area; });
         EXPECT_EQ(log.Messages(LogLevel::Error), c.errors);
         const engine::Mesh& mesh = *canvas.GetComponent<engine::MeshFilter>()->sharedMesh;
-        EXPECT_NEAR(mesh.vertices[0].x, c.left, 1e-4);  // offset 4 * scale 2 = 8 px = 2 units
+        // Offset 4 at the nearest canvas's scale: 8 px (2 units) or 4 px (1 unit).
+        EXPECT_NEAR(mesh.vertices[0].x, c.left, 1e-4);
         engine::Engine::Destroy(&canvas.gameObject());
+        engine::Engine::Destroy(&root);
         engine.ProcessDestroys();
     }
-    Tintwell::referenceAreaResolver = nullptr;
 }
 
 TEST_F(TintwellTest, SizeAndColourRestyleTheLinePreview) {

@@ -105,7 +105,7 @@ void UndoList::KeepTile(Step& s, int32_t index, const uint8_t* pixels) {
         kept.insert(kept.end(), from, from + rowBytes);
     }
     s.slot[size_t(index)] = int32_t(s.tiles.size());
-    s.tiles.push_back({index, std::move(kept)});
+    s.tiles.push_back({index, std::move(kept), {}});
     s.bytes += n;
 }
 

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "canvas/CanvasTesting.h"
+#include "canvas/CanvasTesting_test.h"
 #include "canvas/ClearImage.h"
 #include "canvas/Eraser.h"
 #include "canvas/FloodFill.h"

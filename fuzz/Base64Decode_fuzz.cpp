@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto decoded = engine::DecodeBase64(text);
     if (decoded && engine::EncodeBase64(*decoded) != text) std::abort();
     auto back = engine::DecodeBase64(engine::EncodeBase64(text));
-    if (!back || std::string_view(reinterpret_cast<const char*>(back->data()), back->size()) != text) {
+    if (!back ||
+        std::string_view(reinterpret_cast<const char*>(back->data()), back->size()) != text) {
         std::abort();
     }
     return 0;

@@ -9,24 +9,27 @@ packages=(
     libfontconfig-dev libpng-dev zlib1g-dev libsqlite3-dev
     nlohmann-json3-dev libcurl4-openssl-dev libssl-dev openssl libjpeg62-turbo-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
-    librsvg2-bin
+    clang clang-format libclang-rt-dev   # the fuzzer runtime of the release's clang
+    librsvg2-bin desktop-file-utils appstream
     fonts-comic-neue fonts-sil-andika fonts-font-awesome fonts-dejavu-core
 )
 
-missing=()
-for p in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
-    [ "$status" = "installed" ] || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+updated=""
+install() {
+    # One dpkg-query for all of them keeps a run with nothing to do fast.
+    local present missing=()
+    present=" $(dpkg-query -W -f='${db:Status-Status}:${Package} ' "$@" 2>/dev/null || true)"
+    for p in "$@"; do [[ "$present" == *" installed:$p "* ]] || missing+=("$p"); done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+        sudo="sudo"
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    [ -n "$updated" ] || { $sudo apt-get update -qq; updated=1; }
+    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
 
-echo "Installing missing packages: ${missing[*]}"
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
-    sudo="sudo"
-fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install "${packages[@]}"

@@ -78,7 +78,9 @@ TEST(AdsStartUp, TheMenuTakesATapOnItsFirstFrameWhateverTheNetworkDoes) {
         const engine::RgbaImage menu = scenario::ReadScreenshot(first);
         EXPECT_EQ(PixelAt(menu, 20, 600), kChosen) << "the tap chose drawing on frame 2";
         EXPECT_NE(PixelAt(menu, 20, 270), kChosen);
-        if (c.end == End::TimeLimit) EXPECT_TRUE(SpinnerShows(menu));
+        if (c.end == End::TimeLimit) {
+            EXPECT_TRUE(SpinnerShows(menu));
+        }
 
         const bool failed = run.err.find("Json Server ] Error") != std::string::npos;
         const bool loaded = run.err.find("[ Json ] Ad units loaded") != std::string::npos;

@@ -8,7 +8,7 @@
 #include <random>
 #include <thread>
 
-#include "engine/io/SettingsStoreTesting.h"
+#include "engine/io/SettingsStoreTesting_test.h"
 #include "testsupport/Process.h"
 #include "testsupport/TempDir.h"
 

@@ -21,7 +21,10 @@ constexpr int kSheetHeight = 1280;
 
 // A content picture as the canvas holds it: row 0 at the bottom.
 engine::RgbaImage ContentPicture(const char* file) {
-    std::ifstream in(std::filesystem::path(TINTWELL_CONTENT_DIR) / file, std::ios::binary);
+    // Rendered beside the app's build folder: <build>/app/tintwell-paint, <build>/content.
+    const std::filesystem::path content =
+        std::filesystem::path(TINTWELL_APP_PATH).parent_path().parent_path() / "content";
+    std::ifstream in(content / file, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     auto image = engine::DecodePng(bytes, engine::RowOrder::BottomFirst);
     EXPECT_TRUE(image.ok()) << file;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/core/Color32.h"
-#include "engine/core/Math.h"
+#include "engine/base/Color32.h"
+#include "engine/base/Math.h"
 
 // Colour conversions of the painting tools. UI colours are floats 0..1; the
 // canvas paints with bytes. A channel becomes a byte by clamping to 0..1,

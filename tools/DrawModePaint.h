@@ -17,8 +17,8 @@ public:
     gravlin_Tintwell::DrawMode drawMode = gravlin_Tintwell::DrawMode::Default;
     bool previusTouch = false;
 
-    // Installed by the sticker containers when the scene has them: deselect
-    // every text / image sticker.
+    // Deselect every text / image sticker. Waiting for the sticker containers,
+    // which will install them; until then nothing sets them.
     static inline std::function<void()> allowText;
     static inline std::function<void()> allowImage;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "canvas/Tintwell.h"
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Texture2D.h"

@@ -1,6 +1,6 @@
 #include "tools/Picker.h"
 
-#include "engine/render/FakeHost.h"
+#include "engine/render/FakeHost_test.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "tools/ToolsTestScene_test.h"

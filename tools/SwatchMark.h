@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "canvas/Tintwell.h"
-#include "engine/core/Color32.h"
+#include "engine/base/Color32.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"

@@ -10,7 +10,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Decibels.h"
-#include "engine/audio/FakeAudioDevice.h"
+#include "engine/audio/FakeAudioDevice_test.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineTestSupport_test.h"
 #include "engine/core/Log.h"

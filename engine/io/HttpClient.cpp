@@ -3,6 +3,9 @@
 #include <curl/curl.h>
 
 #include <mutex>
+#include <system_error>
+
+#include "engine/io/Background.h"
 
 namespace engine {
 namespace {
@@ -114,7 +117,21 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, HttpOptions option
         std::lock_guard lock(mutex_);
         jobs_.push_back({id, std::move(url), std::move(options)});
     }
-    if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
+    if (!worker_.joinable()) {
+        try {
+            worker_ = StartThread([this] { Run(); });
+        } catch (const std::system_error&) {
+            // No thread for the network now: this request fails at the next
+            // Poll; a later one tries again.
+            HttpResponse failed;
+            failed.failure = HttpFailure::Network;
+            failed.error = "could not start the network thread";
+            std::lock_guard lock(mutex_);
+            jobs_.pop_back();
+            done_.push_back({id, std::move(failed)});
+            return request;
+        }
+    }
     Wake();
     return request;
 }

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "testsupport/HttpsTestServer.h"
+#include "testsupport/RefusingThreads.h"
 #include "testsupport/TempDir.h"
 
 namespace {
@@ -138,6 +139,26 @@ TEST_F(HttpClientTest, ARequestCompletesOnlyInPollOnTheCallersThread) {
     PollUntilDone(client, {request});
     EXPECT_TRUE(request->IsDone());
     EXPECT_EQ(request->response().body, "x");
+}
+
+TEST_F(HttpClientTest, WithoutAThreadForTheNetworkARequestFailsAndALaterOneWorks) {
+    server.Serve("/doc", {200, "x"});
+    engine::HttpClient client;
+    std::shared_ptr<engine::HttpRequest> refused;
+    {
+        testsupport::RefusingThreads refusing;
+        refused = client.Get(server.Url("/doc"), Options());
+    }
+    EXPECT_FALSE(refused->IsDone());  // completes in Poll, as every request
+    client.Poll();
+    ASSERT_TRUE(refused->IsDone());
+    EXPECT_FALSE(refused->response().ok);
+    EXPECT_EQ(refused->response().failure, HttpFailure::Network);
+    EXPECT_EQ(refused->response().error, "could not start the network thread");
+
+    auto later = client.Get(server.Url("/doc"), Options());
+    PollUntilDone(client, {later});
+    EXPECT_EQ(later->response().body, "x");
 }
 
 TEST_F(HttpClientTest, AClientGoingAwayMidRequestStopsAtOnce) {

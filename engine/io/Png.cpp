@@ -295,7 +295,10 @@ Result<RgbaImage> DecodePngWithLibrary(std::span<const uint8_t> data, RowOrder o
 
 Result<RgbaImage> DecodePngQuietly(std::span<const uint8_t> data, RowOrder order,
                                    const PngLimits& limits) {
-    if (auto image = png_bands::TryDecode(data, order, limits)) return std::move(*image);
+    try {
+        if (auto image = png_bands::TryDecode(data, order, limits)) return std::move(*image);
+    } catch (const std::bad_alloc&) {  // the library path needs less and says why it fails
+    }
     return DecodeWithLibrary(data, order, limits);
 }
 
@@ -308,7 +311,12 @@ Result<std::vector<uint8_t>> EncodePng(std::span<const uint8_t> rgba, int width,
                                        RowOrder order, PngSpeed speed) {
     if (speed == PngSpeed::Fast) {
         if (auto invalid = CheckEncodeInput(rgba, width, height)) return std::move(*invalid);
-        std::vector<uint8_t> png = png_bands::Encode(rgba, width, height, order);
+        std::vector<uint8_t> png;
+        try {
+            png = png_bands::Encode(rgba, width, height, order);
+        } catch (const std::bad_alloc&) {
+            return Error{"could not encode PNG image: out of memory"};
+        }
         if (png.empty()) return Error{"could not encode PNG image: compression failed"};
         return png;
     }

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <thread>
+
+#include "engine/io/Background.h"
 
 namespace engine::png_bands {
 namespace {
@@ -31,18 +34,10 @@ void AppendChunk(std::vector<uint8_t>& out, const char* type, std::span<const ui
     PutU32(out, uint32_t(crc32(0, out.data() + typeAt, uInt(data.size() + 4))));
 }
 
-// Runs fn(band) for every band, several at a time.
-template <class Fn>
-void ForEachBand(int bands, Fn fn) {
-    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, bands);
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) {
-        pool.emplace_back([&, t] {
-            for (int band = t; band < bands; band += threads) fn(band);
-        });
-    }
-    for (int band = 0; band < bands; band += threads) fn(band);
-    for (auto& thread : pool) thread.join();
+// Bands side by side, one thread per core; the bytes do not depend on which
+// thread did a band.
+void ForEachBand(int bands, const std::function<void(int)>& fn) {
+    engine::ForEachBand(bands, int(std::thread::hardware_concurrency()), fn);
 }
 
 struct Band {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "testsupport/RefusingThreads.h"
 
 namespace engine {
 namespace {
@@ -158,6 +159,19 @@ TEST(Png, SamePixelsGiveSameBytes) {
     for (PngSpeed speed : {PngSpeed::Fast, PngSpeed::Small}) {
         EXPECT_EQ(EncodeOrFail(pixels, 64, 48, RowOrder::BottomFirst, speed),
                   EncodeOrFail(copy, 64, 48, RowOrder::BottomFirst, speed));
+    }
+}
+
+TEST(Png, FastPathWithoutSpareThreadsGivesTheSameBytesAndPixels) {
+    const Bytes pixels = DistinctPixels(64, 48);
+    const Bytes threaded = EncodeOrFail(pixels, 64, 48, RowOrder::BottomFirst, PngSpeed::Fast);
+    for (int allowed : {0, 1}) {
+        SCOPED_TRACE(allowed);
+        testsupport::RefusingThreads refusing(allowed);
+        EXPECT_EQ(EncodeOrFail(pixels, 64, 48, RowOrder::BottomFirst, PngSpeed::Fast), threaded);
+        auto decoded = DecodePngQuietly(threaded, RowOrder::BottomFirst, PngLimits{});
+        ASSERT_TRUE(decoded.ok()) << decoded.error();
+        EXPECT_EQ(decoded->pixels, pixels);
     }
 }
 

@@ -67,6 +67,8 @@ public:
     // until it is made. It joins the first frame's commit after it is ready;
     // Save() and the destructor wait for it. A later write to the key replaces
     // it; if the making fails (nullopt) the key keeps the value it had.
+    // From RunInBackground, so that dropping one (DeleteAll, a newer value)
+    // never waits for its work.
     using LaterString = std::shared_future<std::optional<std::string>>;
     void SetStringLater(std::string_view key, LaterString text);
     bool HasLaterWrites() const { return !later_.empty(); }

@@ -13,7 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/SettingsStore.h"
-#include "engine/io/SettingsStoreTesting.h"
+#include "engine/io/SettingsStoreTesting_test.h"
 #include "testsupport/TempDir.h"
 
 namespace engine {

@@ -17,7 +17,9 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/io/SettingsStoreTesting.h"
+#include "engine/io/Background.h"
+#include "engine/io/SettingsStoreTesting_test.h"
+#include "testsupport/RefusingThreads.h"
 #include "testsupport/TempDir.h"
 
 namespace engine {
@@ -247,6 +249,38 @@ TEST_F(SettingsStoreTest, LaterStringsReadAtOnceAndCommitWhenMade) {
     store.reset();  // closing waits for it
     late.join();
     EXPECT_EQ(Open()->GetString("art"), "on quit");
+}
+
+TEST_F(SettingsStoreTest, DeleteAllDropsALaterWriteWithoutWaitingForIt) {
+    auto store = Open();
+    std::promise<void> gate;
+    auto opened = gate.get_future().share();
+    auto made = std::make_shared<std::atomic<bool>>(false);
+    store->SetStringLater("art", RunInBackground([opened, made]() -> std::optional<std::string> {
+                                     opened.wait_for(std::chrono::seconds(5));
+                                     made->store(true);
+                                     return "late";
+                                 }).share());
+    store->DeleteAll();
+    EXPECT_FALSE(made->load()) << "DeleteAll waited for the work";
+    EXPECT_FALSE(store->HasLaterWrites());
+    gate.set_value();
+    EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(Open()->HasKey("art"));
+}
+
+TEST_F(SettingsStoreTest, WithoutAThreadToSpareItKeepsWritingAndCheckpointsInTheCommit) {
+    {
+        testsupport::RefusingThreads refusing;
+        auto store = Open();
+        ASSERT_NE(store, nullptr);
+        store->SetString("art", BigText(size_t(6) << 20, 'a'));  // past SQLite's checkpoint size
+        EXPECT_TRUE(store->EndFrame());
+        EXPECT_GE(fs::file_size(file), size_t(6) << 20) << "checkpointed within the commit";
+        EXPECT_EQ(refusing.Starts(), 0);
+    }
+    EXPECT_EQ(IntegrityCheck(file), "ok");
+    EXPECT_TRUE(Open()->GetString("art") == BigText(size_t(6) << 20, 'a'));
 }
 
 // Large commits are copied back into the file by the store's own thread: the

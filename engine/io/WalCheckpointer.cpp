@@ -4,12 +4,14 @@
 
 #include <system_error>
 
+#include "engine/io/Background.h"
+
 namespace engine {
 
 std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::filesystem::path& file) {
     std::unique_ptr<WalCheckpointer> checkpointer(new WalCheckpointer(file));
     try {
-        checkpointer->thread_ = std::thread([c = checkpointer.get()] { c->Run(); });
+        checkpointer->thread_ = StartThread([c = checkpointer.get()] { c->Run(); });
     } catch (const std::system_error&) {
         return nullptr;
     }

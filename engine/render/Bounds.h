@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/Matrix4x4.h"
 #include "engine/render/VectorMath.h"
 

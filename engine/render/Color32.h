@@ -3,11 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/Color32.h"
-#include "engine/core/Math.h"
+#include "engine/base/Color32.h"
+#include "engine/base/Math.h"
 
 namespace engine {
-
 
 // byte / 255, exactly as texture reads report channels.
 inline Color ToColor(Color32 c) {

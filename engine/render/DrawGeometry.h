@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/host/Host.h"
 #include "engine/render/Matrix4x4.h"
 #include "engine/render/Mesh.h"

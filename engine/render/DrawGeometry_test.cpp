@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/TestQuad.h"
+#include "engine/render/TestQuad_test.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/render/OrthographicCamera.h"
-#include "engine/render/TestQuad.h"
+#include "engine/render/TestQuad_test.h"
 
 namespace engine {
 namespace {

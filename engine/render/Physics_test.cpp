@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/RenderTestScene.h"
+#include "engine/render/RenderTestScene_test.h"
 
 namespace engine {
 namespace {

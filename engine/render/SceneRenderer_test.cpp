@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/RenderTestScene.h"
+#include "engine/render/RenderTestScene_test.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/FakeHost.h"
+#include "engine/render/FakeHost_test.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

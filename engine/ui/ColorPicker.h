@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"

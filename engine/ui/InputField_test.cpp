@@ -73,7 +73,9 @@ TEST_F(InputFieldTest, CaretAndSelectionFollowTheEditPointWhileFocused) {
     EXPECT_TRUE(caret.enabled());
     EXPECT_FLOAT_EQ(x(caret), 0);
     // Two-byte and four-byte characters count as one place each.
-    Frame({Typed("a\xC3\xA9\xF0\x9F\x8E\xA8" "b")});
+    Frame(
+        {Typed("a\xC3\xA9\xF0\x9F\x8E\xA8"
+               "b")});
     EXPECT_FLOAT_EQ(x(caret), 4 * advance);
     EXPECT_FALSE(band.enabled());
     InputEvent leftUp = Key("left");

@@ -5,7 +5,7 @@
 #include <map>
 #include <span>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

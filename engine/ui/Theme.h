@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"

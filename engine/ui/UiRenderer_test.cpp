@@ -1,7 +1,7 @@
 #include "engine/ui/UiRenderer.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/FakeHost.h"
+#include "engine/render/FakeHost_test.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestScene_test.h"

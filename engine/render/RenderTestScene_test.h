@@ -4,11 +4,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
-#include "engine/render/FakeHost.h"
+#include "engine/render/FakeHost_test.h"
 #include "engine/render/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/TestQuad.h"
+#include "engine/render/TestQuad_test.h"
 
 namespace engine {
 

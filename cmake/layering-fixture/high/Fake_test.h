@@ -1,0 +1,3 @@
+#pragma once
+
+inline int Fake() { return 3; }

@@ -1,0 +1,3 @@
+#pragma once
+
+inline int Temp() { return 4; }
