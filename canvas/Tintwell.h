@@ -76,6 +76,9 @@ public:
     bool isZoomingOrPanning = false;
     bool onStample = false;
     int i = 0;
+    // How far from the finger's centre a bucket tap on an outline looks for
+    // the area it means, in screen pixels.
+    float fingerRadius = 6.0f;
 
     virtual void HideUI();
     virtual void ShowUI();
@@ -187,6 +190,8 @@ private:
     void StrokeStart();
     void EndStroke();
     void ModeDab(int x, int y, bool singlePointer, bool pressStart);
+    // fingerRadius in canvas pixels around the last hit.
+    float FingerRadiusOnCanvas();
     void ModeLine(engine::Vector2 from, engine::Vector2 to);
     // Builds the lock area where a stroke that began off the canvas first
     // reaches it, before its first dab.
@@ -206,6 +211,7 @@ private:
     bool lockAreaPending_ = false;    // the stroke began off the canvas
     bool lockMissingWarned_ = false;  // in this stroke
     int screenW_ = -1, screenH_ = -1;
+    engine::Vector2 castScreen_{};  // screen point of the last hit
 };
 
 // A texture's pixels in buffer layout (unreadable textures read as transparent).

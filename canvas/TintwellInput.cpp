@@ -7,6 +7,7 @@
 
 #include "canvas/CanvasGuard.h"
 #include "canvas/Eraser.h"
+#include "canvas/FingerFill.h"
 #include "canvas/Tintwell.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -86,6 +87,7 @@ bool Tintwell::CastPointer(Vector2 screen) {
     const Vector2 uv = candidate.textureCoord;
     if (!Finite(uv)) return false;
     hit = candidate;
+    castScreen_ = screen;
     return true;
 }
 
@@ -100,6 +102,25 @@ std::pair<int, int> Tintwell::Truncated(Vector2 p) const {
         return int(std::clamp(v, 0.0f, float(std::max(size - 1, 0))));
     };
     return {axis(p.x, texWidth), axis(p.y, texHeight)};
+}
+
+float Tintwell::FingerRadiusOnCanvas() {
+    // The scale is measured where the finger is, by casting beside it: it
+    // follows whatever size and place the canvas has on the screen.
+    const engine::RaycastHit tapped = hit;
+    const Vector2 screen = castScreen_;
+    const Vector2 at = HitPixel();
+    float radius = fingerRadius;  // one canvas pixel per screen pixel if nothing beside it hits
+    for (const Vector2 step : {Vector2{fingerRadius, 0}, Vector2{-fingerRadius, 0},
+                               Vector2{0, fingerRadius}, Vector2{0, -fingerRadius}}) {
+        if (CastPointer(screen + step)) {
+            radius = (HitPixel() - at).Length();
+            break;
+        }
+    }
+    hit = tapped;
+    castScreen_ = screen;
+    return radius;
 }
 
 // --- what the current mode does -------------------------------------------------------
@@ -154,8 +175,9 @@ void Tintwell::ModeDab(int x, int y, bool singlePointer, bool pressStart) {
             // Held still, a press would fill the same region every frame. A new
             // press always fills: the colour may have changed since the last one.
             if (!singlePointer || pressStart || !(pixelUVOld == pixelUV)) {
-                CallFloodFill(x, y);
-                onToolApplied.Invoke(DrawMode::FloodFill);
+                // A tap on a thick line that finds no area beside it does nothing.
+                if (FillUnderFinger(*this, x, y, FingerRadiusOnCanvas()))
+                    onToolApplied.Invoke(DrawMode::FloodFill);
             }
             break;
         case DrawMode::Pattern:
