@@ -50,7 +50,11 @@ constexpr double kScale = 1.6;
 constexpr double kExportTop = 112 + 16, kExportBottom = kExportTop + 2 * 96 + 16;
 constexpr double kZoomHalf = (4 * 80 + 3 * 12) / 2.0 * kScale;
 constexpr double kZoomMiddle = kH / 2.0 + (112 - 88) / 2.0 * kScale;
+// The picture tools: three 96 toggles 12 apart, 16 from the left, centred.
+constexpr double kPictureToolsHalf = (3 * 96 + 2 * 12) / 2.0 * kScale;
 constexpr Strip kControls[] = {
+    Around(16 * kScale, kH / 2.0 - kPictureToolsHalf, (16 + 96) * kScale,
+           kH / 2.0 + kPictureToolsHalf),
     Around(kW - (16 + 96) * kScale, kExportTop* kScale, kW - 16 * kScale, kExportBottom* kScale),
     Around(kW - (128 + 80) * kScale, kZoomMiddle - kZoomHalf, kW - 128 * kScale,
            kZoomMiddle + kZoomHalf),

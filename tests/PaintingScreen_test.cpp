@@ -328,13 +328,15 @@ TEST(PaintingScreen, TheScreenShowsExactlyTheStoredCanvas) {
     ASSERT_EQ(screen.width, 2048);
     ASSERT_EQ(screen.height, 1280);
 
-    // The bars cover rows 0..179 and 1139..1279; the zoom buttons the
-    // columns 1715..1843, the save and share buttons those from 1868 on.
-    const size_t row = 2048 * 4, compared = 1710 * 4;
+    // The bars cover rows 0..179 and 1139..1279; the picture tools' column
+    // lies over the sheet's left edge up to column 179, the zoom buttons over
+    // the columns 1715..1843, the save and share buttons those from 1868 on.
+    const size_t row = 2048 * 4, left = 184 * 4, right = 1710 * 4;
     int differingRows = 0;
     for (size_t y = 181; y < 1138; ++y)
-        if (!std::equal(screen.pixels.begin() + y * row, screen.pixels.begin() + y * row + compared,
-                        stored.pixels.begin() + y * row))
+        if (!std::equal(screen.pixels.begin() + y * row + left,
+                        screen.pixels.begin() + y * row + right,
+                        stored.pixels.begin() + y * row + left))
             ++differingRows;
     EXPECT_EQ(differingRows, 0);
     // And the picture is there: each colour, the fill and both erasers.
