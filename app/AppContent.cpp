@@ -1,6 +1,7 @@
 #include "app/AppContent.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -47,9 +48,15 @@ engine::TextureHandle BlankSheetThumbnail() {
 }
 
 engine::TextureHandle BlankSheet() {
-    // Decoded once: every painting scene asks for it.
-    static const engine::TextureHandle sheet =
-        artwork::LoadPngTexture(ContentDir() / "pages" / "blank_sheet.png", kBlankSheetName);
+    // Shared while a screen holds it, then freed like a page's outline: a
+    // full-size sheet kept for good would weigh on every other page.
+    static std::weak_ptr<engine::Texture2D> held;
+    engine::TextureHandle sheet = held.lock();
+    if (!sheet) {
+        sheet =
+            artwork::LoadPngTexture(ContentDir() / "pages" / "blank_sheet.png", kBlankSheetName);
+        held = sheet;
+    }
     return sheet;
 }
 

@@ -13,6 +13,7 @@
 #include "app/MenuScene.h"
 #include "app/PaintingArtwork.h"
 #include "app/PaintingScene.h"
+#include "app/PaintingStickers.h"
 #include "app/ScreenSounds.h"
 #include "app/SfxPlayer.h"
 #include "artwork/ArtworkKey.h"
@@ -27,6 +28,7 @@ namespace {
 void BuildPainting(engine::Scene& scene) {
     const PaintingScreen screen = BuildPaintingScene(scene);
     AttachArtwork(scene, screen);
+    AttachStickers(scene, screen);
     AttachScreenSounds(scene, screen);
     AttachExport(scene, screen);
 }

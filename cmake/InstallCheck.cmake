@@ -32,6 +32,8 @@ set(expected
     share/tintwell-paint/patterns/pattern_checks.png
     share/tintwell-paint/glitters2/glitter_blue.png
     share/tintwell-paint/texture_icons/texture_wood.png
+    share/tintwell-paint/stickers/stickers.txt
+    share/tintwell-paint/stickers/star.png
     share/applications/${id}.desktop
     share/metainfo/${id}.metainfo.xml
     share/icons/hicolor/scalable/apps/${id}.svg)
@@ -46,7 +48,7 @@ endforeach()
 
 file(GLOB shared RELATIVE ${PREFIX}/share/tintwell-paint ${PREFIX}/share/tintwell-paint/*)
 if(NOT shared STREQUAL
-   "brushes;glitters;glitters2;icons;image_brushes;pages;patterns;sounds;stamps;texture_icons;textures;thumbs;ui")
+   "brushes;glitters;glitters2;icons;image_brushes;pages;patterns;sounds;stamps;stickers;texture_icons;textures;thumbs;ui")
     message(FATAL_ERROR "share/tintwell-paint holds ${shared}, not just the rendered folders")
 endif()
 
