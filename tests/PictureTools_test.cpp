@@ -44,22 +44,23 @@ TEST(PictureTools, AStampAPatternAndAGlitterPaintTheChosenPictures) {
     const std::filesystem::path shot = scenario::ScreenshotDir() / "picture_tools.png";
     std::filesystem::remove(shot);
     // Reference coordinates times 1.6.
-    std::ofstream(dir / "paint.script") << "wait 2\n"
-                                           "tap 272 896\n"  // the menu's drawing mode
-                                           "wait 3\n"
-                                           "tap 822 389\n"  // the first slot
-                                           "wait 90\n"
-                                           "tap 102 467\n"   // the stamp toggle
-                                           "tap 723 1037\n"  // the first stamp, the star
-                                           "tap 600 400\n"   // stamped
-                                           "tap 102 813\n"   // the pattern toggle
-                                           "tap 864 1037\n"  // the second pattern, checks
-                                           "drag 1100 250 1900 250 10\n"
-                                           "tap 864 883\n"  // the second glitter, pink
-                                           "drag 1100 500 1900 500 10\n"
-                                           "wait 3\n"
-                                           "screenshot "
-                                        << shot.string() << "\nquit\n";
+    std::ofstream(dir / "paint.script")
+        << "wait 2\n"
+           "tap 272 896\n"  // the menu's drawing mode
+           "wait 3\n"
+           "tap 822 389\n"  // the first slot
+           "wait 90\n"
+           "tap 102 467\n"   // the stamp toggle
+           "tap 723 1037\n"  // the first stamp, the star
+           "tap 600 400\n"   // stamped
+           "tap 102 813\n"   // the pattern toggle
+           "tap 864 1037\n"  // the second pattern, checks
+           "drag 1100 250 1900 250 10\n"
+           "tap 864 883\n"                // the second glitter, pink
+           "drag 1000 500 1660 500 10\n"  // short of the zoom buttons
+           "wait 3\n"
+           "screenshot "
+        << shot.string() << "\nquit\n";
     auto run = testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--size", "2048x1280",
                                         "--data-dir", (dir / "data").string(), "--script",
                                         (dir / "paint.script").string()});
@@ -73,15 +74,16 @@ TEST(PictureTools, AStampAPatternAndAGlitterPaintTheChosenPictures) {
         const char* name;
         const char* tile;
         int screenY;
+        int fromX, toX;  // inside the stroke, clear of its round ends
     };
-    const Stroke strokes[] = {{"checks", "patterns/pattern_checks.png", 250},
-                              {"pink glitter", "glitters/glitter_pink.png", 500}};
+    const Stroke strokes[] = {{"checks", "patterns/pattern_checks.png", 250, 1200, 1800},
+                              {"pink glitter", "glitters/glitter_pink.png", 500, 1100, 1600}};
     for (const Stroke& s : strokes) {
         SCOPED_TRACE(s.name);
         const engine::RgbaImage tile = ContentPicture(s.tile);
         ASSERT_EQ(tile.width, 64);
         int differing = 0;
-        for (int x = 1200; x < 1800; ++x)
+        for (int x = s.fromX; x < s.toX; ++x)
             for (int dy = -10; dy <= 10; ++dy) {
                 const int y = kSheetHeight - 1 - (s.screenY + dy);
                 if (OnScreen(screen, x, y) != At(tile, x % 64, y % 64)) ++differing;
