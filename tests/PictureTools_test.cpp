@@ -41,7 +41,8 @@ Rgba OnScreen(const engine::RgbaImage& shot, int x, int y) {
 
 TEST(PictureTools, AStampAPatternAndAGlitterPaintTheChosenPictures) {
     testsupport::TempDir dir;
-    const std::filesystem::path shot = scenario::ScreenshotDir() / "picture_tools.png";
+    const std::filesystem::path shots = scenario::ScreenshotDir();
+    const std::filesystem::path shot = shots / "picture_tools.png";
     std::filesystem::remove(shot);
     // Reference coordinates times 1.6.
     std::ofstream(dir / "paint.script")
@@ -50,9 +51,19 @@ TEST(PictureTools, AStampAPatternAndAGlitterPaintTheChosenPictures) {
            "wait 3\n"
            "tap 822 389\n"  // the first slot
            "wait 90\n"
-           "tap 102 467\n"   // the stamp toggle
+           "tap 102 467\n"  // the stamp toggle
+           "wait 3\n"
+           "screenshot "
+        << (shots / "picture_tools_stamps.png").string()
+        << "\n"
            "tap 723 1037\n"  // the first stamp, the star
            "tap 600 400\n"   // stamped
+           "tap 102 640\n"   // the image brush toggle
+           "wait 3\n"
+           "screenshot "
+        << (shots / "picture_tools_brushes.png").string()
+        << "\n"
+           "tap 700 90\n"    // back to the round brush
            "tap 102 813\n"   // the pattern toggle
            "tap 864 1037\n"  // the second pattern, checks
            "drag 1100 250 1900 250 10\n"
