@@ -251,7 +251,7 @@ void BuildMenu(engine::Scene& scene) {
     // The services that live as long as the app; a later copy removes itself.
     scene.CreateObject("Time Manager").AddComponent<PlenkoGames::TimeManager::TimeManager>();
     // The consent flow lives on the ads root, once per launch.
-    AddAdsRoot(scene).gameObject().AddComponent<Plenko::CMP::Gdpr>();
+    AddAdsRoot(scene, AdsAccountSettings()).gameObject().AddComponent<Plenko::CMP::Gdpr>();
     // The menu's banner sits in the bottom margin, where the spinner turned.
     auto& firstAds = scene.CreateObject("Load Ads First").AddComponent<LoadAdsFirst>();
     firstAds.useBanner = true;
