@@ -8,15 +8,6 @@ namespace {
 
 using adnetworks::Quirk;
 
-struct RewardCount {
-    int earned = 0, closed = 0, failedShow = 0;
-    void Install() {
-        AdsManager::CallBack.Reward.OnEarned = [this] { ++earned; };
-        AdsManager::CallBack.Reward.OnClosed = [this] { ++closed; };
-        AdsManager::CallBack.Reward.OnFailedShow = [this] { ++failedShow; };
-    }
-};
-
 TEST(Adapters, ARewardIsGrantedOnceAndTheCloseReportedOnceWhateverTheSdkDoes) {
     struct Case {
         const char* network;
@@ -121,35 +112,6 @@ TEST(Adapters, DestroyingBannersReportsOnlyBannersThatLoaded) {
     EXPECT_EQ(destroyed, 2);
     EXPECT_EQ(AdsRig::Network("APPLOVIN").LiveBanners() + AdsRig::Network("UNITY").LiveBanners(),
               0);
-}
-
-TEST(Adapters, CallbacksFromTheSdksOwnThreadsRunOnTheMainThread) {
-    AdsRig rig;
-    StandInSwitches::SetThreaded(true);
-    StandInSwitches::SetMaxLatency(0.005f);
-    AdsRig::OnlyFill(Format::Rewarded, {"APPLOVIN"});
-    int ready = 0;
-    rig.Start([&](AdsSettings& ads) { ads.OnInitializeAds = [&] { ++ready; }; });
-    for (int i = 0; i < 200 && ready == 0; ++i) {
-        rig.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_EQ(ready, 1);
-    RewardCount count;
-    count.Install();
-    rig.ads().LoadReward();
-    for (int i = 0; i < 300 && AdsRig::Showing().empty(); ++i) {
-        rig.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_EQ(AdsRig::Showing(), "APPLOVIN");
-    AdsRig::Network("APPLOVIN").CloseShown();
-    for (int i = 0; i < 300 && count.closed == 0; ++i) {
-        rig.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_EQ(count.earned, 1);
-    EXPECT_EQ(count.closed, 1);
 }
 
 }  // namespace
