@@ -152,15 +152,22 @@ void StandInNetwork::LoadBanner(const std::shared_ptr<Banner>& banner,
                                 std::function<void(Outcome)> result, bool alwaysFill) {
     const Outcome outcome = alwaysFill ? Outcome::Fill : OutcomeFor(Format::Banner, banner->unit);
     const std::string network = name_;
+    if (CreativePresenter::current)
+        CreativePresenter::current->RequestBanner(banner->id, banner->top);
     After(NextLatency(), [banner, outcome, result, network] {
         if (banner->destroyed) return;
-        if (outcome == Outcome::Fill) {
-            banner->loaded = true;
-            OnMain([banner, network] {
-                if (!banner->destroyed && banner->visible && CreativePresenter::current)
-                    CreativePresenter::current->ShowBanner(banner->id, network, banner->top);
-            });
-        }
+        const bool filled = outcome == Outcome::Fill;
+        if (filled) banner->loaded = true;
+        OnMain([banner, network, filled] {
+            CreativePresenter* presenter = CreativePresenter::current;
+            if (banner->destroyed || !presenter) return;
+            if (!filled)
+                presenter->RemoveBanner(banner->id);
+            else if (banner->visible)
+                presenter->ShowBanner(banner->id, network, banner->top);
+            else
+                presenter->SetBannerVisible(banner->id, false);  // loaded, kept hidden
+        });
         result(outcome);
     });
 }

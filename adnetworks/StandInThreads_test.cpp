@@ -55,6 +55,7 @@ class ThreadRecordingPresenter final : public CreativePresenter {
 public:
     void ShowFullScreen(const std::string&, Format, float, std::function<void()>) override {}
     void RemoveFullScreen() override {}
+    void RequestBanner(int, bool) override {}
     void ShowBanner(int id, const std::string& network, bool top) override {
         drawnOn = std::this_thread::get_id();
         shown = std::to_string(id) + " " + network + (top ? " top" : " bottom");
