@@ -71,6 +71,7 @@ TEST(AdsFlow, ConsentThenBannerThenAnInterstitialThatClosesAndThePageStillPaints
     EXPECT_GT(stroke[0], 200);
     EXPECT_LT(stroke[1], 80) << "a red stroke on the page after the ad";
     EXPECT_NE(PixelAt(paint, 640, 230), kAdBlue) << "the ad is gone";
+    EXPECT_NE(PixelAt(paint, 400, 760), kBannerYellow) << "the menu's banner stayed behind";
 
     auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
     EXPECT_EQ(store->GetInt("IABTCF_gdprApplies", -1), 1);
