@@ -67,6 +67,40 @@ TEST(Adapters, AnInterstitialWhoseCloseNeverComesIsClosedByTheWatchdog) {
     EXPECT_TRUE(log.Contains("AdMob interstitial closed without a report; closing it here."));
 }
 
+// The watchdog every adapter shares closes each network's interstitial once,
+// with that network's warning.
+TEST(Adapters, EachNetworksInterstitialWithoutACloseReportIsClosedOnceByTheWatchdog) {
+    struct Case {
+        const char* network;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"APPLOVIN", "MAX interstitial hidden without a report; closing it here."},
+        {"UNITY", "Unity Ads interstitial ended without a report; closing it here."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.network);
+        engine::LogCapture log;
+        AdsRig rig;
+        AdsRig::OnlyFill(Format::Interstitial, {c.network});
+        StandInSwitches::SetQuirk(c.network, Quirk::CloseNeverFires);
+        rig.Start([&](AdsSettings& ads) { ads.Units.InterstitialFirst = c.network; });
+        int closed = 0, failed = 0;
+        AdsManager::CallBack.Interstitial.OnClosed = [&] { ++closed; };
+        AdsManager::CallBack.Interstitial.OnFailedShow = [&] { ++failed; };
+        rig.ads().LoadInterstitial();
+        rig.Frames(30);
+        rig.ads().ShowInterstitial();
+        rig.Frames(2);
+        ASSERT_EQ(AdsRig::Showing(), c.network);
+        AdsRig::Network(c.network).CloseShown();
+        rig.Frames(150);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(failed, 0);
+        EXPECT_TRUE(log.Contains(c.warning));
+    }
+}
+
 TEST(Adapters, OnlyAPurposeStringOfExactlyZeroRefusesConsent) {
     struct Case {
         const char* name;
