@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Theme.h"
 
@@ -95,7 +96,12 @@ AdCreatives::Banner& AdCreatives::Entry(int id, bool top) {
 }
 
 SceneObject& AdCreatives::Layer() {
-    if (!layer_) layer_ = &OverlayCanvas("Ad Creatives", kCreativeOrder);
+    if (!layer_) {
+        layer_ = &OverlayCanvas("Ad Creatives", kCreativeOrder);
+        // As the screens' controls scale: a banner keeps its size beside them
+        // on every window shape rather than growing with the width alone.
+        layer_->GetComponent<engine::CanvasScaler>()->scaling = FitInside({1280, 720}, {720, 1280});
+    }
     return *layer_;
 }
 

@@ -3,6 +3,7 @@
 // button after a few seconds, and a painting screen that still paints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -85,7 +86,7 @@ TEST(AdsFlow, ConsentThenBannerThenAnInterstitialThatClosesAndThePageStillPaints
 TEST(AdsFlow, TheMenuKeepsClearOfItsBannerAtEveryWindowShape) {
     struct Case {
         int width, height;
-        float bannerWidth, bannerHeight;  // units of the creatives' 1280-wide layer
+        float bannerWidth, bannerHeight;  // units of the creatives' layer
     };
     const Case cases[] = {
         {1280, 800, 728, 90},
@@ -119,7 +120,9 @@ TEST(AdsFlow, TheMenuKeepsClearOfItsBannerAtEveryWindowShape) {
         const engine::RgbaImage menu = scenario::ReadScreenshot(shot);
         ASSERT_EQ(menu.width, c.width);
 
-        const float scale = c.width / 1280.0f;
+        // The creatives' layer scales as the screens' controls do.
+        const float w = float(c.width), h = float(c.height);
+        const float scale = h > w ? std::min(w / 720, h / 1280) : std::min(w / 1280, h / 720);
         const int bannerLeft = int(std::floor((c.width - c.bannerWidth * scale) / 2)) - 1;
         const int bannerRight = int(std::ceil((c.width + c.bannerWidth * scale) / 2)) + 1;
         const int stripTop = int(std::ceil(c.height - c.bannerHeight * scale));
