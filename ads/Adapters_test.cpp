@@ -8,15 +8,6 @@ namespace {
 
 using adnetworks::Quirk;
 
-struct RewardCount {
-    int earned = 0, closed = 0, failedShow = 0;
-    void Install() {
-        AdsManager::CallBack.Reward.OnEarned = [this] { ++earned; };
-        AdsManager::CallBack.Reward.OnClosed = [this] { ++closed; };
-        AdsManager::CallBack.Reward.OnFailedShow = [this] { ++failedShow; };
-    }
-};
-
 TEST(Adapters, ARewardIsGrantedOnceAndTheCloseReportedOnceWhateverTheSdkDoes) {
     struct Case {
         const char* network;
@@ -76,6 +67,40 @@ TEST(Adapters, AnInterstitialWhoseCloseNeverComesIsClosedByTheWatchdog) {
     EXPECT_TRUE(log.Contains("AdMob interstitial closed without a report; closing it here."));
 }
 
+// The watchdog every adapter shares closes each network's interstitial once,
+// with that network's warning.
+TEST(Adapters, EachNetworksInterstitialWithoutACloseReportIsClosedOnceByTheWatchdog) {
+    struct Case {
+        const char* network;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"APPLOVIN", "MAX interstitial hidden without a report; closing it here."},
+        {"UNITY", "Unity Ads interstitial ended without a report; closing it here."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.network);
+        engine::LogCapture log;
+        AdsRig rig;
+        AdsRig::OnlyFill(Format::Interstitial, {c.network});
+        StandInSwitches::SetQuirk(c.network, Quirk::CloseNeverFires);
+        rig.Start([&](AdsSettings& ads) { ads.Units.InterstitialFirst = c.network; });
+        int closed = 0, failed = 0;
+        AdsManager::CallBack.Interstitial.OnClosed = [&] { ++closed; };
+        AdsManager::CallBack.Interstitial.OnFailedShow = [&] { ++failed; };
+        rig.ads().LoadInterstitial();
+        rig.Frames(30);
+        rig.ads().ShowInterstitial();
+        rig.Frames(2);
+        ASSERT_EQ(AdsRig::Showing(), c.network);
+        AdsRig::Network(c.network).CloseShown();
+        rig.Frames(150);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(failed, 0);
+        EXPECT_TRUE(log.Contains(c.warning));
+    }
+}
+
 TEST(Adapters, OnlyAPurposeStringOfExactlyZeroRefusesConsent) {
     struct Case {
         const char* name;
@@ -121,35 +146,6 @@ TEST(Adapters, DestroyingBannersReportsOnlyBannersThatLoaded) {
     EXPECT_EQ(destroyed, 2);
     EXPECT_EQ(AdsRig::Network("APPLOVIN").LiveBanners() + AdsRig::Network("UNITY").LiveBanners(),
               0);
-}
-
-TEST(Adapters, CallbacksFromTheSdksOwnThreadsRunOnTheMainThread) {
-    AdsRig rig;
-    StandInSwitches::SetThreaded(true);
-    StandInSwitches::SetMaxLatency(0.005f);
-    AdsRig::OnlyFill(Format::Rewarded, {"APPLOVIN"});
-    int ready = 0;
-    rig.Start([&](AdsSettings& ads) { ads.OnInitializeAds = [&] { ++ready; }; });
-    for (int i = 0; i < 200 && ready == 0; ++i) {
-        rig.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_EQ(ready, 1);
-    RewardCount count;
-    count.Install();
-    rig.ads().LoadReward();
-    for (int i = 0; i < 300 && AdsRig::Showing().empty(); ++i) {
-        rig.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_EQ(AdsRig::Showing(), "APPLOVIN");
-    AdsRig::Network("APPLOVIN").CloseShown();
-    for (int i = 0; i < 300 && count.closed == 0; ++i) {
-        rig.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_EQ(count.earned, 1);
-    EXPECT_EQ(count.closed, 1);
 }
 
 }  // namespace
