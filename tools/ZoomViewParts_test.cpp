@@ -11,8 +11,8 @@
 #include "engine/render/MeshFilter.h"
 #include "tools/CreateMeshFullSize.h"
 #include "tools/PinchZoomBasic.h"
-#include "tools/ToolsTestScene_test.h"
 #include "tools/UPixelPerfectCamera.h"
+#include "tools/ZoomTestScene_test.h"
 
 namespace {
 
@@ -23,18 +23,7 @@ using engine::Vector3;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// The test window is 1280 x 800 (aspect 1.6); the main camera sits at z = -10.
-class ZoomViewPartsTest : public tools_testing::ToolsScene {
-protected:
-    ZoomViewPartsTest() { camera = engine::Camera::main(); }
-    void Place(float size, float x, float y) {
-        camera->orthographicSize = size;
-        camera->transform().SetPosition({x, y, -10});
-    }
-    Vector3 Position() const { return camera->transform().position(); }
-
-    engine::Camera* camera = nullptr;
-};
+using ZoomViewPartsTest = tools_testing::ZoomTestScene;
 
 TEST_F(ZoomViewPartsTest, PixelPerfectCameraGivesHalfTheScreenHeightInUnits) {
     struct Case {
@@ -121,49 +110,29 @@ protected:
         zoom->touchArea = true;
         Frame();
     }
-    static InputEvent FingerEvent(InputEventType type, int64_t id, float x, float y) {
-        return engine::PointerEvent(type, x, y, id);
-    }
-    // Two fingers from `from` to `to` pixels apart over one frame.
-    void Pinch(float from, float to) {
-        Frame({FingerEvent(InputEventType::FingerDown, 1, 640 - from / 2, 400),
-               FingerEvent(InputEventType::FingerDown, 2, 640 + from / 2, 400)});
-        Frame({FingerEvent(InputEventType::FingerMove, 1, 640 - to / 2, 400),
-               FingerEvent(InputEventType::FingerMove, 2, 640 + to / 2, 400)});
-        Frame({FingerEvent(InputEventType::FingerUp, 1, 640 - to / 2, 400),
-               FingerEvent(InputEventType::FingerUp, 2, 640 + to / 2, 400)});
-        Frame();
-    }
     // One finger moved by (dx, dy) screen pixels (y up) in one 0.02 s frame.
     void Drag(float dx, float dy) {
         Frame({FingerEvent(InputEventType::FingerDown, 1, 600, 400)});
         Frame({FingerEvent(InputEventType::FingerMove, 1, 600 + dx, 400 - dy)});
-        Frame({FingerEvent(InputEventType::FingerUp, 1, 600 + dx, 400 - dy)});
-        Frame();
+        Lift({1}, 600 + dx, 400 - dy);
     }
 
     PinchZoomBasic* zoom = nullptr;
 };
 
 TEST_F(PinchZoomBasicTest, PinchChangesOnlyTheSizeWithinItsLimits) {
-    struct Case {
-        const char* name;
-        float size, from, to, expected;
-    };
-    const Case cases[] = {
-        {"40 pixels outward", 50, 100, 140, 30},
-        {"never below the closest", 25, 100, 140, 10},
-        {"out to the largest, no recentring", 95, 140, 100, 100},
-        {"fingers on one point", 50, 0, 0, 50},
-        {"not a number from the touches", 50, 100, kNaN, 50},
-    };
-    for (const Case& c : cases) {
+    for (const tools_testing::PinchCase& c : tools_testing::kPinchCases) {
         SCOPED_TRACE(c.name);
         Place(c.size, 30, -40);  // outside the pan limits: a pinch does not clamp
         Pinch(c.from, c.to);
         EXPECT_EQ(camera->orthographicSize, c.expected);
         EXPECT_EQ(Position(), (Vector3{30, -40, -10}));
     }
+    // Out to the largest size: no recentring either.
+    Place(95, 30, -40);
+    Pinch(140, 100);
+    EXPECT_EQ(camera->orthographicSize, 100);
+    EXPECT_EQ(Position(), (Vector3{30, -40, -10}));
 }
 
 // A pan step is movement x speedPan (2) x the frame (0.02 s): 25 pixels are 1 unit.
