@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
@@ -20,8 +19,6 @@ using engine::InputEvent;
 using engine::InputEventType;
 using engine::Vector3;
 using gravlin_Tintwell::DrawMode;
-
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 class ZoomTest : public tools_testing::ZoomTestScene {
 protected:
