@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdNetworkPump.h"
 #include "ads/AdsAccount.h"
 #include "ads/AdsSettings.h"
 #include "ads/CanvasLoading.h"
@@ -46,7 +47,7 @@ engine::TextureHandle SpinnerTexture() {
 
 }  // namespace
 
-AdsSettings& AddAdsRoot(engine::Scene& scene) {
+AdsSettings& AddAdsRoot(engine::Scene& scene, const AdsAccount& account) {
     engine::SceneObject& spinner = scene.CreateTemplate("Canvas Loading");
     spinner.AddComponent<engine::Canvas>().sortingOrder = 50;
     spinner.AddComponent<engine::CanvasScaler>();
@@ -59,7 +60,8 @@ AdsSettings& AddAdsRoot(engine::Scene& scene) {
 
     engine::SceneObject& root = scene.CreateObject("Ads Settings");
     auto& settings = root.AddComponent<AdsSettings>();
-    ApplyAdsAccount(settings);
+    ApplyAdsAccount(settings, account);
     settings.canvasLoadingTemplate = &spinner;
+    root.AddComponent<AdNetworkPump>();
     return settings;
 }

@@ -25,6 +25,9 @@ using engine::TopLeft;
 
 constexpr float kZoomButton = 80, kGap = 12;
 constexpr int kColumnButtons = 4;
+// The save and share buttons stand 16 from the right, 96 wide; the column
+// stands 16 to their left, as a short wide window has no room under them.
+constexpr float kFromRight = 16 + 96 + 16;
 // The camera's resting size (the whole sheet) and four times closer at most;
 // each button press is a quarter of the way, so two presses are 2x and three 4x.
 constexpr float kRestSize = 5, kClosestSize = kRestSize / 4;
@@ -76,8 +79,8 @@ SceneObject& AddZoomControls(SceneObject& controls, engine::Camera& camera,
     // and the column still clears both.
     const float height = kColumnButtons * kZoomButton + (kColumnButtons - 1) * kGap;
     const float middle = (PaintingLayout::kPaletteHeight - PaintingLayout::kBarHeight) / 2;
-    SceneObject& column = engine::UiObject("Zoom Buttons", controls,
-                                           At({1, 0.5f}, {-16, middle}, {kZoomButton, height}));
+    SceneObject& column = engine::UiObject(
+        "Zoom Buttons", controls, At({1, 0.5f}, {-kFromRight, middle}, {kZoomButton, height}));
     const auto place = [](int row) {
         return TopLeft(0, float(row) * (kZoomButton + kGap), kZoomButton, kZoomButton);
     };

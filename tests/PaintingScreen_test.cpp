@@ -265,9 +265,10 @@ TEST(PaintingScreen, APageShowsWholeBetweenTheBarsAndADabStaysRound) {
     EXPECT_LE(std::abs(width - height), 1) << width << " x " << height;
 
     // The ink: its first and last rows on the canvas, between the bars
-    // (top bar to y 111, palette from y 712), with paper rows around it.
+    // (top bar to y 111, palette from y 712), with paper rows around it; left
+    // of the zoom buttons (from x 1072), whose mode icon is dark.
     const auto inked = [&](int y) {
-        for (int x = 0; x < shot.width; ++x) {
+        for (int x = 0; x < 1064; ++x) {
             const Rgba p = scenario::PixelAt(shot, x, y);
             if (p[0] < 128 && p[1] < 128 && p[2] < 128) return true;
         }
@@ -327,13 +328,15 @@ TEST(PaintingScreen, TheScreenShowsExactlyTheStoredCanvas) {
     ASSERT_EQ(screen.width, 2048);
     ASSERT_EQ(screen.height, 1280);
 
-    // The bars cover rows 0..179 and 1139..1279, the zoom buttons columns 1894..2021.
-    const size_t row = 2048 * 4, besideZoomButtons = 1893 * 4;
+    // The bars cover rows 0..179 and 1139..1279; the picture tools' column
+    // lies over the sheet's left edge up to column 179, the zoom buttons over
+    // the columns 1715..1843, the save and share buttons those from 1868 on.
+    const size_t row = 2048 * 4, left = 184 * 4, right = 1710 * 4;
     int differingRows = 0;
     for (size_t y = 181; y < 1138; ++y)
-        if (!std::equal(screen.pixels.begin() + y * row,
-                        screen.pixels.begin() + y * row + besideZoomButtons,
-                        stored.pixels.begin() + y * row))
+        if (!std::equal(screen.pixels.begin() + y * row + left,
+                        screen.pixels.begin() + y * row + right,
+                        stored.pixels.begin() + y * row + left))
             ++differingRows;
     EXPECT_EQ(differingRows, 0);
     // And the picture is there: each colour, the fill and both erasers.

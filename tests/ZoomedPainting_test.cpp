@@ -12,7 +12,7 @@ namespace {
 using scenario::Rgba;
 
 // At 2048 x 1280 the sheet fills the window unzoomed, one screen pixel a sheet
-// pixel (rows from the top in both). The zoom buttons float at x 1894..2022:
+// pixel (rows from the top in both). The zoom buttons float at x 1715..1843:
 // in at y 438, whole picture at 733, zoom mode at 880; the hint's OK at
 // (1024, 765). Reference units are 1.6 pixels.
 //
@@ -38,13 +38,13 @@ TEST(ZoomedPainting, ToolsLandUnderThePointerAt2xAnd4x) {
         "screenshot " +
         (shots / "zoom_1x.png").string() +
         "\n"
-        "tap 1958 438\n"  // zoom in twice: 2x
-        "tap 1958 438\n"
-        "tap 1958 880\n"  // zoom mode
+        "tap 1779 438\n"  // zoom in twice: 2x
+        "tap 1779 438\n"
+        "tap 1779 880\n"  // zoom mode
         "wait 2\n"
         "tap 1024 765\n"  // the hint's OK
         "drag 1000 600 1400 600 8\n"
-        "tap 1958 880\n"  // zoom mode off: the line again
+        "tap 1779 880\n"  // zoom mode off: the line again
         "tap 563 1210\n"  // green
         "drag 400 400 900 300 8\n"
         "tap 973 1210\n"  // blue: a short line inside the box, kept through the 4x fill

@@ -2,10 +2,9 @@
 // paper around a tap up to the pixels more opaque than its threshold:
 //
 // - Every pixel the fill cannot take (any channel above the threshold) becomes
-//   opaque black, like the line's core. The renderer's soft edge runs through every opacity, and the
-//   part above the threshold would stay unpainted, showing as a light seam
-//   between a dark fill and its outline. Below the threshold the edge is kept:
-//   the fill paints under it.
+//   opaque black, like the line's core. The renderer's soft edge runs through every opacity, and
+//   the part above the threshold would stay unpainted, showing as a light seam between a dark fill
+//   and its outline. Below the threshold the edge is kept: the fill paints under it.
 // - An area of paper the fill could take but a finger cannot (fewer than
 //   MIN_AREA pixels, or no fully clear pixel for a tap to land on: slivers
 //   inside line crossings) becomes line: it would stay white for ever.
