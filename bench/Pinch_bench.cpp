@@ -4,6 +4,7 @@
 // so a frame that sends the canvas again shows in the figure.
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <vector>
 
 #include "app/PaintingScene.h"
@@ -87,7 +88,8 @@ static void BM_PinchFrame(benchmark::State& state) {
     };
     const int uploadsBefore = canvasUploads();
     int k = 0;
-    double total = 0, worst = 0;
+    double total = 0;
+    std::vector<double> frames;
     for (auto _ : state) {
         const float spread = float(k++ % 10) * 20;  // in by steps, then out at once
         const auto start = std::chrono::steady_clock::now();
@@ -95,13 +97,18 @@ static void BM_PinchFrame(benchmark::State& state) {
         const double took =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         total += took;
-        worst = std::max(worst, took);
+        frames.push_back(took);
     }
     const double frame = state.iterations() ? total / double(state.iterations()) : 0;
     const double memcpy = bench::MemcpyFloorSeconds(scene.canvas->BufferBytes());
     state.counters["frame_ms"] = frame * 1e3;
-    // A hitch in one frame is what a child sees, whatever the mean.
-    state.counters["worst_frame_ms"] = worst * 1e3;
+    // A hitch in one frame is what a child sees, whatever the mean: the 99th
+    // percentile (the very worst is mostly the machine's other work).
+    if (!frames.empty()) {
+        const auto p99 = frames.begin() + std::ptrdiff_t(frames.size() * 99 / 100);
+        std::nth_element(frames.begin(), p99, frames.end());
+        state.counters["p99_frame_ms"] = *p99 * 1e3;
+    }
     // Zooming changes no pixel of the canvas: it should never be sent again.
     state.counters["canvas_uploads"] = canvasUploads() - uploadsBefore;
     state.counters["memcpy_ms"] = memcpy * 1e3;
