@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "adnetworks/NativePreferences.h"
 #include "ads/AdsTestRig_test.h"
 
@@ -153,6 +155,34 @@ TEST(Adapters, DestroyingBannersReportsOnlyBannersThatLoaded) {
 
 namespace adstest {
 namespace {
+
+// A page opened while the menu's banner is still loading: the banner must not
+// turn up later over the painting screen.
+TEST(Adapters, ABannerDestroyedWhileLoadingNeverShows) {
+    struct Case {
+        const char* network;
+        std::function<void()> load, destroy;
+    };
+    const Case cases[] = {
+        {"ADMOB", [] { AdmobAds::instance->LoadBannerBottom(); },
+         [] { AdmobAds::instance->DestroyBanner(); }},
+        {"APPLOVIN", [] { Applovin::instance->LoadBannerBottom(); },
+         [] { Applovin::instance->DestroyBanner(); }},
+        {"UNITY", [] { UnityAds::instance->LoadBannerBottom(); },
+         [] { UnityAds::instance->DestroyBanner(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.network);
+        AdsRig rig;
+        AdsRig::OnlyFill(Format::Banner, {c.network});
+        rig.Start();
+        c.load();
+        c.destroy();
+        rig.Frames(30);
+        EXPECT_EQ(AdsRig::Network(c.network).LiveBanners(), 0);
+        EXPECT_FALSE(Applovin::CekBanner);
+    }
+}
 
 TEST(Adapters, APageLoadingTheNextInterstitialWhileOneIsUpKeepsTheNewOne) {
     AdsRig rig;

@@ -76,8 +76,10 @@ void Applovin::HideBanner() {
     if (CekBanner) sdk_->HideBanner(_Banner);
 }
 void Applovin::DestroyBanner() {
-    if (!CekBanner) return;
+    // A banner still loading goes too, or it would turn up on the next screen;
+    // only one that loaded is reported.
     sdk_->DestroyBanner(_Banner);
+    if (!CekBanner) return;
     CekBanner = false;
     AdapterReports::BannerDestroyed();
 }

@@ -65,9 +65,10 @@ void UnityAds::HideBannerAd() {
     sdk_->HideBanner(false);
 }
 void UnityAds::DestroyBanner() {
-    if (!sdk_->IsBannerLoaded()) return;
+    // As for the other networks: a banner still loading goes too, unreported.
+    const bool loaded = sdk_->IsBannerLoaded();
     sdk_->HideBanner(true);
-    AdapterReports::BannerDestroyed();
+    if (loaded) AdapterReports::BannerDestroyed();
 }
 
 void UnityAds::LoadInterstitial() {
