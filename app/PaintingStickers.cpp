@@ -150,16 +150,11 @@ public:
             turn->SetValueWithoutNotify(stickers::SliderAngle(sticker.transform().localRotation));
     }
 
-protected:
-    // A selected text sticker takes the colour the child picks on the palette.
-    void OnUpdate() override {
-        if (!canvas) return;
-        const engine::Color32 now = canvas->paintColor;
-        const bool changed = !(now == lastColor_);
-        lastColor_ = now;
-        if (!changed) return;
+    // A selected text sticker takes every colour the child chooses on the
+    // palette, with the picker or the sampler, even the one already in use.
+    void OnPaintColor(engine::Color32 chosen) {
         if (stickers::EditText* text = SelectedText())
-            text->SetColor({now.r / 255.0f, now.g / 255.0f, now.b / 255.0f, 1});
+            text->SetColor({chosen.r / 255.0f, chosen.g / 255.0f, chosen.b / 255.0f, 1});
     }
 
 private:
@@ -171,7 +166,6 @@ private:
         return canvas && canvas->drawMode == DrawMode::Image && images ? images->SelectedImage()
                                                                        : nullptr;
     }
-    engine::Color32 lastColor_{};
 };
 
 SceneObject& Layer(SceneObject& stickerCanvas, const char* name) {
@@ -232,6 +226,7 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
     field.onValueChanged.Add([panelRef](const std::string& value) {
         if (panelRef) panelRef->OnText(stickers::CleanStickerText(value));
     });
+    field.characterLimit = int(stickers::kMaxStickerTextLength);
     panel.field = &field;
     engine::Ref<SceneObject> cardRef = &card;
     PressIconButton("Close Stickers", card, TopLeft(kCardW - 16 - 64, 20, 64, 64),
@@ -267,6 +262,9 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
         });
     }
 
+    screen.canvas->onPaintColorSet.Add([panelRef](engine::Color32 chosen) {
+        if (panelRef) panelRef->OnPaintColor(chosen);
+    });
     texts.onSelected = [panelRef](stickers::EditText& s) {
         if (panelRef) panelRef->Show(s);
     };
