@@ -126,6 +126,8 @@ template <class Values, class ReadRest>
 std::optional<std::vector<Values>> LoadLayer(const engine::SettingsStore& store,
                                              std::string_view word, std::string_view artworkKey,
                                              const Values& templ, ReadRest&& readRest) {
+    // Some ten reads a sticker: one snapshot of the store, not one lock a key.
+    const engine::SettingsStore::ReadTogether together(store);
     const int count = StoredCount(store, word, artworkKey);
     if (count == 0) return std::nullopt;
     std::vector<Values> layer;
