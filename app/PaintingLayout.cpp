@@ -128,6 +128,17 @@ void PaintingLayout::Apply(bool upright, float width) {
         place = samplerWide_;
         place.anchoredPosition.y += paletteHeight - kPaletteHeight;
     }
+    for (const Kept& kept : abovePalette_) {
+        if (!kept.object) continue;
+        engine::RectLayout& place = LayoutOf(*kept.object);
+        place = kept.wide;
+        place.anchoredPosition.y += paletteHeight - kPaletteHeight;
+    }
+}
+
+void PaintingLayout::KeepAbovePalette(engine::SceneObject& object) {
+    abovePalette_.push_back({&object, LayoutOf(object)});
+    appliedUpright_ = -1;  // placed at the next update
 }
 
 void PaintingLayout::VisitRefs(engine::RefVisitor& visit) {
@@ -136,5 +147,6 @@ void PaintingLayout::VisitRefs(engine::RefVisitor& visit) {
     visit(modes);
     visit(swatches);
     visit(samplerCard);
+    for (Kept& kept : abovePalette_) visit(kept.object);
     for (Kept& kept : topRow_) visit(kept.object);
 }

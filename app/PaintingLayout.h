@@ -25,6 +25,9 @@ public:
 
     // The palette's height for that way of holding the window.
     static float PaletteHeight(bool upright);
+    // Keeps a panel built for the wide palette just above the palette
+    // whichever way the window is held.
+    void KeepAbovePalette(engine::SceneObject& object);
     void VisitRefs(engine::RefVisitor& visit) override;
 
 protected:
@@ -41,6 +44,7 @@ private:
     int FlowTopBar(float width);
 
     std::vector<Kept> topRow_;  // in their wide order, left to right
+    std::vector<Kept> abovePalette_;
     engine::RectLayout modesWide_, samplerWide_;
     int appliedUpright_ = -1;
     float appliedWidth_ = -1;

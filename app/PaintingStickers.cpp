@@ -101,6 +101,7 @@ public:
         stickers::EditText& sticker = texts->AddSticker(index);
         if (field && !field->text().empty()) sticker.OnWriteText(field->text());
         Show(sticker);
+        MakeWay();
     }
 
     void OnPicture(int index) {
@@ -113,6 +114,7 @@ public:
         }
         EnterMode(DrawMode::Image);
         Show(images->AddSticker(index));
+        MakeWay();
     }
 
     void OnText(const std::string& value) {
@@ -158,6 +160,11 @@ public:
     }
 
 private:
+    // The panel lies over the middle of the screen, where a new sticker
+    // appears: it closes, so the child sees the sticker and its handles at
+    // once. Opened again, it changes the selected sticker.
+    void MakeWay() { gameObject().SetActive(false); }
+
     stickers::EditText* SelectedText() const {
         return canvas && canvas->drawMode == DrawMode::Text && texts ? texts->SelectedText()
                                                                      : nullptr;
@@ -200,6 +207,8 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
                          At({0.5f, 0}, {0, PaintingLayout::kPaletteHeight + 12}, {kCardW, kCardH}));
     AddCard(card, theme.background);
     card.SetActive(false);
+    if (auto* layout = engine::Engine::FindObjectOfType<PaintingLayout>())
+        layout->KeepAbovePalette(card);
     StickerPanel& panel = card.AddComponent<StickerPanel>();
     panel.canvas = screen.canvas;
     panel.texts = &texts;

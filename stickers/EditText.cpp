@@ -36,17 +36,9 @@ void EditText::SetColor(engine::Color color) {
 
 void EditText::OnChangeColor() {
     const engine::Color start = text ? text->color : engine::Color{0, 0, 0, 1};
-    engine::Ref<EditText> self = this;
     // Without a picker on the screen nothing opens, and nothing needs to.
-    engine::ColorPicker::Open(
-        start, kPickerTitle,
-        [self](engine::Color c) {
-            if (self) self->SetColor(c);
-        },
-        [self](engine::Color c) {
-            if (self) self->ColorFinished(c);
-        },
-        false);
+    engine::ColorPicker::OpenFor(*this, start, kPickerTitle, &EditText::SetColor,
+                                 &EditText::ColorFinished, false);
 }
 
 TextStickerValues EditText::Read() const {
