@@ -21,13 +21,11 @@ public:
     engine::Ref<engine::SceneObject> topBar, palette;
     engine::Ref<engine::SceneObject> modes;  // the top bar's child that moves to the second row
     std::vector<engine::Ref<engine::SceneObject>> swatches;
-    engine::Ref<engine::SceneObject> samplerCard;  // kept just above the palette
+    engine::Ref<engine::SceneObject> samplerCard;                // kept just above the palette
+    std::vector<engine::Ref<engine::SceneObject>> abovePalette;  // so are these cards
 
     // The palette's height for that way of holding the window.
     static float PaletteHeight(bool upright);
-    // Keeps a panel built for the wide palette just above the palette
-    // whichever way the window is held.
-    void KeepAbovePalette(engine::SceneObject& object);
     void VisitRefs(engine::RefVisitor& visit) override;
 
 protected:
@@ -44,8 +42,8 @@ private:
     int FlowTopBar(float width);
 
     std::vector<Kept> topRow_;  // in their wide order, left to right
-    std::vector<Kept> abovePalette_;
     engine::RectLayout modesWide_, samplerWide_;
+    std::vector<engine::RectLayout> abovePaletteWide_;
     int appliedUpright_ = -1;
     float appliedWidth_ = -1;
 };

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "app/AppContent.h"
+#include "app/AppSounds.h"
 #include "app/ButtonAnimation.h"
 #include "app/PaintingLayout.h"
 #include "app/PaintingScene.h"
+#include "app/SfxPlayer.h"
 #include "app/UiKit.h"
 #include "artwork/PageCatalog.h"
 #include "artwork/SaveLoad.h"
@@ -100,6 +102,7 @@ public:
         EnterMode(DrawMode::Text);
         stickers::EditText& sticker = texts->AddSticker(index);
         if (field && !field->text().empty()) sticker.OnWriteText(field->text());
+        PlaySfxIfLoaded(kSoundSticker);
         Show(sticker);
         MakeWay();
     }
@@ -113,6 +116,7 @@ public:
             }
         }
         EnterMode(DrawMode::Image);
+        PlaySfxIfLoaded(kSoundSticker);
         Show(images->AddSticker(index));
         MakeWay();
     }
@@ -208,7 +212,7 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
     AddCard(card, theme.background);
     card.SetActive(false);
     if (auto* layout = engine::Engine::FindObjectOfType<PaintingLayout>())
-        layout->KeepAbovePalette(card);
+        layout->abovePalette.push_back(&card);
     StickerPanel& panel = card.AddComponent<StickerPanel>();
     panel.canvas = screen.canvas;
     panel.texts = &texts;
