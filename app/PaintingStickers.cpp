@@ -166,8 +166,15 @@ public:
 private:
     // The panel lies over the middle of the screen, where a new sticker
     // appears: it closes, so the child sees the sticker and its handles at
-    // once. Opened again, it changes the selected sticker.
-    void MakeWay() { gameObject().SetActive(false); }
+    // once. Opened again, it changes the selected sticker. It closes at the
+    // end of the frame, after the pressed button has given its feedback.
+    void MakeWay() { makeWay_ = true; }
+
+    void OnLateUpdate() override {
+        if (!makeWay_) return;
+        makeWay_ = false;
+        gameObject().SetActive(false);
+    }
 
     stickers::EditText* SelectedText() const {
         return canvas && canvas->drawMode == DrawMode::Text && texts ? texts->SelectedText()
@@ -177,6 +184,7 @@ private:
         return canvas && canvas->drawMode == DrawMode::Image && images ? images->SelectedImage()
                                                                        : nullptr;
     }
+    bool makeWay_ = false;
 };
 
 SceneObject& Layer(SceneObject& stickerCanvas, const char* name) {
