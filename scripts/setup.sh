@@ -12,7 +12,7 @@ packages=(
     clang clang-format libclang-rt-dev   # the fuzzer runtime of the release's clang
     librsvg2-bin desktop-file-utils appstream python3
     fonts-comic-neue fonts-sil-andika fonts-font-awesome fonts-dejavu-core
-    fonts-lobster fonts-quicksand
+    fonts-lobster fonts-quicksand fonts-symbola  # emoji and symbols the sticker fonts lack
 )
 
 updated=""
