@@ -27,6 +27,21 @@ std::optional<ScreenImage> CaptureScreen() {
     return image;
 }
 
+ScreenCaptureRequest::ScreenCaptureRequest(std::vector<uint8_t> buffer) {
+    if (engine::SceneRenderer* renderer = engine::SceneRenderer::Current()) {
+        frame_ = renderer->RequestFramePixels();
+        frame_->rgba = std::move(buffer);
+    }
+}
+
+ScreenCaptureRequest::~ScreenCaptureRequest() = default;
+
+std::optional<ScreenImage> ScreenCaptureRequest::Take() {
+    std::shared_ptr<engine::FramePixels> frame = std::move(frame_);
+    if (!frame || !frame->read) return CaptureScreen();
+    return ScreenImage{frame->width, frame->height, std::move(frame->rgba)};
+}
+
 bool WriteScreenPng(const ScreenImage& image, const std::filesystem::path& file) {
     try {
         auto png = engine::EncodePngRgb(image.rgba, image.width, image.height,

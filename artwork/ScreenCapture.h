@@ -1,11 +1,36 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "artwork/ExportPlatform.h"
 
+namespace engine {
+struct FramePixels;
+}
+
 namespace artwork {
+
+// The screen of the frame being made. Made in a tap's handler (before the
+// frame is drawn) and taken at the end of that frame, it holds the frame as the
+// window was about to show it: one read back and no second draw, so a save
+// holds up the main thread for the read only. Made too late for the frame's
+// read, or without a frame loop that serves it, Take falls back to
+// CaptureScreen. `buffer` is memory to read into (see GallerySaver::SpareBuffer).
+class ScreenCaptureRequest {
+public:
+    explicit ScreenCaptureRequest(std::vector<uint8_t> buffer = {});
+    ~ScreenCaptureRequest();
+    ScreenCaptureRequest(const ScreenCaptureRequest&) = delete;
+    ScreenCaptureRequest& operator=(const ScreenCaptureRequest&) = delete;
+
+    // At the end of the frame; once.
+    std::optional<ScreenImage> Take();
+
+private:
+    std::shared_ptr<engine::FramePixels> frame_;
+};
 
 // The whole window as it looks at the end of this frame. Its alpha bytes mean
 // nothing and are left as read (forcing them would cost the main thread a pass

@@ -23,9 +23,10 @@ void SharePicture::sendShare() {
 }
 
 engine::Routine SharePicture::Share() {
+    artwork::ScreenCaptureRequest capture;  // read as this frame is drawn
     co_await engine::WaitForEndOfFrame{};
     const artwork::ExportPlatform& platform = artwork::ExportPlatform::Current();
-    std::optional<artwork::ScreenImage> shot = artwork::CaptureScreen();
+    std::optional<artwork::ScreenImage> shot = capture.Take();
     if (!shot || platform.cacheFolder.empty()) co_return;
     const std::filesystem::path file = platform.cacheFolder / artwork::kSharedFileName;
     if (!artwork::WriteScreenPng(*shot, file)) co_return;

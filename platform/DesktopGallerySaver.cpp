@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "artwork/ScreenCapture.h"
 #include "engine/core/Engine.h"
@@ -57,15 +58,19 @@ GalleryPermission DesktopGallerySaver::SaveImage(artwork::ScreenImage image,
     std::erase_if(running_, [](const std::shared_future<bool>& f) {
         return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    auto pixels = std::make_shared<const artwork::ScreenImage>(std::move(image));
+    auto pixels = std::make_shared<artwork::ScreenImage>(std::move(image));
+    const auto write = [pixels, file, spare = spare_] {
+        const bool written = artwork::WriteScreenPng(*pixels, file);
+        const std::lock_guard lock(spare->mutex);
+        if (spare->bytes.capacity() < pixels->rgba.capacity()) spare->bytes.swap(pixels->rgba);
+        return written;
+    };
     std::shared_future<bool> work;
     try {
-        work = std::async(std::launch::async, [pixels, file] {
-                   return artwork::WriteScreenPng(*pixels, file);
-               }).share();
+        work = std::async(std::launch::async, write).share();
     } catch (const std::system_error&) {  // no thread to spare: save here
         std::promise<bool> now;
-        now.set_value(artwork::WriteScreenPng(*pixels, file));
+        now.set_value(write());
         work = now.get_future().share();
     }
     running_.push_back(work);
@@ -82,6 +87,11 @@ void DesktopGallerySaver::OpenSettings() {
     ++settingsOpened_;
     engine::Log::Info(std::string("Gallery access is the setting \"") + kGalleryPermissionKey +
                       "\": 1 allows it");
+}
+
+std::vector<uint8_t> DesktopGallerySaver::SpareBuffer() {
+    const std::lock_guard lock(spare_->mutex);
+    return std::exchange(spare_->bytes, {});
 }
 
 void DesktopGallerySaver::WaitForSaves() {

@@ -12,6 +12,7 @@ packages=(
     clang clang-format libclang-rt-dev   # the fuzzer runtime of the release's clang
     librsvg2-bin desktop-file-utils appstream
     fonts-comic-neue fonts-sil-andika fonts-font-awesome fonts-dejavu-core
+    xdg-utils   # xdg-open: the app opens store links and the shared picture's folder with it
 )
 
 updated=""
