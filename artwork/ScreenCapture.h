@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -44,5 +46,11 @@ std::optional<ScreenImage> CaptureScreen();
 // (written beside it, synced, renamed). False, logged, with nothing left
 // behind, when it cannot. Safe on any thread.
 bool WriteScreenPng(const ScreenImage& image, const std::filesystem::path& file);
+
+// WriteScreenPng on a thread of its own (on this one when no thread can be
+// had), so that encoding and syncing never hold up a frame. `after` runs on
+// that thread once the write is over, with the image, to keep its memory.
+std::shared_future<bool> WriteScreenPngInBackground(ScreenImage image, std::filesystem::path file,
+                                                    std::function<void(ScreenImage&)> after = {});
 
 }  // namespace artwork

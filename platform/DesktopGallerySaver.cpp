@@ -1,7 +1,6 @@
 #include "platform/DesktopGallerySaver.h"
 
 #include <memory>
-#include <system_error>
 #include <utility>
 
 #include "artwork/ScreenCapture.h"
@@ -58,21 +57,11 @@ GalleryPermission DesktopGallerySaver::SaveImage(artwork::ScreenImage image,
     std::erase_if(running_, [](const std::shared_future<bool>& f) {
         return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    auto pixels = std::make_shared<artwork::ScreenImage>(std::move(image));
-    const auto write = [pixels, file, spare = spare_] {
-        const bool written = artwork::WriteScreenPng(*pixels, file);
-        const std::lock_guard lock(spare->mutex);
-        if (spare->bytes.capacity() < pixels->rgba.capacity()) spare->bytes.swap(pixels->rgba);
-        return written;
-    };
-    std::shared_future<bool> work;
-    try {
-        work = std::async(std::launch::async, write).share();
-    } catch (const std::system_error&) {  // no thread to spare: save here
-        std::promise<bool> now;
-        now.set_value(write());
-        work = now.get_future().share();
-    }
+    std::shared_future<bool> work = artwork::WriteScreenPngInBackground(
+        std::move(image), file, [spare = spare_](artwork::ScreenImage& written) {
+            const std::lock_guard lock(spare->mutex);
+            if (spare->bytes.capacity() < written.rgba.capacity()) spare->bytes.swap(written.rgba);
+        });
     running_.push_back(work);
     if (engine::Engine::HasCurrent()) {
         engine::Engine::Current().routines().Start(DeliverWhenDone(work, file, std::move(done)),

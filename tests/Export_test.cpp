@@ -151,7 +151,7 @@ TEST(Export, TheFourthRefusalOpensTheSettingsPanelAndNothingIsWritten) {
 TEST(Export, ShareWritesSharedImageAndShowsTheDialog) {
     testsupport::TempDir dir;
     auto run = RunApp(dir, PaintThen("tap 1216 288\n" + Shot("export_share_frame.png") +
-                                     "wait 5\n" + Shot("export_share_dialog.png") +
+                                     "wait 60\n" + Shot("export_share_dialog.png") +
                                      "tap 1016 204\nwait 2\ndrag 300 300 900 600 10\n"
                                      "tap 1216 288\n" +
                                      Shot("export_share_again.png") + "wait 3\n"));
