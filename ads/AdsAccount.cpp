@@ -1,5 +1,7 @@
 #include "ads/AdsAccount.h"
 
+#include "ads/AdsManager.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -34,6 +36,8 @@ const char* AdsUserAgent() {
 }
 
 void ApplyAdsAccount(AdsSettings& settings) {
+    PlenkoGames::AdsManager::AdsManager::networksOff =
+        std::string(FromEnvironment("TINTWELL_NO_ADS", "")) == "1";
     settings.jsonFileURL = FromEnvironment("TINTWELL_ADS_DOCUMENT_URL", kDocumentUrl);
     settings.Applovin.sdkKey = FromEnvironment("TINTWELL_APPLOVIN_SDK_KEY", kApplovinSdkKey);
     settings.Applovin.bannerId = kApplovinBanner;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdNetworkPump.h"
 #include "ads/AdsAccount.h"
 #include "ads/AdsSettings.h"
 #include "ads/CanvasLoading.h"
@@ -61,5 +62,6 @@ AdsSettings& AddAdsRoot(engine::Scene& scene) {
     auto& settings = root.AddComponent<AdsSettings>();
     ApplyAdsAccount(settings);
     settings.canvasLoadingTemplate = &spinner;
+    root.AddComponent<AdNetworkPump>();
     return settings;
 }

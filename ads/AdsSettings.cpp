@@ -102,7 +102,12 @@ void AdsSettings::OnLoadDataJson(const ::Units& units) {
 void AdsSettings::EndLoadingJson() {
     if (seams.crossPromoteEndLoadJson) seams.crossPromoteEndLoadJson();
     checkEndLoading = true;
-    if (!seams.consentAllowsAds || seams.consentAllowsAds()) OnEnd();
+    if (!seams.consentAllowsAds || seams.consentAllowsAds()) {
+        OnEnd();
+    } else if (seams.consentEndedWithoutAds && seams.consentEndedWithoutAds() &&
+               CanvasLoading::instance) {
+        CanvasLoading::instance->DestroySelf();
+    }
 }
 
 void AdsSettings::OnEnd() {

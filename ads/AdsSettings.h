@@ -77,6 +77,9 @@ public:
         // True when the consent flow reports consent obtained or no form to
         // show; empty means there is no consent flow, so ads may start.
         std::function<bool()> consentAllowsAds;
+        // True when the consent flow ended without ads this run: loading then
+        // ends without the spinner and without ad components.
+        std::function<bool()> consentEndedWithoutAds;
         // Attach the orchestrator and the image-promotion manager to the root.
         std::function<void(engine::SceneObject& root)> attachAdsManager;
         std::function<void(engine::SceneObject& root)> attachPromoteManager;

@@ -1,6 +1,9 @@
 #include "app/AppContent.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <system_error>
 
 #include "artwork/ArtworkThumbnail.h"
 #include "artwork/PageCatalog.h"
@@ -45,9 +48,15 @@ engine::TextureHandle BlankSheetThumbnail() {
 }
 
 engine::TextureHandle BlankSheet() {
-    // Decoded once: every painting scene asks for it.
-    static const engine::TextureHandle sheet =
-        artwork::LoadPngTexture(ContentDir() / "pages" / "blank_sheet.png", kBlankSheetName);
+    // Shared while a screen holds it, then freed like a page's outline: a
+    // full-size sheet kept for good would weigh on every other page.
+    static std::weak_ptr<engine::Texture2D> held;
+    engine::TextureHandle sheet = held.lock();
+    if (!sheet) {
+        sheet =
+            artwork::LoadPngTexture(ContentDir() / "pages" / "blank_sheet.png", kBlankSheetName);
+        held = sheet;
+    }
     return sheet;
 }
 
@@ -64,6 +73,19 @@ engine::TextureHandle MenuPicture(const char* name) {
 
 engine::TextureHandle ToolPicture(const char* name) {
     return artwork::LoadPngTexture(ContentDir() / "icons" / (std::string(name) + ".png"), name);
+}
+
+std::vector<engine::TextureHandle> ContentPictures(const char* folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(ContentDir() / folder, error))
+        if (entry.path().extension() == ".png") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<engine::TextureHandle> pictures;
+    for (const auto& file : files)
+        if (engine::TextureHandle picture = artwork::LoadPngTexture(file, file.stem().string()))
+            pictures.push_back(std::move(picture));
+    return pictures;
 }
 
 }  // namespace app

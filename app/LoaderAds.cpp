@@ -1,5 +1,9 @@
 #include "app/LoaderAds.h"
 
+#include "ads/AdsManager.h"
+
+using PlenkoGames::AdsManager::AdsManager;
+
 engine::Event<>& LoaderAds::bannerDestroyed() {
     static engine::Event<> event;
     return event;
@@ -11,11 +15,11 @@ engine::Event<>& LoaderAds::interstitialRequested() {
 }
 
 void LoaderAds::DestroyBanner() {
-    // Ads not built yet: AdsManager.instance->DestroyBanner() goes here.
+    if (AdsManager::instance) AdsManager::instance->DestroyBanner();
     bannerDestroyed().Invoke();
 }
 
 void LoaderAds::ShowInterstitial() {
-    // Ads not built yet: AdsManager.instance->ShowInterstitial() goes here.
+    if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
     interstitialRequested().Invoke();
 }

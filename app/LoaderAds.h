@@ -2,12 +2,9 @@
 
 #include "engine/core/Event.h"
 
-// The two ad calls the scene loaders make, in one place.
-//
-// There is no ad orchestrator yet, so neither call reaches an ad: they only
-// raise their event (tests and the debug scene listen). When the ads code
-// lands, each function body gets its call on the orchestrator's instance,
-// skipped while that instance is absent.
+// The two ad calls the scene loaders make, in one place: each reaches the
+// orchestrator, skipped while there is none, and raises its event (tests and
+// the debug scene listen).
 struct LoaderAds {
     // The banner goes when a load starts.
     static void DestroyBanner();

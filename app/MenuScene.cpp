@@ -3,6 +3,9 @@
 #include <string>
 
 #include "ads/AdsRoot.h"
+#include "ads/AdsSettings.h"
+#include "ads/Gdpr.h"
+#include "ads/LoadAdsFirst.h"
 #include "app/AppContent.h"
 #include "app/ButtonAnimation.h"
 #include "app/LoadingScene.h"
@@ -247,7 +250,12 @@ void BuildMenu(engine::Scene& scene) {
     scene.CreateObject("Page List").AddComponent<TextureColoring>().pageSource = LoadPages;
     // The services that live as long as the app; a later copy removes itself.
     scene.CreateObject("Time Manager").AddComponent<PlenkoGames::TimeManager::TimeManager>();
-    AddAdsRoot(scene);
+    // The consent flow lives on the ads root, once per launch.
+    AddAdsRoot(scene).gameObject().AddComponent<Plenko::CMP::Gdpr>();
+    // The menu's banner sits in the bottom margin, where the spinner turned.
+    auto& firstAds = scene.CreateObject("Load Ads First").AddComponent<LoadAdsFirst>();
+    firstAds.useBanner = true;
+    firstAds.bannerPosition = PlenkoGames::AdsManager::Posision::BOTTOM;
 
     engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = theme.background;
     AddEventSystem(scene);

@@ -7,6 +7,7 @@
 #include "app/SharedUi.h"
 #include "artwork/ArtworkStore.h"
 #include "artwork/CleanCanvas.h"
+#include "artwork/ColoringOption.h"
 #include "artwork/PageChoice.h"
 #include "artwork/SaveLoad.h"
 #include "engine/core/Engine.h"
@@ -36,7 +37,9 @@ private:
 
 void AttachArtwork(engine::Scene& scene, const PaintingScreen& screen) {
     if (!screen.canvas) return;
-    artwork::AttachPageChoice(scene, *screen.canvas, BlankSheet());
+    // Only free drawing paints on the blank sheet; a colouring page never shows it.
+    const bool drawing = ColoringOption::option == Option::Drawing;
+    artwork::AttachPageChoice(scene, *screen.canvas, drawing ? BlankSheet() : nullptr);
     scene.CreateObject("Clean Canvas").AddComponent<CleanCanvas>();
     SaveLoad& store = scene.CreateObject("SaveLoad").AddComponent<SaveLoad>();
     scene.CreateObject("Restore Artwork").AddComponent<RestoreArtwork>();

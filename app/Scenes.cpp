@@ -1,18 +1,24 @@
 #include "app/Scenes.h"
 
+#include "ads/AdsManager.h"
+#include "ads/AdsWiring.h"
+#include "app/AdCreatives.h"
 #include "app/AppSounds.h"
 #include "app/ArtworkSoakScene.h"
 #include "app/CanvasDemoScene.h"
+#include "app/ConsentDialog.h"
 #include "app/ControlsGalleryScene.h"
 #include "app/DebugShow.h"
 #include "app/ExportControls.h"
 #include "app/MenuScene.h"
 #include "app/PaintingArtwork.h"
 #include "app/PaintingScene.h"
+#include "app/PaintingStickers.h"
 #include "app/ScreenSounds.h"
 #include "app/SfxPlayer.h"
 #include "artwork/ArtworkKey.h"
 #include "artwork/SaveLoad.h"
+#include "artwork/SetColoringImage.h"
 #include "engine/core/Engine.h"
 
 namespace app {
@@ -22,6 +28,7 @@ namespace {
 void BuildPainting(engine::Scene& scene) {
     const PaintingScreen screen = BuildPaintingScene(scene);
     AttachArtwork(scene, screen);
+    AttachStickers(scene, screen);
     AttachScreenSounds(scene, screen);
     AttachExport(scene, screen);
 }
@@ -42,6 +49,13 @@ void RegisterScenes(engine::Engine& engine) {
         if (text == "SAVED TEXTURE") PlaySfxIfLoaded(kSoundSave);
     };
     SaveLoad::artworkKey = artwork::ChosenArtworkKey;
+    InstallAdsSeams();
+    AdCreatives::Install();
+    ConsentDialog::Install();
+    SetColoringImage::preloadInterstitial = [] {
+        using PlenkoGames::AdsManager::AdsManager;
+        if (AdsManager::instance) AdsManager::instance->LoadInterstitial();
+    };
     engine.scenes().RegisterScene(kMenuScene, "Menu", WithAudio(BuildMenu));
     engine.scenes().RegisterScene(kPaintingScene, "Painting", WithAudio(BuildPainting));
     engine.scenes().RegisterScene(kCanvasDemoScene, "Canvas demo", WithAudio(BuildCanvasDemo));

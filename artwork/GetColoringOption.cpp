@@ -10,7 +10,7 @@ void GetColoringOption::OnStart() {
         return;
     }
     if (ColoringOption::option == Option::Drawing) {
-        OnMedium();
+        OnDrawing();
     } else if (ColoringOption::option == Option::Coloring) {
         if (ColoringOption::level == Level::Easy)
             OnEasy();
@@ -20,15 +20,21 @@ void GetColoringOption::OnStart() {
 }
 
 void GetColoringOption::OnEasy() {
-    SetSwitches(true);
+    SetSwitches(true, true);
 }
 void GetColoringOption::OnMedium() {
-    SetSwitches(false);
+    // Brushes go where the child takes them, but the bucket still stops at the
+    // page's outlines: a fill of the artwork runs under the lines (the paper is
+    // white there too) and one tap would colour the whole page.
+    SetSwitches(false, true);
+}
+void GetColoringOption::OnDrawing() {
+    SetSwitches(false, false);
 }
 
-void GetColoringOption::SetSwitches(bool on) {
+void GetColoringOption::SetSwitches(bool lock, bool fillsFollowPage) {
     if (!canvas) return;
-    canvas->useLockArea = on;
-    canvas->useMaskLayerOnly = on;
-    canvas->useThreshold = on;
+    canvas->useLockArea = lock;
+    canvas->useMaskLayerOnly = fillsFollowPage;
+    canvas->useThreshold = fillsFollowPage;
 }

@@ -109,35 +109,60 @@ TEST_F(PaintingChoice, TheCanvasGetsTheChosenOutlineOrTheBlankSheet) {
 }
 
 TEST_F(PaintingChoice, DifficultySetsTheFillAndLockingSwitches) {
+    // lock: useLockArea; page: useMaskLayerOnly and useThreshold (the bucket
+    // stops at the outlines).
     const struct {
         Option option;
         Level level;
-        bool on;
+        bool lock, page;
     } cases[] = {
-        {Option::Coloring, Level::Easy, true},
-        {Option::Coloring, Level::Medium, false},
-        {Option::Drawing, Level::Easy, false},  // drawing always paints freely
-        {Option::Drawing, Level::Medium, false},
+        {Option::Coloring, Level::Easy, true, true},
+        {Option::Coloring, Level::Medium, false, true},  // brushes free, fills not
+        {Option::Drawing, Level::Easy, false, false},    // drawing always paints freely
+        {Option::Drawing, Level::Medium, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.option) * 10 + int(c.level));
         ColoringOption::option = c.option;
         ColoringOption::level = c.level;
         Tintwell& canvas = Canvas();
-        canvas.useLockArea = canvas.useMaskLayerOnly = canvas.useThreshold = !c.on;
+        canvas.useLockArea = !c.lock;
+        canvas.useMaskLayerOnly = canvas.useThreshold = !c.page;
         auto& difficulty =
             engine::Engine::CreateObject("Difficulty").AddComponent<GetColoringOption>();
         Frame();
-        EXPECT_EQ(canvas.useLockArea, c.on);
-        EXPECT_EQ(canvas.useMaskLayerOnly, c.on);
-        EXPECT_EQ(canvas.useThreshold, c.on);
-        // Bound to a control, the other level switches them back.
-        c.on ? difficulty.OnMedium() : difficulty.OnEasy();
-        EXPECT_EQ(canvas.useLockArea, !c.on);
-        EXPECT_EQ(canvas.useThreshold, !c.on);
+        EXPECT_EQ(canvas.useLockArea, c.lock);
+        EXPECT_EQ(canvas.useMaskLayerOnly, c.page);
+        EXPECT_EQ(canvas.useThreshold, c.page);
+        // No level turns it off: a tap on a line is kept off it by where the
+        // bucket seeds, not by this switch.
+        EXPECT_TRUE(canvas.canDrawOnBlack);
         engine::Engine::Destroy(&canvas.gameObject());
         engine::Engine::Destroy(&difficulty.gameObject());
         Frame();
+    }
+}
+
+TEST_F(PaintingChoice, LevelControlsSwitchTheCanvasBackAndForth) {
+    Tintwell& canvas = Canvas();
+    auto& difficulty = engine::Engine::CreateObject("Difficulty").AddComponent<GetColoringOption>();
+    Frame();
+    const struct {
+        const char* control;
+        void (GetColoringOption::*press)();
+        bool lock, page;
+    } presses[] = {
+        {"easy", &GetColoringOption::OnEasy, true, true},
+        {"medium", &GetColoringOption::OnMedium, false, true},
+        {"drawing", &GetColoringOption::OnDrawing, false, false},
+        {"easy again", &GetColoringOption::OnEasy, true, true},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.control);
+        (difficulty.*p.press)();
+        EXPECT_EQ(canvas.useLockArea, p.lock);
+        EXPECT_EQ(canvas.useMaskLayerOnly, p.page);
+        EXPECT_EQ(canvas.useThreshold, p.page);
     }
 }
 

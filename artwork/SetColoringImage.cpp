@@ -13,4 +13,5 @@ engine::TextureHandle SetColoringImage::ChosenMask() const {
 void SetColoringImage::SetTex() {
     engine::TextureHandle mask = ChosenMask();
     if (mask && canvas) canvas->SetMaskImage(std::move(mask));
+    if (preloadInterstitial) preloadInterstitial();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "canvas/Tintwell.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -12,6 +14,10 @@ public:
     engine::Ref<gravlin_Tintwell::Tintwell> canvas;
     // Must carry the same name as the menu's blank sheet (DrawingPanel::texture).
     engine::TextureHandle texDrawing;
+
+    // A page that opens asks for an interstitial ahead of time; the app
+    // points this at the orchestrator.
+    static inline std::function<void()> preloadInterstitial;
 
     void SetTex();
     // The mask image SetTex hands over now; nullptr without a page list or

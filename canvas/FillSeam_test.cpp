@@ -51,7 +51,9 @@ int LightSeamPixels(const std::vector<uint8_t>& page, Color32 paint) {
     c.maskPixels = page;
     c.paintColor = paint;
     c.useThreshold = c.useMaskLayerOnly = true;
-    c.canDrawOnBlack = false;  // the page defaults of the easy level
+    // As the app leaves it at every level: no switch turns it off, so only
+    // where the tap lands keeps the fill off the line (FillUnderFinger).
+    c.canDrawOnBlack = true;
     CallFloodFill(c, kSize / 2, kSize / 2);
     std::vector<uint8_t> shown;
     CompositeMaskOverPaint(c.pixels, c.maskPixels, shown);

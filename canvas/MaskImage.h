@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "canvas/CanvasModel.h"
 #include "canvas/PixelBuffer.h"
 
@@ -12,6 +15,9 @@ namespace gravlin_Tintwell {
 // Returns false, leaving maskPixels as they were, when the image is not
 // texWidth x texHeight.
 bool ReadMaskImage(CanvasModel& c, const PixelBuffer& maskImage);
+// The same over bytes in buffer layout that the caller keeps (a texture's own),
+// so that no canvas-sized copy is made on the way.
+bool ReadMaskImage(CanvasModel& c, std::span<const uint8_t> bytes, int width, int height);
 
 // The byte a channel keeps after the float round trip (byte / 255, then * 255,
 // truncated): the same byte for every value.

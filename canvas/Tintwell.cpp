@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <span>
 
 #include "canvas/BrushSettings.h"
 #include "canvas/ClearImage.h"
@@ -55,9 +57,9 @@ std::vector<uint8_t> ResampledBytes(const std::vector<uint8_t>& bytes, int w, in
 
 PixelBuffer PixelBufferFrom(const engine::Texture2D& texture) {
     PixelBuffer buffer(texture.Width(), texture.Height());
-    std::vector<Color32> colors = texture.GetPixels32();
-    if (colors.size() * 4 == buffer.bytes.size() && !colors.empty())
-        std::memcpy(buffer.bytes.data(), colors.data(), buffer.bytes.size());
+    const std::span<const uint8_t> bytes = texture.ReadableData();
+    if (bytes.size() == buffer.bytes.size() && !bytes.empty())
+        std::memcpy(buffer.bytes.data(), bytes.data(), bytes.size());
     return buffer;
 }
 
@@ -318,9 +320,14 @@ engine::Mesh& Tintwell::QuadMesh() {
 void Tintwell::BuildQuad(const std::vector<engine::Vector2>& corners) {
     engine::Mesh& mesh = QuadMesh();
     mesh.Clear();
-    const float depth = 0.01f - cam->transform().position().z;
+    engine::OrthographicCamera view = cam->View();
+    if (quadViewSize > 0) {
+        view.orthographicSize = quadViewSize;
+        view.position.x = view.position.y = 0;
+    }
+    const float depth = 0.01f - view.position.z;
     for (engine::Vector2 c : corners)
-        mesh.vertices.push_back(cam->ScreenToWorldPoint({c.x, c.y, depth}));
+        mesh.vertices.push_back(view.ScreenToWorldPoint({c.x, c.y, depth}));
     mesh.uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     mesh.triangles = {0, 1, 2, 0, 2, 3};
     mesh.RecalculateNormals();
@@ -380,8 +387,11 @@ void Tintwell::ResizeCanvasTo(int width, int height) {
 
 void Tintwell::ReadMaskImage() {
     if (!maskTex) return;
-    maskPixels.assign(BufferBytes(), 0);
-    ::gravlin_Tintwell::ReadMaskImage(*this, PixelBufferFrom(*maskTex));
+    // Read straight from the texture: a copy of it on the way would be one more
+    // canvas-sized buffer at the peak of opening a page.
+    const std::span<const uint8_t> bytes = maskTex->ReadableData();
+    if (!::gravlin_Tintwell::ReadMaskImage(*this, bytes, maskTex->Width(), maskTex->Height()))
+        maskPixels.assign(BufferBytes(), 0);
 }
 
 void Tintwell::ReadClearingImage() {
@@ -389,11 +399,17 @@ void Tintwell::ReadClearingImage() {
     engine::Material* material = CanvasMaterial();
     engine::TextureHandle image = material ? material->GetTexture(targetTexture) : nullptr;
     if (!image || !drawingTexture) return;
-    drawingTexture->SetPixels32(image->GetPixels32());
+    // Byte for byte without colour-array copies of the canvas on the way.
+    const std::span<const uint8_t> bytes = image->ReadableData();
+    if (bytes.size() == drawingTexture->RawData().size())
+        drawingTexture->LoadRawTextureData(bytes);
+    else  // reports the wrong size
+        drawingTexture->SetPixels32(
+            {reinterpret_cast<const Color32*>(bytes.data()), bytes.size() / 4});
     drawingTexture->Apply();
-    std::vector<Color32> colors = drawingTexture->GetPixels32();
-    if (colors.size() * 4 == clearPixels.size() && !colors.empty())
-        std::memcpy(clearPixels.data(), colors.data(), clearPixels.size());
+    const std::span<const uint8_t> shown = drawingTexture->ReadableData();
+    if (shown.size() == clearPixels.size() && !shown.empty())
+        std::memcpy(clearPixels.data(), shown.data(), clearPixels.size());
 }
 
 void Tintwell::SetCanvasImage(engine::TextureHandle newTexture) {

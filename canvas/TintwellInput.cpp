@@ -7,6 +7,7 @@
 
 #include "canvas/CanvasGuard.h"
 #include "canvas/Eraser.h"
+#include "canvas/FingerFill.h"
 #include "canvas/Tintwell.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -34,7 +35,9 @@ bool Finite(Vector2 p) {
 
 void Tintwell::OnUpdate() {
     WatchScreenSize();
-    if (enableTouch)
+    if (AwaitingRelease()) {
+        // Still held from before a gesture: no stroke.
+    } else if (enableTouch)
         TouchPaint();
     else
         MousePaint();
@@ -60,7 +63,49 @@ void Tintwell::WatchScreenSize() {
 
 void Tintwell::SetPanZoomMode(bool state) {
     isZoomingOrPanning = state;
+    if (state) EndStrokeForGesture();
     SetEnabled(!state);
+}
+
+void Tintwell::BeginGesture() {
+    if (isZoomingOrPanning) {
+        EndStrokeForGesture();  // the zoom mode's pan had it already
+        return;
+    }
+    gesturePaused_ = true;
+    SetPanZoomMode(true);
+}
+
+void Tintwell::EndGesture() {
+    if (!gesturePaused_) return;
+    gesturePaused_ = false;
+    SetPanZoomMode(false);
+}
+
+void Tintwell::EndStrokeForGesture() {
+    // A line being dragged is dropped: its end would be wherever the fingers
+    // went. What the stroke painted stays, one undo step as any stroke.
+    EndLinePreview();
+    onStample = false;
+    wentOutside = true;
+    wasTouching = false;
+    fingerRejoin_.fill(true);
+    awaitRelease_ = true;
+    if (textureNeedsUpdate) UpdateTexture();
+    if (hideUIWhilePainting && !isUIVisible) ShowUI();
+}
+
+bool Tintwell::AwaitingRelease() {
+    if (!awaitRelease_) return false;
+    const engine::Input& input = CurrentInput();
+    // A new press paints at once; the old one's release must not end a stroke.
+    bool freshPress = input.GetMouseButtonDown(0);
+    for (const engine::Touch& t : input.touches())
+        freshPress = freshPress || t.phase == engine::TouchPhase::Began;
+    const bool held =
+        input.touchCount() > 0 || input.GetMouseButton(0) || input.GetMouseButtonUp(0);
+    awaitRelease_ = held && !freshPress;
+    return awaitRelease_;
 }
 
 // --- pointer position ----------------------------------------------------------------
@@ -86,6 +131,7 @@ bool Tintwell::CastPointer(Vector2 screen) {
     const Vector2 uv = candidate.textureCoord;
     if (!Finite(uv)) return false;
     hit = candidate;
+    castScreen_ = screen;
     return true;
 }
 
@@ -100,6 +146,25 @@ std::pair<int, int> Tintwell::Truncated(Vector2 p) const {
         return int(std::clamp(v, 0.0f, float(std::max(size - 1, 0))));
     };
     return {axis(p.x, texWidth), axis(p.y, texHeight)};
+}
+
+float Tintwell::FingerRadiusOnCanvas() {
+    // The scale is measured where the finger is, by casting beside it: it
+    // follows whatever size and place the canvas has on the screen.
+    const engine::RaycastHit tapped = hit;
+    const Vector2 screen = castScreen_;
+    const Vector2 at = HitPixel();
+    float radius = fingerRadius;  // one canvas pixel per screen pixel if nothing beside it hits
+    for (const Vector2 step : {Vector2{fingerRadius, 0}, Vector2{-fingerRadius, 0},
+                               Vector2{0, fingerRadius}, Vector2{0, -fingerRadius}}) {
+        if (CastPointer(screen + step)) {
+            radius = (HitPixel() - at).Length();
+            break;
+        }
+    }
+    hit = tapped;
+    castScreen_ = screen;
+    return radius;
 }
 
 // --- what the current mode does -------------------------------------------------------
@@ -154,8 +219,9 @@ void Tintwell::ModeDab(int x, int y, bool singlePointer, bool pressStart) {
             // Held still, a press would fill the same region every frame. A new
             // press always fills: the colour may have changed since the last one.
             if (!singlePointer || pressStart || !(pixelUVOld == pixelUV)) {
-                CallFloodFill(x, y);
-                onToolApplied.Invoke(DrawMode::FloodFill);
+                // A tap on a thick line that finds no area beside it does nothing.
+                if (FillUnderFinger(*this, x, y, FingerRadiusOnCanvas()))
+                    onToolApplied.Invoke(DrawMode::FloodFill);
             }
             break;
         case DrawMode::Pattern:

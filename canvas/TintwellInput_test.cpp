@@ -563,6 +563,81 @@ TEST_F(StrokeTest, StrokeStaysInsideTheLockAreaWhereItBegan) {
     EXPECT_EQ(testing::PixelAt(canvas, 120, 50), kWhite);
 }
 
+// A page's line as the renderer leaves it: opaque core at x 100..109, a soft
+// edge at half opacity at x 99 and at 200 at x 110, open paper either side.
+void DrawSoftLine(Tintwell& canvas) {
+    const int w = canvas.texWidth, scale = w / 320;
+    canvas.maskPixels.assign(canvas.BufferBytes(), 0);
+    for (int y = 0; y < canvas.texHeight; ++y) {
+        for (int x = 99 * scale; x < 111 * scale; ++x) {
+            const int alpha = x < 100 * scale ? 128 : x < 110 * scale ? 255 : 200;
+            canvas.maskPixels[(size_t(y) * size_t(w) + size_t(x)) * 4 + 3] = uint8_t(alpha);
+        }
+    }
+}
+
+TEST_F(StrokeTest, AFillTapOnALineFillsTheAreaNearestTheFinger) {
+    using T = InputEventType;
+    // Which side gets the paint: "left", "right" or "none".
+    struct Case {
+        const char* name;
+        float x, fingerRadius;
+        int canvasScale;  // canvas pixels per screen pixel
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"half-opaque edge", 99.5f, 6, 1, "left"},
+        {"edge at 200", 110.5f, 6, 1, "right"},
+        {"core, 6 from the left paper", 104.5f, 6, 1, "left"},
+        {"core, 6 from the right paper", 105.5f, 6, 1, "right"},
+        {"core, paper beyond a small finger", 104.5f, 5, 1, "none"},
+        // At two canvas pixels per screen pixel the line is 20 canvas pixels
+        // wide and the finger reaches 12 of them.
+        {"core of a finer canvas", 103.5f, 6, 2, "left"},
+        {"core of a finer canvas, too far", 104.5f, 5, 2, "none"},
+    };
+    for (bool touchPath : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(touchPath ? "finger: " : "mouse: ") + c.name);
+            Tintwell& canvas = Start([&](Tintwell& t, engine::Material&) {
+                t.enableTouch = touchPath;
+                t.drawMode = DrawMode::FloodFill;
+                t.useLockArea = t.useMaskLayerOnly = t.useThreshold = true;
+                t.fingerRadius = c.fingerRadius;
+                if (c.canvasScale != 1) {
+                    t.overrideResolution = true;
+                    t.overrideWidth = kW * c.canvasScale;
+                    t.overrideHeight = kH * c.canvasScale;
+                }
+            });
+            ASSERT_EQ(canvas.texWidth, kW * c.canvasScale);
+            DrawSoftLine(canvas);
+            int applied = 0;  // what the app answers with the fill sound
+            canvas.onToolApplied.Add([&](DrawMode) { ++applied; });
+            if (touchPath) {
+                Frame({Finger(T::FingerDown, 1, c.x, 50.5f)});
+                Frame({Finger(T::FingerUp, 1, c.x, 50.5f)});
+                Frame();
+            } else {
+                Drag({{c.x, 50.5f}});
+            }
+            const int s = c.canvasScale;
+            const std::string left = testing::PixelAt(canvas, 50 * s, 50) == kRed ? "left" : "";
+            const std::string right = testing::PixelAt(canvas, 200 * s, 50) == kRed ? "right" : "";
+            EXPECT_EQ(left + right, std::string(c.filled == std::string("none") ? "" : c.filled));
+            EXPECT_EQ(applied, c.filled == std::string("none") ? 0 : 1);
+            // The half-opaque edge goes with the paper beside it; the rest of
+            // the line never takes paint.
+            EXPECT_EQ(testing::PixelAt(canvas, 99 * s, 50) == kRed, left == "left");
+            EXPECT_EQ(testing::PixelsOf(canvas, kRed).size(),
+                      size_t(left.empty() ? 0 : 100 * s * kH * s) +
+                          size_t(right.empty() ? 0 : (320 - 111) * s * kH * s));
+            engine::Engine::Destroy(&canvas.gameObject());
+            Frame();
+        }
+    }
+}
+
 TEST_F(StrokeTest, AStrokeFromOutsideTheWindowLocksTheAreaWhereItComesIn) {
     // Pressed left of the window, it comes in at x 120 right of the bar at
     // x 100..109 and goes on across it: only the right region takes paint,
@@ -824,6 +899,58 @@ TEST_F(StrokeTest, ThrottledUploadsFollowTheUpdateSpeed) {
     }
     // An upload, then the first 20 ms frame past the next 0.1 s: one every 6th frame.
     EXPECT_EQ(uploads, 9);
+}
+
+// A gesture taking the pointer mid-stroke (a pinch, or the zoom mode): what
+// was painted stays as one undo step, nothing joins the stroke to where the
+// pointer goes, a dragged line is dropped, and painting needs a new press.
+TEST_F(StrokeTest, GestureMidStrokeEndsTheStroke) {
+    struct Case {
+        const char* name;
+        DrawMode mode;
+        bool byGesture;  // BeginGesture / EndGesture instead of SetPanZoomMode
+    };
+    const Case cases[] = {
+        {"brush, pinch", DrawMode::Default, true},
+        {"brush, zoom mode", DrawMode::Default, false},
+        {"line, pinch", DrawMode::ShapeLines, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tintwell& canvas = Start([&](Tintwell& t, engine::Material&) {
+            t.undoEnabled = true;
+            t.drawMode = c.mode;
+        });
+        const std::vector<uint8_t> blank = canvas.pixels;
+        Press(At(20, 20));
+        MoveTo(At(60, 20));
+        if (c.byGesture)
+            canvas.BeginGesture();
+        else
+            canvas.SetPanZoomMode(true);
+        EXPECT_FALSE(canvas.haveStartedLine);
+        MoveTo(At(200, 150));
+        if (c.byGesture)
+            canvas.EndGesture();
+        else
+            canvas.SetPanZoomMode(false);
+        MoveTo(At(260, 150));  // still held: no stroke
+        Release(At(260, 150));
+        Frame();
+        const bool brush = c.mode == DrawMode::Default;
+        EXPECT_EQ(testing::PixelAt(canvas, 60, 20), brush ? kRed : kWhite);
+        for (Vector2 p : {At(130, 85), At(200, 150), At(260, 150)})
+            EXPECT_EQ(testing::PixelAt(canvas, int(p.x), int(p.y)), kWhite);
+        EXPECT_EQ(Bytes(canvas), canvas.pixels);  // what was painted is shown
+        EXPECT_EQ(canvas.undoPixels.size(), 1u);
+        canvas.DoUndo();
+        EXPECT_EQ(canvas.pixels, blank);
+        // A new press paints again.
+        Drag({At(100, 100)});
+        EXPECT_EQ(testing::PixelAt(canvas, 100, 100), kRed);
+        engine::Engine::Destroy(&canvas.gameObject());
+        Frame();
+    }
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ packages=(
     nlohmann-json3-dev libcurl4-openssl-dev libssl-dev openssl libjpeg62-turbo-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format libclang-rt-dev   # the fuzzer runtime of the release's clang
-    librsvg2-bin desktop-file-utils appstream
+    librsvg2-bin desktop-file-utils appstream python3
     fonts-comic-neue fonts-sil-andika fonts-font-awesome fonts-dejavu-core
+    fonts-lobster fonts-quicksand
     xdg-utils   # xdg-open: the app opens store links and the shared picture's folder with it
 )
 

@@ -122,6 +122,11 @@ void Texture2D::SetPixel(int x, int y, Color color) {
     p[3] = c.a;
 }
 
+std::span<const uint8_t> Texture2D::ReadableData() const {
+    if (!CheckReadable()) return {};
+    return bytes_;
+}
+
 std::vector<Color32> Texture2D::GetPixels32() const {
     if (!CheckReadable()) return {};
     std::vector<Color32> colors(static_cast<std::size_t>(width_) * height_);

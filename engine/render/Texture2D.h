@@ -71,6 +71,9 @@ public:
     // Needs exactly width * height colours; otherwise logs an error and changes nothing.
     void SetPixels32(std::span<const Color32> colors);
 
+    // The bytes for a CPU read without a copy: empty (and the unreadable error
+    // logged) when the texture is not readable, like GetPixels32.
+    std::span<const uint8_t> ReadableData() const;
     // The raw bytes, width * height * 4.
     std::span<const uint8_t> RawData() const { return bytes_; }
     std::span<uint8_t> MutableRawData() { return bytes_; }

@@ -93,9 +93,21 @@ TEST(Texture2D, AnUnreadableTextureRefusesReadsWithAnError) {
     t->SetReadable(false);
     EXPECT_EQ(t->GetPixel32(0, 0), (Color32{0, 0, 0, 0}));
     EXPECT_TRUE(t->GetPixels32().empty());
+    EXPECT_TRUE(t->ReadableData().empty());
     EXPECT_EQ(log.Messages(LogLevel::Error),
               (std::vector<std::string>{"Texture 'four' is not readable",
+                                        "Texture 'four' is not readable",
                                         "Texture 'four' is not readable"}));
+}
+
+TEST(Texture2D, ReadableDataIsTheTexturesOwnBytesWithoutACopy) {
+    LogCapture log;
+    TextureHandle t = FourPixels(WrapMode::Clamp);
+    const std::span<const uint8_t> bytes = t->ReadableData();
+    EXPECT_EQ(bytes.data(), t->RawData().data());
+    ASSERT_EQ(bytes.size(), 16u);
+    EXPECT_EQ(bytes[4], 50);
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
 }
 
 TEST(Texture2D, BilinearSamplesBetweenPixelCentres) {

@@ -1,0 +1,177 @@
+#include "ads/AdmobAds.h"
+
+#include "ads/AdsManager.h"
+#include "ads/AdsSettings.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace PlenkoGames::Admob {
+namespace {
+using PlenkoGames::AdsManager::AdsManager;
+using PlenkoGames::AdsManager::Fire;
+}  // namespace
+
+void AdmobAds::OnCreate() {
+    instance = this;
+    if (AdsSettings* root = AdsSettings::instance.get()) {
+        const bool test = root->testAds;
+        _Banner = test ? idBannerTest : root->Admob.bannerId;
+        _Inters = test ? idIntersTest : root->Admob.interstitialId;
+        _Reward = test ? idRewardTest : root->Admob.rewardId;
+    }
+    // A children's app: every request child-directed, under the age of
+    // consent, non-personalised and rated G at most.
+    sdk_->SetRequestConfiguration(adnetworks::RequestFlags{});
+    sdk_->Initialize(guard_.Wrap([] {
+        engine::Log::Warning("Initialize ADMOB");
+        if (AdsSettings::instance) AdsSettings::instance->InitializeAds();
+    }));
+}
+
+void AdmobAds::OnDestroy() {
+    DestroyBanner();
+    DestroyInterstitial();
+    DestroyReward();
+    if (instance.get() == this) instance.Reset();
+}
+
+adnetworks::AdmobRequest AdmobAds::AddHPK(adnetworks::AdmobRequest request) const {
+    AdsSettings* root = AdsSettings::instance.get();
+    if (!root || root->Units.HPK1.empty()) return request;
+    const auto& u = root->Units;
+    for (const std::string* k : {&u.HPK1, &u.HPK2, &u.HPK3, &u.HPK4, &u.HPK5})
+        request.keywords.push_back(*k);
+    return request;
+}
+
+// --- banner -------------------------------------------------------------------
+
+void AdmobAds::LoadBanner(bool top) {
+    if (bannerView) sdk_->network().DestroyBanner(bannerView);
+    bannerView = sdk_->CreateBannerView(_Banner, top);
+    auto view = bannerView;
+    sdk_->LoadBanner(view, AddHPK({}), guard_.Wrap([] {}),
+                     guard_.Wrap([this, view](adnetworks::AdmobError) {
+                         if (bannerView == view) {
+                             sdk_->network().DestroyBanner(bannerView);
+                             bannerView.reset();
+                         }
+                         if (AdsManager::instance) AdsManager::instance->OnBackupBanner();
+                     }));
+}
+
+void AdmobAds::ShowBanner() {
+    if (!bannerView || cekShowBanner) return;
+    sdk_->network().SetBannerVisible(bannerView, true);
+    cekShowBanner = true;
+}
+
+void AdmobAds::HideBanner() {
+    if (!bannerView) return;
+    sdk_->network().SetBannerVisible(bannerView, false);
+    cekShowBanner = false;
+}
+
+void AdmobAds::DestroyBanner() {
+    if (!bannerView) return;
+    sdk_->network().DestroyBanner(bannerView);
+    bannerView.reset();
+    Fire(AdsManager::CallBack.Banner.OnDestroyed);
+}
+
+// --- interstitial -------------------------------------------------------------
+
+void AdmobAds::LoadInterstitial() {
+    DestroyInterstitial();
+    sdk_->Load(adnetworks::Format::Interstitial, _Inters, AddHPK({}),
+               guard_.Wrap([this](std::shared_ptr<adnetworks::FullScreenAd> ad,
+                                  std::optional<adnetworks::AdmobError> error) {
+                   if (ad && !error)
+                       interstitial = ad;
+                   else
+                       DestroyInterstitial();
+               }));
+}
+
+void AdmobAds::ShowInterstitial() {
+    if (!interstitial ||
+        sdk_->network().CheckShow(interstitial) != adnetworks::StandInNetwork::ShowCheck::Ok) {
+        Fire(AdsManager::CallBack.Interstitial.OnFailedShow);
+        return;
+    }
+    auto ad = interstitial;
+    adnetworks::AdmobFullScreenCallbacks cb;
+    cb.onAdDismissedFullScreenContent = guard_.Wrap([this, ad] { InterstitialClosed(ad); });
+    cb.onAdFailedToShowFullScreenContent = guard_.Wrap([this, ad](adnetworks::AdmobError) {
+        intersWatch_.Cancel();
+        if (interstitial == ad) DestroyInterstitial();
+    });
+    sdk_->Show(ad, cb);
+    shownInters_ = ad;
+    if (sdk_->network().IsShowing()) intersWatch_.Begin();
+}
+
+void AdmobAds::InterstitialClosed(const std::shared_ptr<adnetworks::FullScreenAd>& ad) {
+    if (!intersWatch_.TakeClose()) return;
+    // A page may have loaded the next one while this one was up.
+    if (interstitial == ad) DestroyInterstitial();
+    Fire(AdsManager::CallBack.Interstitial.OnClosed);
+}
+
+// --- rewarded -----------------------------------------------------------------
+
+void AdmobAds::LoadReward() {
+    DestroyReward();
+    sdk_->Load(adnetworks::Format::Rewarded, _Reward, AddHPK({}),
+               guard_.Wrap([this](std::shared_ptr<adnetworks::FullScreenAd> ad,
+                                  std::optional<adnetworks::AdmobError> error) {
+                   if (!ad || error) {
+                       if (AdsManager::instance) AdsManager::instance->OnBackupReward();
+                       DestroyReward();
+                       return;
+                   }
+                   rewardedAd = ad;
+                   ShowReward();
+               }));
+}
+
+void AdmobAds::ShowReward() {
+    if (!rewardedAd ||
+        sdk_->network().CheckShow(rewardedAd) != adnetworks::StandInNetwork::ShowCheck::Ok)
+        return;
+    auto ad = rewardedAd;
+    adnetworks::AdmobFullScreenCallbacks cb;
+    cb.onAdDismissedFullScreenContent = guard_.Wrap([this, ad] { RewardClosed(ad); });
+    cb.onAdFailedToShowFullScreenContent = guard_.Wrap([this, ad](adnetworks::AdmobError) {
+        rewardWatch_.Cancel();
+        if (rewardedAd == ad) DestroyReward();
+        Fire(AdsManager::CallBack.Reward.OnFailedShow);
+    });
+    cb.onUserEarnedReward = guard_.Wrap([this](int, std::string) {
+        if (rewardWatch_.TakeReward()) Fire(AdsManager::CallBack.Reward.OnEarned);
+    });
+    sdk_->Show(ad, cb);
+    shownReward_ = ad;
+    if (sdk_->network().IsShowing()) rewardWatch_.Begin();
+}
+
+void AdmobAds::RewardClosed(const std::shared_ptr<adnetworks::FullScreenAd>& ad) {
+    if (!rewardWatch_.TakeClose()) return;
+    if (rewardedAd == ad) DestroyReward();
+    Fire(AdsManager::CallBack.Reward.OnClosed);
+}
+
+void AdmobAds::OnUpdate() {
+    const float dt = engine::Time::unscaledDeltaTime();
+    const bool up = sdk_->network().IsShowing();
+    if (intersWatch_.Overdue(up, dt)) {
+        engine::Log::Warning("AdMob interstitial closed without a report; closing it here.");
+        InterstitialClosed(shownInters_);
+    }
+    if (rewardWatch_.Overdue(up, dt)) {
+        engine::Log::Warning("AdMob rewarded ad closed without a report; closing it here.");
+        RewardClosed(shownReward_);
+    }
+}
+
+}  // namespace PlenkoGames::Admob

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "adnetworks/AdmobStandIn.h"
+#include "ads/FullScreenWatch.h"
+#include "ads/MainThreadGuard.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace PlenkoGames::Admob {
+
+// The AdMob adapter on the ads root: initialises the SDK, serves the
+// orchestrator's banner, interstitial and rewarded requests, and reports
+// through AdsManager::CallBack and the orchestrator's backups.
+class AdmobAds final : public engine::ComponentOf<AdmobAds> {
+public:
+    static inline engine::Ref<AdmobAds> instance;
+    static inline bool cekShowBanner = false;
+
+    std::shared_ptr<adnetworks::StandInNetwork::Banner> bannerView;
+    std::shared_ptr<adnetworks::FullScreenAd> interstitial, rewardedAd;
+    std::string idBannerTest = "ca-app-pub-3940256099942544/6300978111";
+    std::string idIntersTest = "ca-app-pub-3940256099942544/1033173712";
+    std::string idRewardTest = "ca-app-pub-3940256099942544/5224354917";
+    std::string _Banner, _Inters, _Reward;
+
+    void LoadBannerTop() { LoadBanner(true); }
+    void LoadBannerBottom() { LoadBanner(false); }
+    void ShowBanner();
+    void HideBanner();
+    void DestroyBanner();
+    void LoadInterstitial();
+    void ShowInterstitial();
+    void DestroyInterstitial() { interstitial.reset(); }
+    void LoadReward();
+    void ShowReward();
+    void DestroyReward() { rewardedAd.reset(); }
+    adnetworks::AdmobRequest AddHPK(adnetworks::AdmobRequest request) const;
+
+    adnetworks::AdmobStandIn& sdk() { return *sdk_; }
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void LoadBanner(bool top);
+    void InterstitialClosed(const std::shared_ptr<adnetworks::FullScreenAd>& ad);
+    void RewardClosed(const std::shared_ptr<adnetworks::FullScreenAd>& ad);
+
+    std::shared_ptr<adnetworks::AdmobStandIn> sdk_ = std::make_shared<adnetworks::AdmobStandIn>();
+    FullScreenWatch intersWatch_, rewardWatch_;
+    std::shared_ptr<adnetworks::FullScreenAd> shownInters_, shownReward_;
+    MainThreadGuard guard_;
+};
+
+}  // namespace PlenkoGames::Admob

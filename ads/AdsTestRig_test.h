@@ -1,0 +1,113 @@
+#pragma once
+
+// An app's first scene with the timer service and the ads root, the
+// orchestrator wired in, and the network stand-ins on the frame loop.
+
+#include <functional>
+#include <string>
+
+#include "adnetworks/MainThreadQueue.h"
+#include "adnetworks/StandInSwitches.h"
+#include "ads/AdmobAds.h"
+#include "ads/AdsManager.h"
+#include "ads/AdsRoot.h"
+#include "ads/AdsSettings.h"
+#include "ads/AdsWiring.h"
+#include "ads/Applovin.h"
+#include "ads/CanvasLoading.h"
+#include "ads/ConsentPlatform.h"
+#include "ads/Gdpr.h"
+#include "ads/JsonServer.h"
+#include "ads/LoadAdsFirst.h"
+#include "ads/UnityAds.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineTestSupport_test.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Prefs.h"
+#include "timers/TimeManager.h"
+
+namespace adstest {
+
+using adnetworks::Format;
+using adnetworks::Outcome;
+using adnetworks::StandInSwitches;
+using PlenkoGames::Admob::AdmobAds;
+using PlenkoGames::AdsManager::AdsManager;
+using PlenkoGames::Applovin::Applovin;
+using PlenkoGames::UnityAds::UnityAds;
+
+inline const char* kNetworks[] = {"ADMOB", "APPLOVIN", "UNITY"};
+
+class AdsRig {
+public:
+    AdsRig() {
+        engine::Prefs::DeleteAll();
+        ResetStatics();
+        StandInSwitches::SetMaxLatency(0.1f);
+        InstallAdsSeams();
+    }
+    ~AdsRig() { adnetworks::MainThreadQueue::Drain(); }
+    static void ResetStatics() {
+        AdsSettings::seams = {};
+        AdsSettings::instance.Reset();
+        AdsManager::instance.Reset();
+        AdsManager::CallBack = {};
+        AdsManager::showImagePromotion = nullptr;
+        AdsManager::posision = PlenkoGames::AdsManager::Posision::TOP;
+        AdsManager::networksOff = false;
+        AdmobAds::cekShowBanner = false;
+        Applovin::CekBanner = false;
+        CanvasLoading::instance.Reset();
+        JsonServer::adUnitsLoaded = false;
+        Plenko::CMP::Gdpr::endedWithoutAds = false;
+        RestartConsentPlatform();
+        adnetworks::MainThreadQueue::Drain();
+    }
+
+    // Scene 0 in NoJson mode: the orchestrator attaches at once. Admob uses
+    // units of its own, so that the switches decide its outcomes.
+    void Start(const std::function<void(AdsSettings&)>& configure = {}) {
+        engine.scenes().RegisterScene(0, "First", [this, configure](engine::Scene& scene) {
+            scene.CreateObject("Time Manager")
+                .AddComponent<PlenkoGames::TimeManager::TimeManager>();
+            AdsSettings& ads = AddAdsRoot(scene);
+            ads.gameObject().AddComponent<Plenko::CMP::Gdpr>();
+            ads.ModeAds = AdsSettings::Mode::NoJson;
+            ads.Admob.bannerId = "ca-app-pub-1111111111111111/1000000001";
+            ads.Admob.interstitialId = "ca-app-pub-1111111111111111/1000000002";
+            ads.Admob.rewardId = "ca-app-pub-1111111111111111/1000000003";
+            ads.Applovin = {"key", "b0000000000000b1", "i0000000000000i1", "r0000000000000r1"};
+            ads.UnityAds.GameId = "1234567";
+            if (configure) configure(ads);
+        });
+        engine.scenes().LoadScene(0);
+        Frames(20);
+    }
+    void Frames(int n, double seconds = 0.02) {
+        for (int i = 0; i < n; ++i) engine::testing::RunFrame(engine, seconds);
+    }
+    // Every network fails this format except those named.
+    static void OnlyFill(Format format, std::initializer_list<std::string> filling) {
+        for (const char* n : kNetworks) {
+            const bool fills = std::find(filling.begin(), filling.end(), n) != filling.end();
+            StandInSwitches::SetOutcome(n, format, fills ? Outcome::Fill : Outcome::NoFill);
+        }
+    }
+    static adnetworks::StandInNetwork& Network(const std::string& name) {
+        if (name == "ADMOB") return AdmobAds::instance->sdk().network();
+        if (name == "APPLOVIN") return Applovin::instance->sdk().network();
+        return UnityAds::instance->sdk().network();
+    }
+    // The network whose full-screen ad is up, or "".
+    static std::string Showing() {
+        for (const char* n : kNetworks)
+            if (AdmobAds::instance && Network(n).IsShowing()) return n;
+        return "";
+    }
+    AdsManager& ads() { return *AdsManager::instance; }
+
+    engine::Engine engine;
+};
+
+}  // namespace adstest

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "adnetworks/CreativePresenter.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+namespace app {
+
+// The ad networks' test creatives on the desktop: a banner strip of 320 x 50
+// (728 x 90 on wide windows) with "Test Ad" at the top or bottom of the
+// screen, and full-screen test ads whose close button appears after a few
+// seconds. They lie on a canvas of their own over every screen.
+class AdCreatives final : public adnetworks::CreativePresenter {
+public:
+    static void Install();  // once, at start
+
+    void ShowFullScreen(const std::string& network, adnetworks::Format format,
+                        float closeAfterSeconds, std::function<void()> userClosed) override;
+    void RemoveFullScreen() override;
+    void ShowBanner(int id, const std::string& network, bool top) override;
+    void SetBannerVisible(int id, bool visible) override;
+    void RemoveBanner(int id) override;
+
+private:
+    engine::SceneObject& Layer();
+
+    engine::Ref<engine::SceneObject> layer_, fullScreen_;
+    std::map<int, engine::Ref<engine::SceneObject>> banners_;
+};
+
+}  // namespace app

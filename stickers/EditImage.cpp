@@ -1,0 +1,39 @@
+#include "stickers/EditImage.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace stickers {
+
+void EditImage::CallBackSlider(float value) {
+    const float side = std::clamp(value, 20.0f, 250.0f);
+    engine::RectTransform::Of(gameObject()).sizeDelta = {side, side};
+    handleSize = std::clamp(value / 5, 10.0f, 25.0f);
+    for (const auto& button : {deleteButton, allowButton}) {
+        if (!button) continue;
+        if (engine::SceneObject* face = button->FindChild("Face"))
+            engine::RectTransform::Of(*face).sizeDelta = {handleSize * 2.4f, handleSize * 2.4f};
+    }
+}
+
+void EditImage::SetPicture(int index, const std::vector<engine::TextureHandle>& pictures) {
+    if (index < 0 || size_t(index) >= pictures.size()) index = 0;
+    indexImage = index;
+    if (image && !pictures.empty()) image->texture = pictures[size_t(index)];
+}
+
+ImageStickerValues EditImage::Read() const {
+    const engine::Vector2 at = engine::RectTransform::Of(gameObject()).anchoredPosition;
+    return {at.x, at.y, StoredAngle(transform().localRotation), indexImage};
+}
+
+void EditImage::Apply(const ImageStickerValues& v,
+                      const std::vector<engine::TextureHandle>& pictures) {
+    engine::RectTransform::Of(gameObject()).anchoredPosition = {v.x, v.y};
+    transform().localRotation = v.rotation;
+    SetPicture(v.imageIndex, pictures);
+}
+
+}  // namespace stickers

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "stickers/Sticker.h"
+#include "stickers/StickerValues.h"
+
+namespace stickers {
+
+// One text sticker: a label that can be moved, turned, resized, recoloured
+// and re-fonted. Its stored values are those of TextStickerValues.
+class EditText final : public engine::ComponentOf<EditText, Sticker> {
+public:
+    engine::Ref<engine::Text> text;
+    engine::Ref<engine::SceneObject> deleteButton, allowButton, colorButton;
+    int indexFont = 0;
+    float handleSize = 25;  // side of the drawn handle buttons
+
+    // Handle buttons grow with the font size: clamp(size / 2, 10, 25).
+    void CallBackSlider(float fontSize);
+    void OnWriteText(const std::string& value);
+    void SetFont(int index);
+    void SetColor(engine::Color color);
+
+    TextStickerValues Read() const;
+    void Apply(const TextStickerValues& values);
+
+    void VisitRefs(engine::RefVisitor& v) override {
+        Sticker::VisitRefs(v);
+        v(text);
+        v(deleteButton);
+        v(allowButton);
+        v(colorButton);
+    }
+};
+
+}  // namespace stickers

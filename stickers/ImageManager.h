@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Texture2D.h"
+#include "stickers/StickerManager.h"
+#include "stickers/StickerValues.h"
+
+namespace stickers {
+
+class EditImage;
+
+// The picture-sticker layer: creates picture stickers, stores and restores
+// them ("Child Count Image" + artwork key and the entries of each sticker).
+class ImageManager final : public engine::ComponentOf<ImageManager, StickerManager> {
+public:
+    static inline engine::Ref<ImageManager> instance;
+    std::vector<engine::TextureHandle> sprites;  // the pictures, in button order
+    ImageStickerValues stickerTemplate;
+    float templateSize = 200;  // a new or restored sticker's side
+    std::function<void(EditImage&)> onSelected;
+
+    ImageManager() = default;
+    ImageManager(const ImageManager& other)
+        : ComponentOf(),
+          sprites(other.sprites),
+          stickerTemplate(other.stickerTemplate),
+          templateSize(other.templateSize) {}
+
+    EditImage& AddSticker(int pictureIndex);
+    std::vector<EditImage*> Stickers() const;
+    EditImage* SelectedImage() const;
+
+protected:
+    void OnCreate() override;
+    std::string_view Word() const override;
+    gravlin_Tintwell::DrawMode OwnMode() const override {
+        return gravlin_Tintwell::DrawMode::Image;
+    }
+    void StoreLayer(std::string_view key) override;
+    bool ReadStored(std::string_view key) override;
+    void CreateStored() override;
+    void OnStickerSelected(Sticker& sticker) override;
+
+private:
+    EditImage& Add();
+    std::vector<ImageStickerValues> stored_;
+};
+
+}  // namespace stickers

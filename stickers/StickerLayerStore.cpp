@@ -1,0 +1,206 @@
+#include "stickers/StickerLayerStore.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/io/SettingsStore.h"
+#include "stickers/StickerKeys.h"
+#include "stickers/StickerNaming.h"
+#include "stickers/StickerNumbers.h"
+#include "stickers/StickerText.h"
+
+namespace stickers {
+
+namespace {
+
+constexpr int kNoInt = std::numeric_limits<int>::min();
+
+// Reads the entries of one stored sticker and says what was wrong with them.
+class StoredSticker {
+public:
+    StoredSticker(const engine::SettingsStore& store, std::string_view word, std::string_view name,
+                  std::string_view artworkKey)
+        : store_(store), word_(word), name_(name), artworkKey_(artworkKey) {}
+
+    std::string Key(std::string_view field) const { return StickerKey(field, name_, artworkKey_); }
+
+    // The numbers under `field`, or nullopt (logged) when missing or unreadable.
+    std::optional<std::vector<float>> Numbers(std::string_view field, size_t count) const {
+        const std::string key = Key(field);
+        if (!store_.HasKey(key)) {
+            Missing(field);
+            return std::nullopt;
+        }
+        const std::string text = store_.GetString(key);
+        auto numbers = ParseNumbers(text, count);
+        if (!numbers) Unreadable(field, text);
+        return numbers;
+    }
+
+    // A float entry; missing reads as `fallback` silently, as the store's default.
+    float Float(std::string_view field, float fallback) const {
+        const std::string key = Key(field);
+        if (!store_.HasKey(key)) return fallback;
+        const float value = store_.GetFloat(key, std::numeric_limits<float>::quiet_NaN());
+        if (std::isfinite(value)) return value;
+        Unreadable(field, store_.GetString(key));
+        return fallback;
+    }
+
+    // An int entry in [low, high]; missing reads as `fallback` silently.
+    int Int(std::string_view field, int low, int high, int fallback) const {
+        const std::string key = Key(field);
+        if (!store_.HasKey(key)) return fallback;
+        const int value = store_.GetInt(key, kNoInt);
+        if (value >= low && value <= high) return value;
+        Unreadable(field, value == kNoInt ? store_.GetString(key) : std::to_string(value));
+        return fallback;
+    }
+
+    std::string Text(std::string_view field, std::string_view fallback) const {
+        const std::string key = Key(field);
+        if (!store_.HasKey(key)) return std::string(fallback);
+        const std::string text = store_.GetString(key);
+        std::string clean = CleanStickerText(text);
+        if (clean != text) Unreadable(field, text);
+        return clean;
+    }
+
+private:
+    std::string Who() const {
+        return "Stored " + std::string(word_ == kTextWord ? "text" : "picture") + " sticker " +
+               std::string(name_) + " of " + std::string(artworkKey_);
+    }
+    void Missing(std::string_view field) const {
+        engine::Log::Warning(Who() + " has no " + std::string(field) +
+                             "; it keeps the template's value");
+    }
+    void Unreadable(std::string_view field, std::string_view value) const {
+        engine::Log::Warning(Who() + ": " + std::string(field) + " \"" + CleanStickerText(value) +
+                             "\" is not readable; it keeps the template's value");
+    }
+
+    const engine::SettingsStore& store_;
+    std::string_view word_, name_, artworkKey_;
+};
+
+bool IsColorPart(float value) {
+    return value >= 0 && value <= 1;
+}
+
+// How many stickers the layer stores; 0 when none or the count is not usable.
+int StoredCount(const engine::SettingsStore& store, std::string_view word,
+                std::string_view artworkKey) {
+    const std::string key = CountKey(word, artworkKey);
+    const int count = store.GetInt(key, 0);
+    if (count > kMaxStickersPerLayer) {
+        engine::Log::Warning("Stored sticker count " + key + " = " + std::to_string(count) +
+                             " is too large; only " + std::to_string(kMaxStickersPerLayer) +
+                             " stickers are restored");
+        return kMaxStickersPerLayer;
+    }
+    return count > 0 ? count : 0;
+}
+
+// Writes the count and removes the entries of stickers past it.
+void WriteCount(engine::SettingsStore& store, std::string_view word, std::string_view artworkKey,
+                size_t count, std::initializer_list<std::string_view> fields) {
+    const int before = StoredCount(store, word, artworkKey);
+    for (size_t i = count; i < size_t(before); ++i) {
+        const std::string name = SequenceName(word, i);
+        for (std::string_view field : fields) store.DeleteKey(StickerKey(field, name, artworkKey));
+    }
+    store.SetInt(CountKey(word, artworkKey), int(count));
+}
+
+}  // namespace
+
+void SaveTextLayer(engine::SettingsStore& store, std::string_view artworkKey,
+                   std::span<const TextStickerValues> stickers) {
+    for (size_t i = 0; i < stickers.size(); ++i) {
+        const TextStickerValues& s = stickers[i];
+        const std::string name = SequenceName(kTextWord, i);
+        store.SetString(StickerKey(kPositionField, name, artworkKey), JoinNumbers({s.x, s.y}));
+        store.SetString(StickerKey(kColorField, name, artworkKey),
+                        JoinNumbers({s.red, s.green, s.blue}));
+        store.SetFloat(StickerKey(kRotationField, name, artworkKey), s.rotation);
+        store.SetString(StickerKey(kTextField, name, artworkKey), CleanStickerText(s.text));
+        store.SetInt(StickerKey(kSizeField, name, artworkKey), s.size);
+        store.SetInt(StickerKey(kFontField, name, artworkKey), s.fontIndex);
+    }
+    WriteCount(store, kTextWord, artworkKey, stickers.size(),
+               {kPositionField, kColorField, kRotationField, kTextField, kSizeField, kFontField});
+}
+
+void SaveImageLayer(engine::SettingsStore& store, std::string_view artworkKey,
+                    std::span<const ImageStickerValues> stickers) {
+    for (size_t i = 0; i < stickers.size(); ++i) {
+        const ImageStickerValues& s = stickers[i];
+        const std::string name = SequenceName(kImageWord, i);
+        store.SetString(StickerKey(kPositionField, name, artworkKey), JoinNumbers({s.x, s.y}));
+        store.SetFloat(StickerKey(kRotationField, name, artworkKey), s.rotation);
+        store.SetInt(StickerKey(kImageIndexField, name, artworkKey), s.imageIndex);
+    }
+    WriteCount(store, kImageWord, artworkKey, stickers.size(),
+               {kPositionField, kRotationField, kImageIndexField});
+}
+
+std::optional<std::vector<TextStickerValues>> LoadTextLayer(const engine::SettingsStore& store,
+                                                            std::string_view artworkKey,
+                                                            const TextStickerValues& templ,
+                                                            int fontCount) {
+    const int count = StoredCount(store, kTextWord, artworkKey);
+    if (count == 0) return std::nullopt;
+    std::vector<TextStickerValues> layer;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = SequenceName(kTextWord, size_t(i));
+        const StoredSticker stored(store, kTextWord, name, artworkKey);
+        TextStickerValues s = templ;
+        if (auto position = stored.Numbers(kPositionField, 2)) {
+            s.x = (*position)[0];
+            s.y = (*position)[1];
+        }
+        if (auto color = stored.Numbers(kColorField, 3)) {
+            const auto& c = *color;
+            if (IsColorPart(c[0]) && IsColorPart(c[1]) && IsColorPart(c[2])) {
+                s.red = c[0], s.green = c[1], s.blue = c[2];
+            } else {
+                engine::Log::Warning("Stored text sticker " + name + " of " +
+                                     std::string(artworkKey) +
+                                     ": Color is outside 0..1; it keeps the template's value");
+            }
+        }
+        s.rotation = stored.Float(kRotationField, 0);
+        s.text = stored.Text(kTextField, "New Text");
+        s.size = stored.Int(kSizeField, kMinTextSize, kMaxTextSize, 50);
+        s.fontIndex = stored.Int(kFontField, 0, fontCount - 1, 0);
+        layer.push_back(std::move(s));
+    }
+    return layer;
+}
+
+std::optional<std::vector<ImageStickerValues>> LoadImageLayer(const engine::SettingsStore& store,
+                                                              std::string_view artworkKey,
+                                                              const ImageStickerValues& templ,
+                                                              int imageCount) {
+    const int count = StoredCount(store, kImageWord, artworkKey);
+    if (count == 0) return std::nullopt;
+    std::vector<ImageStickerValues> layer;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = SequenceName(kImageWord, size_t(i));
+        const StoredSticker stored(store, kImageWord, name, artworkKey);
+        ImageStickerValues s = templ;
+        if (auto position = stored.Numbers(kPositionField, 2)) {
+            s.x = (*position)[0];
+            s.y = (*position)[1];
+        }
+        s.rotation = stored.Float(kRotationField, 0);
+        s.imageIndex = stored.Int(kImageIndexField, 0, imageCount - 1, 0);
+        layer.push_back(std::move(s));
+    }
+    return layer;
+}
+
+}  // namespace stickers

@@ -1,0 +1,172 @@
+#include "stickers/StickerLayerStore.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/io/SettingsStore.h"
+
+namespace {
+
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::SettingsStore;
+using stickers::ImageStickerValues;
+using stickers::TextStickerValues;
+
+const TextStickerValues kTextTemplate{100, 200, 0.2f, 0.4f, 0.6f, 0, "New Text", 50, 0};
+const ImageStickerValues kImageTemplate{300, 400, 0, 0};
+
+TextStickerValues Text(float x, const char* text, int font) {
+    return {x, -12.25f, 1, 0, 0.5f, 315, text, 64, font};
+}
+
+class StickerLayerStore : public ::testing::Test {
+protected:
+    std::unique_ptr<SettingsStore> store = SettingsStore::OpenInMemory();
+};
+
+TEST_F(StickerLayerStore, StoresBothLayersUnderTheirKeysAndReadsEveryFieldBack) {
+    const std::vector<TextStickerValues> texts = {Text(10.5f, "Hi", 2),
+                                                  Text(-7, "\xF0\x9F\x90\xB1 cat", 3)};
+    const std::vector<ImageStickerValues> images = {
+        {1, 2, 45, 3}, {5.5f, 6, 0, 0}, {9, 9, 180, 23}};
+    stickers::SaveTextLayer(*store, "page3", texts);
+    stickers::SaveImageLayer(*store, "page3", images);
+
+    EXPECT_EQ(store->GetInt("Child Count Textpage3"), 2);
+    EXPECT_EQ(store->GetInt("Child Count Imagepage3"), 3);
+    EXPECT_EQ(store->GetString("PosisitionTextpage3"), "10.5,-12.25");
+    EXPECT_EQ(store->GetString("ColorText1page3"), "1,0,0.5");
+    EXPECT_FLOAT_EQ(store->GetFloat("RotationText1page3"), 315);
+    EXPECT_EQ(store->GetString("TextText1page3"), "\xF0\x9F\x90\xB1 cat");
+    EXPECT_EQ(store->GetInt("SizeTextTextpage3"), 64);
+    EXPECT_EQ(store->GetInt("Font IndexText1page3"), 3);
+    EXPECT_EQ(store->GetString("PosisitionImage1page3"), "5.5,6");
+    EXPECT_EQ(store->GetInt("Image IndexImage2page3"), 23);
+
+    LogCapture log;
+    EXPECT_EQ(stickers::LoadTextLayer(*store, "page3", kTextTemplate, 4), texts);
+    EXPECT_EQ(stickers::LoadImageLayer(*store, "page3", kImageTemplate, 24), images);
+    EXPECT_TRUE(log.Messages(LogLevel::Warning).empty());
+}
+
+TEST_F(StickerLayerStore, DrawingSlotsOfOneSheetKeepSeparateLayers) {
+    stickers::SaveImageLayer(*store, "paper1", std::vector<ImageStickerValues>{{1, 1, 0, 1}});
+    stickers::SaveImageLayer(*store, "paper10",
+                             std::vector<ImageStickerValues>{{2, 2, 0, 2}, {3, 3, 0, 3}});
+    EXPECT_EQ(stickers::LoadImageLayer(*store, "paper1", kImageTemplate, 24)->size(), 1u);
+    EXPECT_EQ(stickers::LoadImageLayer(*store, "paper10", kImageTemplate, 24)->at(1).imageIndex, 3);
+}
+
+TEST_F(StickerLayerStore, AStickerDeletedInTheMiddleLeavesTheOthersWithTheirOwnValues) {
+    stickers::SaveTextLayer(*store, "page1",
+                            std::vector{Text(1, "a", 0), Text(2, "b", 1), Text(3, "c", 2)});
+    // On screen "Text" and "Text2" remain; they are stored in sequence.
+    const std::vector<TextStickerValues> left = {Text(1, "a", 0), Text(3, "c", 2)};
+    stickers::SaveTextLayer(*store, "page1", left);
+    EXPECT_EQ(stickers::LoadTextLayer(*store, "page1", kTextTemplate, 4), left);
+    EXPECT_FALSE(store->HasKey("TextText2page1"));
+    EXPECT_FALSE(store->HasKey("PosisitionText2page1"));
+    EXPECT_FALSE(store->HasKey("Font IndexText2page1"));
+}
+
+TEST_F(StickerLayerStore, AnEmptiedLayerStoresZeroAndNothingComesBack) {
+    stickers::SaveImageLayer(*store, "page1", std::vector<ImageStickerValues>{{1, 2, 3, 4}});
+    stickers::SaveImageLayer(*store, "page1", {});
+    EXPECT_EQ(store->GetInt("Child Count Imagepage1", -1), 0);
+    EXPECT_FALSE(store->HasKey("PosisitionImagepage1"));
+    EXPECT_EQ(stickers::LoadImageLayer(*store, "page1", kImageTemplate, 24), std::nullopt);
+    EXPECT_EQ(stickers::LoadTextLayer(*store, "never", kTextTemplate, 4), std::nullopt);
+}
+
+TEST_F(StickerLayerStore, ReadsDecimalCommaTextOfOlderStores) {
+    store->SetInt("Child Count Textpage1", 1);
+    store->SetString("PosisitionTextpage1", "12,5,-3,25");
+    store->SetString("ColorTextpage1", "0,75,0,5,0,25");
+    const auto layer = stickers::LoadTextLayer(*store, "page1", kTextTemplate, 4);
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->at(0).x, 12.5f);
+    EXPECT_EQ(layer->at(0).y, -3.25f);
+    EXPECT_EQ(layer->at(0).red, 0.75f);
+    EXPECT_EQ(layer->at(0).green, 0.5f);
+    EXPECT_EQ(layer->at(0).text, "New Text");
+    EXPECT_EQ(layer->at(0).size, 50);
+}
+
+TEST_F(StickerLayerStore, BadStoredValuesKeepTheTemplatesAndWarnOnce) {
+    struct Case {
+        const char* name;
+        void (*write)(SettingsStore&);
+        TextStickerValues expected;
+        const char* warning;
+    };
+    const TextStickerValues t = kTextTemplate;
+    auto with = [&](auto change) {
+        TextStickerValues v = t;
+        change(v);
+        return v;
+    };
+    const Case cases[] = {
+        {"position missing", [](SettingsStore& s) { s.DeleteKey("PosisitionTextp"); }, t,
+         "Stored text sticker Text of p has no Posisition; it keeps the template's value"},
+        {"position fuzzed", [](SettingsStore& s) { s.SetString("PosisitionTextp", "NaN,\x01zz"); },
+         t,
+         "Stored text sticker Text of p: Posisition \"NaN,zz\" is not readable; it keeps the "
+         "template's value"},
+        {"colour missing", [](SettingsStore& s) { s.DeleteKey("ColorTextp"); }, t,
+         "Stored text sticker Text of p has no Color; it keeps the template's value"},
+        {"colour too bright", [](SettingsStore& s) { s.SetString("ColorTextp", "2,0,0"); }, t,
+         "Stored text sticker Text of p: Color is outside 0..1; it keeps the template's value"},
+        {"rotation as text", [](SettingsStore& s) { s.SetString("RotationTextp", "left"); },
+         with([](TextStickerValues& v) { v.rotation = 0; }),
+         "Stored text sticker Text of p: Rotation \"left\" is not readable; it keeps the "
+         "template's value"},
+        {"size huge", [](SettingsStore& s) { s.SetInt("SizeTextTextp", 99999); }, t,
+         "Stored text sticker Text of p: SizeText \"99999\" is not readable; it keeps the "
+         "template's value"},
+        {"font past the list", [](SettingsStore& s) { s.SetInt("Font IndexTextp", 4); }, t,
+         "Stored text sticker Text of p: Font Index \"4\" is not readable; it keeps the "
+         "template's value"},
+        {"text with controls", [](SettingsStore& s) { s.SetString("TextTextp", "a\nb"); },
+         with([](TextStickerValues& v) { v.text = "ab"; }),
+         "Stored text sticker Text of p: Text \"ab\" is not readable; it keeps the template's "
+         "value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->DeleteAll();
+        stickers::SaveTextLayer(*store, "p", std::vector{t});
+        c.write(*store);
+        LogCapture log;
+        const auto layer = stickers::LoadTextLayer(*store, "p", t, 4);
+        ASSERT_TRUE(layer);
+        EXPECT_EQ(layer->at(0), c.expected);
+        EXPECT_EQ(log.Messages(LogLevel::Warning), std::vector<std::string>{c.warning});
+    }
+}
+
+TEST_F(StickerLayerStore, BadCountsAndPictureIndicesFromOutside) {
+    store->SetInt("Child Count Imagep", -5);
+    EXPECT_EQ(stickers::LoadImageLayer(*store, "p", kImageTemplate, 24), std::nullopt);
+
+    store->SetInt("Child Count Imagep", 1000000);
+    LogCapture log;
+    const auto layer = stickers::LoadImageLayer(*store, "p", kImageTemplate, 24);
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->size(), size_t(stickers::kMaxStickersPerLayer));
+    EXPECT_EQ(log.Messages(LogLevel::Warning).front(),
+              "Stored sticker count Child Count Imagep = 1000000 is too large; only 100 stickers "
+              "are restored");
+
+    store->SetInt("Child Count Imagep", 1);
+    store->SetString("PosisitionImagep", "1,2");
+    store->SetInt("Image IndexImagep", -1);
+    EXPECT_EQ(stickers::LoadImageLayer(*store, "p", kImageTemplate, 24)->at(0),
+              (ImageStickerValues{1, 2, 0, 0}));
+}
+
+}  // namespace

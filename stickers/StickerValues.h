@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace stickers {
+
+// What one text sticker stores. Defaults are those of a fresh sticker.
+struct TextStickerValues {
+    float x = 0, y = 0;                  // world position
+    float red = 0, green = 0, blue = 0;  // label colour, opaque
+    float rotation = 0;                  // degrees about the view axis, 0..360
+    std::string text = "New Text";
+    int size = 50;      // font size
+    int fontIndex = 0;  // into AddText::font
+    bool operator==(const TextStickerValues&) const = default;
+};
+
+// What one picture sticker stores; its size is not stored (a restored sticker
+// has the template's size).
+struct ImageStickerValues {
+    float x = 0, y = 0;
+    float rotation = 0;
+    int imageIndex = 0;  // into AddImage::sprites
+    bool operator==(const ImageStickerValues&) const = default;
+};
+
+}  // namespace stickers

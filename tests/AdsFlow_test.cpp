@@ -1,0 +1,80 @@
+// The ads as a person meets them in the EEA: the consent form first, then a
+// banner in the menu, an interstitial test ad while a page opens, its close
+// button after a few seconds, and a painting screen that still paints.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/io/SettingsStore.h"
+#include "tests/Screenshots.h"
+#include "testsupport/Process.h"
+#include "testsupport/TempDir.h"
+
+namespace {
+
+using scenario::PixelAt;
+using scenario::Rgba;
+
+constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr Rgba kBannerYellow{255, 204, 26, 255};
+constexpr Rgba kAdBlue{51, 153, 255, 255};
+
+TEST(AdsFlow, ConsentThenBannerThenAnInterstitialThatClosesAndThePageStillPaints) {
+    testsupport::TempDir dir;
+    const std::filesystem::path data = dir / "data";
+    std::filesystem::create_directories(data);
+    {
+        auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
+        store->SetInt("Consent Debug Geography", 1);  // try the EEA path
+        store->SetFloat("Ads StandIn Latency", 0.1f);
+        store->Save();
+    }
+    const std::filesystem::path shots = scenario::ScreenshotDir();
+    const auto shot = [&](const char* name) {
+        return (shots / (std::string("ads_") + name + ".png")).string();
+    };
+    const std::filesystem::path script = dir / "ads.script";
+    std::ofstream(script) << "wait 20\nscreenshot " << shot("consent_form") << "\n"
+                          << "tap 860 482\n"  // accept all
+                          << "wait 60\nscreenshot " << shot("menu_banner") << "\n"
+                          << "tap 472 246\n"  // the first page
+                          << "wait 60\nscreenshot " << shot("interstitial") << "\n"
+                          << "wait 200\nscreenshot " << shot("interstitial_close") << "\n"
+                          << "tap 1216 64\n"
+                          << "wait 30\n"
+                          << "drag 250 450 320 450 10\n"
+                          << "wait 5\nscreenshot " << shot("painting_after_ad") << "\nquit\n";
+    auto run = testsupport::RunProcess(
+        {TINTWELL_APP_PATH, "--headless", "--data-dir", data.string(), "--script", script.string()},
+        {{"TINTWELL_ADS_DOCUMENT_URL", "https://127.0.0.1:1/ads.json"},
+         {"TINTWELL_NO_ADS", std::nullopt}});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const auto form = scenario::ReadScreenshot(shot("consent_form"));
+    EXPECT_EQ(PixelAt(form, 640, 150), kWhite) << "the form's card";
+    EXPECT_EQ(PixelAt(form, 760, 482), kAdBlue) << "its accept button";
+
+    const auto menu = scenario::ReadScreenshot(shot("menu_banner"));
+    EXPECT_EQ(PixelAt(menu, 400, 760), kBannerYellow) << "a 728 x 90 banner at the bottom";
+
+    const auto ad = scenario::ReadScreenshot(shot("interstitial"));
+    EXPECT_EQ(PixelAt(ad, 640, 230), kAdBlue) << "the full-screen test creative";
+    EXPECT_NE(PixelAt(ad, 1216, 64), kAdBlue) << "no close button yet";
+    const auto closing = scenario::ReadScreenshot(shot("interstitial_close"));
+    EXPECT_EQ(PixelAt(closing, 1200, 40), kAdBlue) << "the close button after the wait";
+
+    const auto paint = scenario::ReadScreenshot(shot("painting_after_ad"));
+    const Rgba stroke = PixelAt(paint, 285, 450);
+    EXPECT_GT(stroke[0], 200);
+    EXPECT_LT(stroke[1], 80) << "a red stroke on the page after the ad";
+    EXPECT_NE(PixelAt(paint, 640, 230), kAdBlue) << "the ad is gone";
+
+    auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
+    EXPECT_EQ(store->GetInt("IABTCF_gdprApplies", -1), 1);
+    EXPECT_EQ(store->GetString("IABTCF_PurposeConsents"), "1111111111");
+    EXPECT_EQ(store->GetString("IABTCF_gdprApplies", "none"), "none") << "stored as a number";
+    EXPECT_NE(run.err.find("Initialize ADMOB"), std::string::npos);
+}
+
+}  // namespace
