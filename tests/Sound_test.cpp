@@ -46,7 +46,7 @@ TEST(Sound, TapsPlayTheirEffectsAndTheSettingsHoldAfterARestart) {
     testsupport::TempDir dir;
     const std::string first =
         "wait 3\n"
-        "tap 1060 64\n"  // Medium
+        "tap 964 64\n"   // Medium
         "tap 1216 64\n"  // the sound button
         "wait 2\n" +
         Shot("sound_menu_settings.png") +
