@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "ads/AdsAccount.h"
 #include "artwork/TextureColoring.h"
 #include "engine/base/Math.h"
 #include "engine/render/Texture2D.h"
@@ -26,5 +27,9 @@ engine::Rect PageFrameUv();
 engine::TextureHandle MenuPicture(const char* name);
 // A tool button picture from content/icons, e.g. "icon_fill".
 engine::TextureHandle ToolPicture(const char* name);
+// Every picture of a content folder (e.g. "stamps"), in file-name order.
+std::vector<engine::TextureHandle> ContentPictures(const char* folder);
+// The publisher's ad account settings (content/ads/account.json), read once.
+const AdsAccount& AdsAccountSettings();
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AdCreatives.h"
 #include "app/Scenes.h"
 #include "app/SheetFit.h"
 #include "canvas/PaintManager.h"
@@ -107,13 +108,39 @@ TEST_F(ScreenLayoutTest, MenuFitsEveryWindow) {
         SCOPED_TRACE(Name(w));
         ResizeTo(w);
         std::vector<engine::SceneObject*> parts;
+        for (const char* name : {"Title", "Heading", "Difficulty", "Sound", "Rate Us", "Colouring",
+                                 "Drawing", "Pages"})
+            parts.push_back(&Find("Menu Canvas", name));
+        ExpectLaidOut(parts, w);
+        ExpectLaidOut({&Find("Menu Canvas", "Slots"), &Find("Menu Canvas", "Rate Us")}, w);
+        ExpectFingerSized(w);
+    }
+}
+
+// With a banner asked for at the bottom, the menu lies above its strip and
+// keeps every control a finger wide.
+TEST_F(ScreenLayoutTest, MenuKeepsClearOfABannerAtEveryWindow) {
+    AdCreatives::Install();
+    adnetworks::CreativePresenter& creatives = *adnetworks::CreativePresenter::current;
+    Open(kMenuScene);
+    for (const WindowCase& w : kWindows) {
+        SCOPED_TRACE(Name(w));
+        engine.SetWindowSize(w.width, w.height);
+        creatives.RequestBanner(1, false);
+        ResizeTo(w);
+        const float strip = AdCreatives::BannerStrips().bottom;
+        EXPECT_GT(strip, 0);
+        std::vector<engine::SceneObject*> parts;
         for (const char* name :
              {"Title", "Heading", "Difficulty", "Sound", "Colouring", "Drawing", "Pages"})
             parts.push_back(&Find("Menu Canvas", name));
         ExpectLaidOut(parts, w);
-        ExpectLaidOut({&Find("Menu Canvas", "Slots")}, w);
+        for (engine::SceneObject* part : parts)
+            EXPECT_GE(engine::ScreenRect(*part).y, strip - kSlack) << part->name();
         ExpectFingerSized(w);
+        creatives.RemoveBanner(1);
     }
+    adnetworks::CreativePresenter::current = nullptr;
 }
 
 TEST_F(ScreenLayoutTest, PaintingScreenFitsEveryWindow) {
@@ -130,9 +157,14 @@ TEST_F(ScreenLayoutTest, PaintingScreenFitsEveryWindow) {
         ResizeTo(w);
         engine::SceneObject& top = Find("Controls", "Top Bar");
         engine::SceneObject& palette = Find("Controls", "Palette");
-        ExpectLaidOut({&top, &palette}, w);
-        std::vector<engine::SceneObject*> topControls, swatches;
+        // The zoom buttons float between the bars, clear of them.
+        engine::SceneObject& zoom = Find("Controls", "Zoom Buttons");
+        ExpectLaidOut({&top, &palette, &zoom}, w);
+        std::vector<engine::SceneObject*> topControls, swatches, zoomButtons;
         for (const auto& child : top.children()) topControls.push_back(child.get());
+        for (const auto& child : zoom.children()) zoomButtons.push_back(child.get());
+        EXPECT_EQ(zoomButtons.size(), 4u);
+        ExpectLaidOut(zoomButtons, w);
         for (int i = 1; i <= 20; ++i)
             swatches.push_back(&Find("Controls", "Swatch " + std::to_string(i)));
         ExpectLaidOut(topControls, w);
@@ -146,8 +178,24 @@ TEST_F(ScreenLayoutTest, PaintingScreenFitsEveryWindow) {
         EXPECT_GE(sheet.x + kSheetFrameLeft * sheet.width, -1);
         EXPECT_LE(sheet.x + kSheetFrameRight * sheet.width, float(w.width) + 1);
     }
-    // Every control, the drawer's, the sampler's, the sound panel's and the
-    // picker's too.
+    // The picture tools' column and each of their cards, clear of the bars and of each other.
+    engine::SceneObject& column = Find("Controls", "Picture Tools");
+    for (const char* card : {"Stamp Choices", "Brush Choices", "Pattern Choices"}) {
+        SCOPED_TRACE(card);
+        engine::SceneObject& open = Find("Controls", card);
+        open.SetActive(true);
+        for (const WindowCase& w : kWindows) {
+            SCOPED_TRACE(Name(w));
+            ResizeTo(w);
+            ExpectLaidOut(
+                {&Find("Controls", "Top Bar"), &Find("Controls", "Palette"), &column, &open}, w);
+        }
+        open.SetActive(false);
+    }
+    // Every control, the drawer's, the sampler's, the picture cards', the
+    // sound panel's and the picker's too.
+    for (const char* card : {"Stamp Choices", "Brush Choices", "Pattern Choices"})
+        Find("Controls", card).SetActive(true);
     Find("Controls", "Tool Drawer").SetActive(true);
     Find("Sound Settings Canvas", "Sound Settings").SetActive(true);
     Find("Controls", "Sampler").SetActive(true);

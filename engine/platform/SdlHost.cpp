@@ -288,6 +288,14 @@ void SdlHost::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
 
 // ---- textures ----
 
+namespace {
+
+SDL_ScaleMode ScaleMode(TextureFilter filter) {
+    return filter == TextureFilter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+}  // namespace
+
 TextureId SdlHost::CreateTexture(int width, int height, TextureFilter filter) {
     SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -296,8 +304,7 @@ TextureId SdlHost::CreateTexture(int width, int height, TextureFilter filter) {
         return 0;
     }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(
-        handle, filter == TextureFilter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(handle, ScaleMode(filter));
     const TextureId id = ++lastTextureId_;  // never reused, so a stale id finds nothing
     textures_[id] = Texture{handle, width, height};
     return id;
@@ -308,6 +315,13 @@ void SdlHost::UploadTexture(TextureId texture, const uint8_t* rgba) {
     if (it == textures_.end() || !rgba) return;
     if (recording_.Uses(texture)) DrawRecorded();  // they drew the old texels
     SDL_UpdateTexture(it->second.handle, nullptr, rgba, it->second.width * 4);
+}
+
+void SdlHost::SetTextureFilter(TextureId texture, TextureFilter filter) {
+    // Nothing kept back needs drawing first: SDL too samples with the filter
+    // in force when its own queue of calls runs.
+    auto it = textures_.find(texture);
+    if (it != textures_.end()) SDL_SetTextureScaleMode(it->second.handle, ScaleMode(filter));
 }
 
 void SdlHost::DestroyTexture(TextureId texture) {
@@ -469,14 +483,25 @@ bool SdlHost::ReadPixels(const IntRect& rect, std::vector<uint8_t>& rgbaTopDown)
                           static_cast<int>(std::floor(rect.y * scaleY_)),
                           std::max(1, static_cast<int>(std::lround(rect.width * scaleX_))),
                           std::max(1, static_cast<int>(std::lround(rect.height * scaleY_)))};
-    std::vector<uint8_t> deviceRows(static_cast<size_t>(device.w) * device.h * 4, 0);
+    const size_t deviceBytes = static_cast<size_t>(device.w) * device.h * 4;
+    if (device.w == rect.width && device.h == rect.height) {
+        // Straight into the caller's buffer: one that held an earlier frame of
+        // this size is filled without a new allocation.
+        int outputW = 0, outputH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+        const bool inside = device.x >= 0 && device.y >= 0 && device.x + device.w <= outputW &&
+                            device.y + device.h <= outputH;
+        if (!inside)
+            rgbaTopDown.assign(deviceBytes, 0);
+        else
+            rgbaTopDown.resize(deviceBytes);
+        return SDL_RenderReadPixels(renderer_, &device, SDL_PIXELFORMAT_RGBA32, rgbaTopDown.data(),
+                                    device.w * 4) == 0;
+    }
+    std::vector<uint8_t> deviceRows(deviceBytes, 0);
     if (SDL_RenderReadPixels(renderer_, &device, SDL_PIXELFORMAT_RGBA32, deviceRows.data(),
                              device.w * 4) != 0)
         return false;
-    if (device.w == rect.width && device.h == rect.height) {
-        rgbaTopDown = std::move(deviceRows);
-        return true;
-    }
     // HiDPI: one sample per window pixel, taken at its centre.
     rgbaTopDown.assign(static_cast<size_t>(rect.width) * rect.height * 4, 0);
     for (int y = 0; y < rect.height; ++y) {

@@ -34,6 +34,7 @@ public:
     RgbaColor lastClear{};
     // What ReadPixels returns: a window-sized top-down RGBA image, or empty to fail.
     std::vector<uint8_t> screen;
+    int reads = 0;  // ReadPixels calls
 
     Size WindowSize() const override { return windowSize; }
     void PollEvents(std::vector<InputEvent>& out) override {
@@ -53,6 +54,9 @@ public:
         record.bytes.assign(rgba, rgba + std::size_t(record.width) * record.height * 4);
     }
     void DestroyTexture(TextureId texture) override { textures.at(texture).destroyed = true; }
+    void SetTextureFilter(TextureId texture, TextureFilter filter) override {
+        textures.at(texture).filter = filter;
+    }
 
     void BeginFrame(RgbaColor clear) override {
         lastClear = clear;
@@ -65,6 +69,7 @@ public:
     }
     void SetClip(std::optional<IntRect> rect) override { clip_ = rect; }
     bool ReadPixels(const IntRect& rect, std::vector<uint8_t>& rgbaTopDown) override {
+        ++reads;
         if (screen.empty() || rect.x < 0 || rect.y < 0 || rect.width < 0 || rect.height < 0 ||
             rect.x + rect.width > windowSize.width || rect.y + rect.height > windowSize.height)
             return false;
