@@ -47,7 +47,12 @@ public:
         StandInSwitches::SetMaxLatency(0.1f);
         InstallAdsSeams();
     }
-    ~AdsRig() { adnetworks::MainThreadQueue::Drain(); }
+    // The seams go too: the tests that follow may run without them.
+    ~AdsRig() {
+        adnetworks::MainThreadQueue::Drain();
+        AdsSettings::seams = {};
+        AdsManager::showImagePromotion = nullptr;
+    }
     static void ResetStatics() {
         AdsSettings::seams = {};
         AdsSettings::instance.Reset();
