@@ -1,7 +1,9 @@
 #include "app/AppContent.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "artwork/ArtworkThumbnail.h"
 #include "artwork/PageCatalog.h"
@@ -71,6 +73,19 @@ engine::TextureHandle MenuPicture(const char* name) {
 
 engine::TextureHandle ToolPicture(const char* name) {
     return artwork::LoadPngTexture(ContentDir() / "icons" / (std::string(name) + ".png"), name);
+}
+
+std::vector<engine::TextureHandle> ContentPictures(const char* folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(ContentDir() / folder, error))
+        if (entry.path().extension() == ".png") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<engine::TextureHandle> pictures;
+    for (const auto& file : files)
+        if (engine::TextureHandle picture = artwork::LoadPngTexture(file, file.stem().string()))
+            pictures.push_back(std::move(picture));
+    return pictures;
 }
 
 }  // namespace app

@@ -26,5 +26,7 @@ engine::Rect PageFrameUv();
 engine::TextureHandle MenuPicture(const char* name);
 // A tool button picture from content/icons, e.g. "icon_fill".
 engine::TextureHandle ToolPicture(const char* name);
+// Every picture of a content folder (e.g. "stamps"), in file-name order.
+std::vector<engine::TextureHandle> ContentPictures(const char* folder);
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "app/LoadingScene.h"
 #include "app/MenuLayout.h"
 #include "app/MenuModeView.h"
+#include "app/RatingPrompt.h"
 #include "app/SharedUi.h"
 #include "app/SoundSettingsPanel.h"
 #include "app/UiKit.h"
@@ -307,6 +308,8 @@ void BuildMenu(engine::Scene& scene) {
     SceneObject* slots = nullptr;
     BuildPageGallery(scene, canvas, templates, menu, &pages);
     BuildSlotGallery(scene, canvas, templates, menu, &slots);
+    AddRatingPrompt(scene, canvas);
+    AddToastLayer(scene);  // for a link that cannot be opened
     // Over the foot of the gallery, clear of the mode buttons; taps go through.
     AddStoreBanner(scene, engine::At({0, 0}, {kGalleryX + 44, 28}, {820, 64}));
     AddLoadingScreen(scene, kLoadingStep);

@@ -45,6 +45,8 @@ void PaintingLayout::OnStart() {
     });
     if (modes) modesWide_ = LayoutOf(*modes);
     if (samplerCard) samplerWide_ = LayoutOf(*samplerCard);
+    for (const auto& card : abovePalette)
+        abovePaletteWide_.push_back(card ? LayoutOf(*card) : engine::RectLayout{});
     OnUpdate();
 }
 
@@ -123,11 +125,15 @@ void PaintingLayout::Apply(bool upright, float width) {
         place.anchoredPosition = {(float(column) - float(perRow - 1) / 2) * kSwatchPitch,
                                   upright ? (row == 0 ? rowOffset : -rowOffset) : 0.0f};
     }
-    if (samplerCard) {
-        engine::RectLayout& place = LayoutOf(*samplerCard);
-        place = samplerWide_;
+    const auto keepAbovePalette = [&](engine::SceneObject* card, const engine::RectLayout& wide) {
+        if (!card) return;
+        engine::RectLayout& place = LayoutOf(*card);
+        place = wide;
         place.anchoredPosition.y += paletteHeight - kPaletteHeight;
-    }
+    };
+    keepAbovePalette(samplerCard.get(), samplerWide_);
+    for (size_t i = 0; i < abovePalette.size() && i < abovePaletteWide_.size(); ++i)
+        keepAbovePalette(abovePalette[i].get(), abovePaletteWide_[i]);
 }
 
 void PaintingLayout::VisitRefs(engine::RefVisitor& visit) {
@@ -136,5 +142,6 @@ void PaintingLayout::VisitRefs(engine::RefVisitor& visit) {
     visit(modes);
     visit(swatches);
     visit(samplerCard);
+    visit(abovePalette);
     for (Kept& kept : topRow_) visit(kept.object);
 }

@@ -21,7 +21,8 @@ public:
     engine::Ref<engine::SceneObject> topBar, palette;
     engine::Ref<engine::SceneObject> modes;  // the top bar's child that moves to the second row
     std::vector<engine::Ref<engine::SceneObject>> swatches;
-    engine::Ref<engine::SceneObject> samplerCard;  // kept just above the palette
+    engine::Ref<engine::SceneObject> samplerCard;                // kept just above the palette
+    std::vector<engine::Ref<engine::SceneObject>> abovePalette;  // so are these cards
 
     // The palette's height for that way of holding the window.
     static float PaletteHeight(bool upright);
@@ -42,6 +43,7 @@ private:
 
     std::vector<Kept> topRow_;  // in their wide order, left to right
     engine::RectLayout modesWide_, samplerWide_;
+    std::vector<engine::RectLayout> abovePaletteWide_;
     int appliedUpright_ = -1;
     float appliedWidth_ = -1;
 };

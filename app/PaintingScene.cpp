@@ -5,6 +5,7 @@
 
 #include "app/AppContent.h"
 #include "app/ButtonAnimation.h"
+#include "app/ChoicePanels.h"
 #include "app/LinePreview.h"
 #include "app/PaintingLayout.h"
 #include "app/Scenes.h"
@@ -12,6 +13,7 @@
 #include "app/SoundSettingsPanel.h"
 #include "app/StartAgain.h"
 #include "app/UiKit.h"
+#include "app/ZoomControls.h"
 #include "canvas/CanvasObject.h"
 #include "canvas/PaintManager.h"
 #include "canvas/Tintwell.h"
@@ -177,7 +179,9 @@ void AddBrushDot(SceneObject& handle) {
 }
 
 // The drawer with the brush settings and its handle in the top bar.
-void AddDrawer(SceneObject& controls, SceneObject& topBar, gravlin_Tintwell::Tintwell& canvas) {
+// Returns the size slider.
+engine::Slider& AddDrawer(SceneObject& controls, SceneObject& topBar,
+                          gravlin_Tintwell::Tintwell& canvas) {
     const engine::Theme& theme = engine::Theme::Current();
     SceneObject& drawer =
         engine::UiObject("Tool Drawer", controls, At({0, 0.5f}, {0, -12}, {kDrawerW, kDrawerH}));
@@ -233,6 +237,7 @@ void AddDrawer(SceneObject& controls, SceneObject& topBar, gravlin_Tintwell::Tin
     drawer.AddComponent<engine::Overlay>().onDismiss = [animRef] {
         if (animRef && animRef->Check) animRef->SetAnimTransform();
     };
+    return size;
 }
 
 // The sampler: a full-screen area over the picture with a marker at the sample
@@ -305,8 +310,10 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     PaintingScreen screen;
 
     // The window round the fitted sheet shows paper, as the sheet's own margin does.
-    engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = {1, 1, 1, 1};
+    engine::Camera& camera = engine::Camera::MakeMain(scene.CreateObject("Main Camera"));
+    camera.backgroundColor = {1, 1, 1, 1};
     AddEventSystem(scene);
+    const PictureHolders pictures = AddPictureHolders(scene);
     gravlin_Tintwell::Tintwell& canvas = AddCanvas(scene);
     screen.canvas = &canvas;
 
@@ -315,6 +322,7 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     canvas.userInterface = &controls;
 
     SceneObject& topBar = engine::UiBand("Top Bar", controls, 1, kBarH);
+    screen.topBar = &topBar;
     engine::AddShape(topBar, theme.background);
     SceneObject& bottomBar = engine::UiBand("Palette", controls, 0, kPaletteH);
     engine::AddShape(bottomBar, theme.background);
@@ -377,8 +385,12 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     undoRedo.redo = screen.redo;
 
     AddPalette(bottomBar, indicator, layout);
-    AddDrawer(controls, topBar, canvas);
+    // Under the drawer, which opens over the sheet's left edge.
+    auto& brushImages = AddChoicePanels(scene, controls, pictures, canvas,
+                                        *layout.modes->GetComponent<engine::ToggleGroup>(), layout);
+    FollowBrushSize(brushImages, AddDrawer(controls, topBar, canvas));
     layout.samplerCard = &AddSampler(controls, sampler, indicator);
+    AddZoomControls(controls, camera, canvas);
 
     SheetFit& fit = scene.CreateObject("Sheet Fit").AddComponent<SheetFit>();
     fit.canvas = &canvas;

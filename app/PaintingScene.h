@@ -20,6 +20,7 @@ struct PaintingScreen {
     engine::Button* back = nullptr;
     engine::Button* undo = nullptr;
     engine::Button* redo = nullptr;
+    engine::SceneObject* topBar = nullptr;  // one row wide, more rows upright
 };
 
 // Builds scene 1 in code on the 1280 x 800 reference layout:

@@ -9,6 +9,7 @@
 #include "app/ConsentDialog.h"
 #include "app/ControlsGalleryScene.h"
 #include "app/DebugShow.h"
+#include "app/ExportControls.h"
 #include "app/MenuScene.h"
 #include "app/PaintingArtwork.h"
 #include "app/PaintingScene.h"
@@ -29,6 +30,7 @@ void BuildPainting(engine::Scene& scene) {
     AttachArtwork(scene, screen);
     AttachStickers(scene, screen);
     AttachScreenSounds(scene, screen);
+    AttachExport(scene, screen);
 }
 
 // Whichever scene opens first brings the audio manager, which then stays.

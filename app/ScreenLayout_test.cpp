@@ -130,9 +130,14 @@ TEST_F(ScreenLayoutTest, PaintingScreenFitsEveryWindow) {
         ResizeTo(w);
         engine::SceneObject& top = Find("Controls", "Top Bar");
         engine::SceneObject& palette = Find("Controls", "Palette");
-        ExpectLaidOut({&top, &palette}, w);
-        std::vector<engine::SceneObject*> topControls, swatches;
+        // The zoom buttons float between the bars, clear of them.
+        engine::SceneObject& zoom = Find("Controls", "Zoom Buttons");
+        ExpectLaidOut({&top, &palette, &zoom}, w);
+        std::vector<engine::SceneObject*> topControls, swatches, zoomButtons;
         for (const auto& child : top.children()) topControls.push_back(child.get());
+        for (const auto& child : zoom.children()) zoomButtons.push_back(child.get());
+        EXPECT_EQ(zoomButtons.size(), 4u);
+        ExpectLaidOut(zoomButtons, w);
         for (int i = 1; i <= 20; ++i)
             swatches.push_back(&Find("Controls", "Swatch " + std::to_string(i)));
         ExpectLaidOut(topControls, w);
@@ -146,8 +151,24 @@ TEST_F(ScreenLayoutTest, PaintingScreenFitsEveryWindow) {
         EXPECT_GE(sheet.x + kSheetFrameLeft * sheet.width, -1);
         EXPECT_LE(sheet.x + kSheetFrameRight * sheet.width, float(w.width) + 1);
     }
-    // Every control, the drawer's, the sampler's, the sound panel's and the
-    // picker's too.
+    // The picture tools' column and each of their cards, clear of the bars and of each other.
+    engine::SceneObject& column = Find("Controls", "Picture Tools");
+    for (const char* card : {"Stamp Choices", "Brush Choices", "Pattern Choices"}) {
+        SCOPED_TRACE(card);
+        engine::SceneObject& open = Find("Controls", card);
+        open.SetActive(true);
+        for (const WindowCase& w : kWindows) {
+            SCOPED_TRACE(Name(w));
+            ResizeTo(w);
+            ExpectLaidOut(
+                {&Find("Controls", "Top Bar"), &Find("Controls", "Palette"), &column, &open}, w);
+        }
+        open.SetActive(false);
+    }
+    // Every control, the drawer's, the sampler's, the picture cards', the
+    // sound panel's and the picker's too.
+    for (const char* card : {"Stamp Choices", "Brush Choices", "Pattern Choices"})
+        Find("Controls", card).SetActive(true);
     Find("Controls", "Tool Drawer").SetActive(true);
     Find("Sound Settings Canvas", "Sound Settings").SetActive(true);
     Find("Controls", "Sampler").SetActive(true);

@@ -4,7 +4,7 @@
 
 #include "app/AudioSettings.h"
 #include "app/ButtonAnimation.h"
-#include "app/CloseOnBackKey.h"
+#include "app/ModalPanel.h"
 #include "app/UiKit.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -43,33 +43,12 @@ Row VolumeRow(SceneObject& card, const std::string& name, char32_t icon, float y
 }  // namespace
 
 SceneObject& AddSoundSettings(engine::Scene& scene) {
-    const engine::Theme& theme = engine::Theme::Current();
-    // Finger-sized and whole in wide and upright windows alike.
-    SceneObject& canvas = AddScreenCanvas(scene, "Sound Settings Canvas", kSortingOrder,
-                                          FitInside({1280, 720}, {720, 1280}));
-    SceneObject& panel = engine::UiFill("Sound Settings", canvas);
-    panel.SetActive(false);
-    panel.AddComponent<CloseOnBackKey>();
-    engine::Ref<SceneObject> panelRef = &panel;
-    auto close = [panelRef] {
-        if (panelRef) panelRef->SetActive(false);
-    };
-
-    // The card is the backdrop's sibling, so a tap on it never reaches the backdrop.
-    SceneObject& backdrop = engine::UiFill("Backdrop", panel);
-    engine::AddShape(backdrop, {theme.text.r, theme.text.g, theme.text.b, 0.45f});
-    backdrop.AddComponent<engine::Button>().onClick.Add(close);
-
-    SceneObject& card =
-        engine::UiObject("Sound Card", panel, engine::At({0.5f, 0.5f}, {0, 0}, {kCardW, kCardH}));
-    AddCard(card, theme.background);
-    engine::Text& title =
-        engine::AddLineText(engine::UiObject("Title", card, TopLeft(32, 24, 400, 72)), "Sound",
-                            theme.titleSize, theme.text, engine::TextAnchor::MiddleLeft);
-    title.font = theme.titleFont;
-    engine::Button& closeButton = PressIconButton(
-        "Close", card, engine::At({1, 1}, {-24, -24}, {80, 80}), engine::icon::Close);
-    closeButton.onClick.Add(close);
+    const ModalPanel modal =
+        AddModalPanel(scene, "Sound Settings", "Sound", kSortingOrder, {kCardW, kCardH},
+                      // Finger-sized and whole in wide and upright windows alike.
+                      FitInside({1280, 720}, {720, 1280}));
+    SceneObject& panel = *modal.panel;
+    SceneObject& card = *modal.card;
 
     const Row music = VolumeRow(card, "Music", engine::icon::Music, kFirstRow);
     const Row effects = VolumeRow(card, "Effects", engine::icon::VolumeUp, kFirstRow + kRowStep);

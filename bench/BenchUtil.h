@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <vector>
+
+#include "engine/base/Math.h"
 
 namespace bench {
 
@@ -40,6 +43,28 @@ inline double MemcpyFloorSeconds(size_t bytes) {
 // reference (for a floor such as memcpy, measured / floor is the cost instead).
 inline void ReportRatio(benchmark::State& state, double referenceSeconds, double measuredSeconds) {
     state.counters["ratio"] = measuredSeconds > 0 ? referenceSeconds / measuredSeconds : 0;
+}
+
+// Mean seconds of fn over the benchmark's iterations.
+template <class Fn>
+double MeanSeconds(benchmark::State& state, Fn&& fn) {
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        fn();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return state.iterations() ? total / double(state.iterations()) : 0;
+}
+
+// Ten connected 100 px segments turning as they go, like a scribble.
+inline std::vector<engine::Vector2> Scribble() {
+    std::vector<engine::Vector2> points{{600, 500}};
+    for (int i = 0; i < 10; ++i) {
+        const float angle = 0.6f * float(i);
+        points.push_back(points.back() + engine::Vector2{std::cos(angle), std::sin(angle)} * 100);
+    }
+    return points;
 }
 
 }  // namespace bench

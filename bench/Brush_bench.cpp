@@ -22,26 +22,8 @@ CanvasModel BenchCanvas(int w = kWidth, int h = kHeight) {
     return c;
 }
 
-// Ten connected 100 px segments turning as they go, like a scribble.
-std::vector<engine::Vector2> Scribble() {
-    std::vector<engine::Vector2> points{{600, 500}};
-    for (int i = 0; i < 10; ++i) {
-        const float angle = 0.6f * float(i);
-        points.push_back(points.back() + engine::Vector2{std::cos(angle), std::sin(angle)} * 100);
-    }
-    return points;
-}
-
-template <class Fn>
-double MeanSeconds(benchmark::State& state, Fn&& fn) {
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        fn();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    return state.iterations() ? total / double(state.iterations()) : 0;
-}
+using bench::MeanSeconds;
+using bench::Scribble;
 
 }  // namespace
 

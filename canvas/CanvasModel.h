@@ -74,6 +74,9 @@ struct CanvasModel {
 
     bool useCustomPatterns = false;
     std::vector<uint8_t> patternBrushBytes;  // selected pattern, stored column by column
+    // The same square pattern row by row (empty for others), loaded with it:
+    // a dab's runs then copy whole stretches of a pattern row.
+    std::vector<uint8_t> patternRows;
     int customPatternWidth = 0, customPatternHeight = 0;
     int selectedPattern = 0;
 

@@ -12,6 +12,9 @@ namespace gravlin_Tintwell {
 // pixel (px, py) takes pattern bytes at ((py mod W + (px mod W) * W) * 4)
 // wrapped into the pattern buffer, W = customPatternWidth. Honours the lock mask.
 void DrawPatternCircle(CanvasModel& c, int x, int y);
+// The same dab offset by offset, every read index by the rule's remainders:
+// the reference the faster dab is tested and measured against.
+void DrawPatternCircleLiteral(CanvasModel& c, int x, int y);
 
 // Loads patterns[selectedPattern] into patternBrushBytes, column by column.
 // `ownerName` names the canvas's scene object in the error line.

@@ -114,5 +114,38 @@ TEST(DrawPatternCircle, LeavesLockedPixelsAndRefusesWithoutAPattern) {
               std::vector<std::string>{"DrawPatternCircle skipped: no pattern loaded"});
 }
 
+TEST(DrawPatternCircle, GivesTheSameBytesAsTheRuleOffsetByOffset) {
+    struct Case {
+        const char* name;
+        int patternW, patternH, size, x, y;
+        bool lock;
+    };
+    const Case cases[] = {
+        {"square, inside", 4, 4, 5, 20, 20, false},
+        {"square, runs wrapping columns", 3, 3, 9, 17, 11, false},
+        {"square, bottom-left corner", 4, 4, 6, 0, 0, false},
+        {"square, past the top-right", 5, 5, 7, 38, 30, false},
+        {"square, locked", 4, 4, 8, 16, 16, true},
+        {"one pixel", 1, 1, 3, 10, 10, false},
+        {"not square", 3, 2, 6, 14, 9, false},
+        {"not square, locked", 2, 5, 6, 14, 9, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CanvasModel fast = MakeCanvas(40, 32, kWhite, c.size);
+        ReadCurrentCustomPattern(fast, {CoordinatePattern(c.patternW, c.patternH)}, "Canvas");
+        if (c.lock) {
+            fast.useLockArea = true;
+            fast.lockMaskPixels.assign(fast.BufferBytes(), 1);
+            for (size_t i = 0; i < fast.lockMaskPixels.size(); i += 12) fast.lockMaskPixels[i] = 0;
+        }
+        CanvasModel literal = fast;
+        DrawPatternCircle(fast, c.x, c.y);
+        DrawPatternCircleLiteral(literal, c.x, c.y);
+        EXPECT_EQ(fast.pixels, literal.pixels);
+        EXPECT_NE(fast.pixels, MakeCanvas(40, 32, kWhite, c.size).pixels);
+    }
+}
+
 }  // namespace
 }  // namespace gravlin_Tintwell

@@ -12,6 +12,9 @@ namespace gravlin_Tintwell {
 // column and row rules (the first row never below row 1). Opaque stamp pixels
 // are copied, tinted towards paintColor or blended, as the stamp flags say.
 void DrawCustomBrush(CanvasModel& c, int px, int py);
+// The same stamp pixel by pixel: the reference the faster walk is tested and
+// measured against.
+void DrawCustomBrushLiteral(CanvasModel& c, int px, int py);
 
 // Loads customBrushes[selectedBrush] (row 0 at the bottom) into customBrushBytes
 // and sets the stamp size fields.

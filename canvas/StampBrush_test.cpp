@@ -215,5 +215,46 @@ TEST(DrawCustomBrush, RefusesStampsThatCannotFit) {
     }
 }
 
+TEST(DrawCustomBrush, GivesTheSameBytesAsThePixelByPixelWalk) {
+    struct Case {
+        const char* name;
+        int x, y;
+        bool additive, override, lock, brushAlpha;
+    };
+    const Case cases[] = {
+        {"copy, inside", 12, 12, false, false, false, false},
+        {"tint, at the corner", 0, 0, false, true, false, false},
+        {"tint, past the top-right", 39, 31, false, true, false, false},
+        {"blend with the stamp's alpha", 15, 10, true, false, false, true},
+        {"blend tinted, fixed factor", 15, 10, true, true, false, false},
+        {"copy, locked", 20, 16, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CanvasModel fast = MakeCanvas(40, 32, kWhite, 1);
+        FillRandom(fast.pixels, 3);
+        PixelBuffer stamp(9, 7);
+        FillRandom(stamp.bytes, 5);
+        for (size_t i = 3; i < stamp.bytes.size(); i += 20) stamp.bytes[i] = 0;  // holes
+        ReadCurrentCustomBrush(fast, {stamp});
+        fast.useAdditiveColors = c.additive;
+        fast.overrideCustomBrushColor = c.override;
+        fast.useCustomBrushAlpha = c.brushAlpha;
+        fast.brushAlphaStrength = 0.5f;
+        fast.brushAlphaLerpVal = 0.3f;
+        fast.paintColor = {10, 200, 30, 180};
+        if (c.lock) {
+            fast.useLockArea = true;
+            fast.lockMaskPixels.assign(fast.BufferBytes(), 1);
+            for (size_t i = 0; i < fast.lockMaskPixels.size(); i += 28) fast.lockMaskPixels[i] = 0;
+        }
+        CanvasModel literal = fast;
+        DrawCustomBrush(fast, c.x, c.y);
+        DrawCustomBrushLiteral(literal, c.x, c.y);
+        EXPECT_EQ(fast.pixels, literal.pixels);
+        EXPECT_EQ(fast.brushAlphaLerpVal, literal.brushAlphaLerpVal);
+    }
+}
+
 }  // namespace
 }  // namespace gravlin_Tintwell

@@ -320,9 +320,14 @@ engine::Mesh& Tintwell::QuadMesh() {
 void Tintwell::BuildQuad(const std::vector<engine::Vector2>& corners) {
     engine::Mesh& mesh = QuadMesh();
     mesh.Clear();
-    const float depth = 0.01f - cam->transform().position().z;
+    engine::OrthographicCamera view = cam->View();
+    if (quadViewSize > 0) {
+        view.orthographicSize = quadViewSize;
+        view.position.x = view.position.y = 0;
+    }
+    const float depth = 0.01f - view.position.z;
     for (engine::Vector2 c : corners)
-        mesh.vertices.push_back(cam->ScreenToWorldPoint({c.x, c.y, depth}));
+        mesh.vertices.push_back(view.ScreenToWorldPoint({c.x, c.y, depth}));
     mesh.uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     mesh.triangles = {0, 1, 2, 0, 2, 3};
     mesh.RecalculateNormals();

@@ -74,6 +74,11 @@ public:
     bool debugMode = false;
     engine::Ref<engine::Component> eventSystem;
     bool isZoomingOrPanning = false;
+    // The camera size at which the quad is laid out on the screen, with the
+    // camera at x = y = 0: the zoom's resting view, so that a quad rebuilt
+    // while zoomed (a new page, a resize) lands where it would unzoomed. 0
+    // lays it out through the camera as it is.
+    float quadViewSize = 0;
     bool onStample = false;
     int i = 0;
     // How far from the finger's centre a bucket tap on an outline looks for
@@ -142,8 +147,15 @@ public:
     // Stroke driver, once per frame: fingers (enableTouch) or the primary button.
     void TouchPaint();
     void MousePaint();
-    // Zoom and pan own the pointer: the canvas neither paints nor uploads meanwhile.
+    // Zoom and pan own the pointer: the canvas neither paints nor uploads
+    // meanwhile. A stroke in progress ends where it is (its undo step kept, no
+    // line on to where the pointer goes next), and painting starts again only
+    // with a new press.
     void SetPanZoomMode(bool state);
+    // A two-finger gesture has the pointer from now until EndGesture: as the
+    // pan-zoom mode, unless that was on already.
+    void BeginGesture();
+    void EndGesture();
     void SetDrawModeBrush() { drawMode = DrawMode::Default; }
     void SetDrawModeShapes() { drawMode = DrawMode::CustomBrush; }
     void SetDrawModeFill() { drawMode = DrawMode::FloodFill; }
@@ -202,6 +214,9 @@ private:
     // Ends a line drag: parks the preview; true when a line was being dragged.
     bool EndLinePreview();
     void WatchScreenSize();
+    void EndStrokeForGesture();
+    // Nothing is painted until every finger and the button are up.
+    bool AwaitingRelease();
 
     bool initializing_ = false;
     // A finger whose next hit must not be joined to its last one (it left the
@@ -211,6 +226,8 @@ private:
     bool lockAreaPending_ = false;    // the stroke began off the canvas
     bool lockMissingWarned_ = false;  // in this stroke
     int screenW_ = -1, screenH_ = -1;
+    bool awaitRelease_ = false;
+    bool gesturePaused_ = false;    // BeginGesture turned the pan-zoom mode on
     engine::Vector2 castScreen_{};  // screen point of the last hit
 };
 

@@ -35,7 +35,9 @@ bool Finite(Vector2 p) {
 
 void Tintwell::OnUpdate() {
     WatchScreenSize();
-    if (enableTouch)
+    if (AwaitingRelease()) {
+        // Still held from before a gesture: no stroke.
+    } else if (enableTouch)
         TouchPaint();
     else
         MousePaint();
@@ -61,7 +63,49 @@ void Tintwell::WatchScreenSize() {
 
 void Tintwell::SetPanZoomMode(bool state) {
     isZoomingOrPanning = state;
+    if (state) EndStrokeForGesture();
     SetEnabled(!state);
+}
+
+void Tintwell::BeginGesture() {
+    if (isZoomingOrPanning) {
+        EndStrokeForGesture();  // the zoom mode's pan had it already
+        return;
+    }
+    gesturePaused_ = true;
+    SetPanZoomMode(true);
+}
+
+void Tintwell::EndGesture() {
+    if (!gesturePaused_) return;
+    gesturePaused_ = false;
+    SetPanZoomMode(false);
+}
+
+void Tintwell::EndStrokeForGesture() {
+    // A line being dragged is dropped: its end would be wherever the fingers
+    // went. What the stroke painted stays, one undo step as any stroke.
+    EndLinePreview();
+    onStample = false;
+    wentOutside = true;
+    wasTouching = false;
+    fingerRejoin_.fill(true);
+    awaitRelease_ = true;
+    if (textureNeedsUpdate) UpdateTexture();
+    if (hideUIWhilePainting && !isUIVisible) ShowUI();
+}
+
+bool Tintwell::AwaitingRelease() {
+    if (!awaitRelease_) return false;
+    const engine::Input& input = CurrentInput();
+    // A new press paints at once; the old one's release must not end a stroke.
+    bool freshPress = input.GetMouseButtonDown(0);
+    for (const engine::Touch& t : input.touches())
+        freshPress = freshPress || t.phase == engine::TouchPhase::Began;
+    const bool held =
+        input.touchCount() > 0 || input.GetMouseButton(0) || input.GetMouseButtonUp(0);
+    awaitRelease_ = held && !freshPress;
+    return awaitRelease_;
 }
 
 // --- pointer position ----------------------------------------------------------------

@@ -901,5 +901,57 @@ TEST_F(StrokeTest, ThrottledUploadsFollowTheUpdateSpeed) {
     EXPECT_EQ(uploads, 9);
 }
 
+// A gesture taking the pointer mid-stroke (a pinch, or the zoom mode): what
+// was painted stays as one undo step, nothing joins the stroke to where the
+// pointer goes, a dragged line is dropped, and painting needs a new press.
+TEST_F(StrokeTest, GestureMidStrokeEndsTheStroke) {
+    struct Case {
+        const char* name;
+        DrawMode mode;
+        bool byGesture;  // BeginGesture / EndGesture instead of SetPanZoomMode
+    };
+    const Case cases[] = {
+        {"brush, pinch", DrawMode::Default, true},
+        {"brush, zoom mode", DrawMode::Default, false},
+        {"line, pinch", DrawMode::ShapeLines, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tintwell& canvas = Start([&](Tintwell& t, engine::Material&) {
+            t.undoEnabled = true;
+            t.drawMode = c.mode;
+        });
+        const std::vector<uint8_t> blank = canvas.pixels;
+        Press(At(20, 20));
+        MoveTo(At(60, 20));
+        if (c.byGesture)
+            canvas.BeginGesture();
+        else
+            canvas.SetPanZoomMode(true);
+        EXPECT_FALSE(canvas.haveStartedLine);
+        MoveTo(At(200, 150));
+        if (c.byGesture)
+            canvas.EndGesture();
+        else
+            canvas.SetPanZoomMode(false);
+        MoveTo(At(260, 150));  // still held: no stroke
+        Release(At(260, 150));
+        Frame();
+        const bool brush = c.mode == DrawMode::Default;
+        EXPECT_EQ(testing::PixelAt(canvas, 60, 20), brush ? kRed : kWhite);
+        for (Vector2 p : {At(130, 85), At(200, 150), At(260, 150)})
+            EXPECT_EQ(testing::PixelAt(canvas, int(p.x), int(p.y)), kWhite);
+        EXPECT_EQ(Bytes(canvas), canvas.pixels);  // what was painted is shown
+        EXPECT_EQ(canvas.undoPixels.size(), 1u);
+        canvas.DoUndo();
+        EXPECT_EQ(canvas.pixels, blank);
+        // A new press paints again.
+        Drag({At(100, 100)});
+        EXPECT_EQ(testing::PixelAt(canvas, 100, 100), kRed);
+        engine::Engine::Destroy(&canvas.gameObject());
+        Frame();
+    }
+}
+
 }  // namespace
 }  // namespace gravlin_Tintwell

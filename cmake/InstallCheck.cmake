@@ -28,6 +28,10 @@ set(expected
     share/tintwell-paint/thumbs/page_cat.png
     share/tintwell-paint/ui/mode_coloring.png
     share/tintwell-paint/sounds/tok.wav
+    share/tintwell-paint/stamps/stamp_10_star.png
+    share/tintwell-paint/patterns/pattern_checks.png
+    share/tintwell-paint/glitters2/glitter_blue.png
+    share/tintwell-paint/texture_icons/texture_wood.png
     share/tintwell-paint/stickers/stickers.txt
     share/tintwell-paint/stickers/star.png
     share/applications/${id}.desktop
@@ -43,7 +47,8 @@ foreach(file ${expected})
 endforeach()
 
 file(GLOB shared RELATIVE ${PREFIX}/share/tintwell-paint ${PREFIX}/share/tintwell-paint/*)
-if(NOT shared STREQUAL "icons;pages;sounds;stickers;thumbs;ui")
+if(NOT shared STREQUAL
+   "brushes;glitters;glitters2;icons;image_brushes;pages;patterns;sounds;stamps;stickers;texture_icons;textures;thumbs;ui")
     message(FATAL_ERROR "share/tintwell-paint holds ${shared}, not just the rendered folders")
 endif()
 

@@ -223,6 +223,8 @@ TEST(MenuScene, APaintedPageShowsInTheGalleryAndComesBackAfterARestart) {
                                         << "\n"
                                            "tap 64 56\n"  // back: saves and opens the menu
                                            "wait 150\n"
+                                           "tap 452 540\n"  // the rating prompt's Later
+                                           "wait 2\n"
                                            "screenshot "
                                         << gallery.string() << "\nquit\n";
     std::ofstream(dir / "reopen.script") << "wait 5\n"

@@ -33,6 +33,38 @@ constexpr int kFirstRow = 181, kLastRow = 1137;
 constexpr int kThreshold = 128;
 constexpr int kEdgeTaps = 6;
 
+// Controls that float over the sheet, from their layout at 1280x800 times 1.6,
+// a few pixels wider for their shadows. Nothing is tapped or compared there.
+struct Strip {
+    int x0, y0, x1, y1;  // x1, y1 one past
+    bool Holds(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+};
+constexpr Strip Around(double x0, double y0, double x1, double y1) {
+    constexpr int kShadow = 4;
+    return {int(x0) - kShadow, int(y0) - kShadow, int(x1) + 1 + kShadow, int(y1) + 1 + kShadow};
+}
+constexpr double kScale = 1.6;
+// The save and share buttons: two 96 buttons 16 apart, 16 from the right and
+// 16 under the top bar (112). The zoom buttons: four 80 buttons 12 apart, 16
+// left of those, centred between the top bar and the palette (88).
+constexpr double kExportTop = 112 + 16, kExportBottom = kExportTop + 2 * 96 + 16;
+constexpr double kZoomHalf = (4 * 80 + 3 * 12) / 2.0 * kScale;
+constexpr double kZoomMiddle = kH / 2.0 + (112 - 88) / 2.0 * kScale;
+// The picture tools: three 96 toggles 12 apart, 16 from the left, centred.
+constexpr double kPictureToolsHalf = (3 * 96 + 2 * 12) / 2.0 * kScale;
+constexpr Strip kControls[] = {
+    Around(16 * kScale, kH / 2.0 - kPictureToolsHalf, (16 + 96) * kScale,
+           kH / 2.0 + kPictureToolsHalf),
+    Around(kW - (16 + 96) * kScale, kExportTop* kScale, kW - 16 * kScale, kExportBottom* kScale),
+    Around(kW - (128 + 80) * kScale, kZoomMiddle - kZoomHalf, kW - 128 * kScale,
+           kZoomMiddle + kZoomHalf),
+};
+bool UnderControl(int x, int y) {
+    return std::any_of(std::begin(kControls), std::end(kControls),
+                       [&](const Strip& s) { return s.Holds(x, y); });
+}
+constexpr std::array<int, 2> kNoSeed{-1, -1};
+
 const char* const kPages[] = {"page_cat",    "page_puppy",    "page_house",   "page_car",
                               "page_rocket", "page_fish",     "page_flowers", "page_butterfly",
                               "page_castle", "page_dinosaur", "page_owl",     "page_train"};
@@ -40,7 +72,7 @@ const char* const kPages[] = {"page_cat",    "page_puppy",    "page_house",   "p
 struct Page {
     engine::RgbaImage image;                // top row first, as the screen
     std::vector<int> area;                  // per pixel: the area the bucket fills, -1 for line
-    std::vector<std::array<int, 2>> seeds;  // per area: a clear pixel to tap
+    std::vector<std::array<int, 2>> seeds;  // per area: a clear pixel to tap, or kNoSeed
     std::vector<std::array<int, 2>> edges;  // half-opaque edge pixels to tap
     int Alpha(int x, int y) const { return image.pixels[(size_t(y) * kW + x) * 4 + 3]; }
 };
@@ -51,7 +83,8 @@ bool Takes(const uint8_t* p) {
 
 // The areas as the fill finds them: 4-connected pixels it takes, reached from
 // clear paper. A tap lands best well inside an area, so the seed is its
-// clear pixel with the most clear paper around it (up to 3 px each way).
+// clear pixel with the most clear paper around it (up to 3 px each way). An
+// area with no such pixel in the band clear of the controls is not tapped.
 Page LoadPage(const std::string& name) {
     Page page;
     std::ifstream in(app::ContentDir() / "pages" / (name + ".png"), std::ios::binary);
@@ -82,7 +115,7 @@ Page LoadPage(const std::string& name) {
     for (int start = 0; start < kW * kH; ++start) {
         if (page.area[start] >= 0 || page.image.pixels[size_t(start) * 4 + 3] != 0) continue;
         const int label = int(page.seeds.size());
-        std::array<int, 2> seed{start % kW, start / kW};
+        std::array<int, 2> seed = kNoSeed;
         int best = -1;
         page.area[start] = label;
         stack.assign(1, start);
@@ -90,7 +123,7 @@ Page LoadPage(const std::string& name) {
             const int i = stack.back();
             stack.pop_back();
             const int x = i % kW, y = i / kW;
-            if (page.Alpha(x, y) == 0 && y >= kFirstRow && y <= kLastRow) {
+            if (page.Alpha(x, y) == 0 && y >= kFirstRow && y <= kLastRow && !UnderControl(x, y)) {
                 const int run = clearRun(x, y);
                 if (run > best) best = run, seed = {x, y};
             }
@@ -109,7 +142,8 @@ Page LoadPage(const std::string& name) {
     std::vector<std::array<int, 2>> half;
     for (int y = kFirstRow; y <= kLastRow; ++y)
         for (int x = 0; x < kW; ++x)
-            if (const int a = page.Alpha(x, y); a == 127 || a == 128) half.push_back({x, y});
+            if (const int a = page.Alpha(x, y); (a == 127 || a == 128) && !UnderControl(x, y))
+                half.push_back({x, y});
     for (int k = 0; k < kEdgeTaps && !half.empty(); ++k)
         page.edges.push_back(half[half.size() * size_t(2 * k + 1) / (2 * kEdgeTaps)]);
     return page;
@@ -139,7 +173,8 @@ std::string ColourPage(const Page& page, int index, const int level[2],
     s << Tap(level[0], level[1]) << "screenshot " << menu.string() << "\n"
       << Tap(cell[0], cell[1]) << "wait 70\n"  // the loading screen
       << Tap(kFillButton[0], kFillButton[1]) << Tap(kBlackSwatch[0], kBlackSwatch[1]);
-    for (const auto& seed : page.seeds) s << Tap(seed[0], seed[1]);
+    for (const auto& seed : page.seeds)
+        if (seed != kNoSeed) s << Tap(seed[0], seed[1]);
     s << "wait 2\nscreenshot " << black.string() << "\n" << Tap(kRedSwatch[0], kRedSwatch[1]);
     for (const auto& edge : page.edges) s << Tap(edge[0], edge[1]);
     s << "wait 2\nscreenshot " << red.string() << "\n";
@@ -150,12 +185,14 @@ using Rgba = scenario::Rgba;
 constexpr Rgba kBlack{0, 0, 0, 255}, kRed{230, 25, 45, 255}, kChosen{255, 204, 26, 255};
 
 // Compares the band between the bars with the page laid over one paint colour
-// per area, the area's colour read at its seed. Returns the areas shown red.
+// per area, the area's colour read at its seed, leaving out the controls and
+// any area that was not tapped. Returns the areas shown red.
 int ExpectPageOverAreaColours(const Page& page, const engine::RgbaImage& shot,
                               const std::string& what) {
     std::vector<Rgba> colour(page.seeds.size());
     int red = 0;
     for (size_t a = 0; a < page.seeds.size(); ++a) {
+        if (page.seeds[a] == kNoSeed) continue;
         colour[a] = scenario::PixelAt(shot, page.seeds[a][0], page.seeds[a][1]);
         if (colour[a] == kRed)
             ++red;
@@ -175,6 +212,9 @@ int ExpectPageOverAreaColours(const Page& page, const engine::RgbaImage& shot,
         gravlin_Tintwell::CompositeMaskOverPaint(
             paint.data(), &page.image.pixels[size_t(y) * kW * 4], shown.data(), kW);
         for (int x = 0; x < kW; ++x) {
+            if (UnderControl(x, y)) continue;
+            const int a = page.area[size_t(y) * kW + x];
+            if (a >= 0 && page.seeds[a] == kNoSeed) continue;
             const Rgba got = scenario::PixelAt(shot, x, y);
             const uint8_t* want = &shown[size_t(x) * 4];
             // The screen's blender rounds its own way: one step either side.

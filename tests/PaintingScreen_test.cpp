@@ -12,6 +12,7 @@
 #include "engine/io/Png.h"
 #include "engine/io/SettingsStore.h"
 #include "tests/Screenshots.h"
+#include "tests/StoredSlot.h"
 #include "testsupport/Process.h"
 #include "testsupport/TempDir.h"
 
@@ -264,9 +265,10 @@ TEST(PaintingScreen, APageShowsWholeBetweenTheBarsAndADabStaysRound) {
     EXPECT_LE(std::abs(width - height), 1) << width << " x " << height;
 
     // The ink: its first and last rows on the canvas, between the bars
-    // (top bar to y 111, palette from y 712), with paper rows around it.
+    // (top bar to y 111, palette from y 712), with paper rows around it; left
+    // of the zoom buttons (from x 1072), whose mode icon is dark.
     const auto inked = [&](int y) {
-        for (int x = 0; x < shot.width; ++x) {
+        for (int x = 0; x < 1064; ++x) {
             const Rgba p = scenario::PixelAt(shot, x, y);
             if (p[0] < 128 && p[1] < 128 && p[2] < 128) return true;
         }
@@ -290,59 +292,51 @@ TEST(PaintingScreen, APageShowsWholeBetweenTheBarsAndADabStaysRound) {
 // painted with the screen's controls must hold exactly the bytes that the
 // back button then stores for that slot.
 TEST(PaintingScreen, TheScreenShowsExactlyTheStoredCanvas) {
-    testsupport::TempDir dir;
     const std::filesystem::path shot = Shots() / "painting_canvas_bytes.png";
     std::filesystem::remove(shot);
     // Reference coordinates times 1.6.
-    std::ofstream(dir / "paint.script") << "wait 2\n"
-                                           "tap 272 896\n"  // the menu's drawing mode
-                                           "wait 3\n"
-                                           "tap 822 389\n"  // the first slot
-                                           "wait 90\n"
-                                           "drag 500 500 1100 520 10\n"  // red
-                                           "tap 973 1210\n"              // blue
-                                           "drag 480 700 1500 650 10\n"
-                                           "tap 563 1210\n"  // green
-                                           "tap 874 90\n"    // line
-                                           "drag 400 900 1600 800 10\n"
-                                           "tap 1408 1210\n"  // pink
-                                           "tap 1046 90\n"    // fill
-                                           "tap 1700 400\n"
-                                           "tap 1219 90\n"  // eraser
-                                           "drag 800 300 800 1000 10\n"
-                                           "tap 1814 90\n"  // undo the erasing
-                                           "tap 1219 90\n"
-                                           "drag 1200 300 1200 1000 10\n"
-                                           "wait 3\n"
-                                           "screenshot "
-                                        << shot.string()
-                                        << "\n"
-                                           "tap 102 90\n"  // back: stores the slot
-                                           "wait 30\n"
-                                           "quit\n";
-    auto run = testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--size", "2048x1280",
-                                        "--data-dir", (dir / "data").string(), "--script",
-                                        (dir / "paint.script").string()});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-
-    auto store = engine::SettingsStore::Open(dir / "data" / engine::kSettingsFileName);
-    const std::string key = store->HasKey("blank_sheet0") ? "blank_sheet0" : "blank_sheet1";
-    auto png = engine::DecodeBase64(store->GetString(key));
-    ASSERT_TRUE(png.ok()) << key;
-    auto stored = engine::DecodePng(png.value(), engine::RowOrder::TopFirst);
-    ASSERT_TRUE(stored.ok());
+    const engine::RgbaImage stored = scenario::PaintAndReadStoredSlot(
+        "wait 2\n"
+        "tap 272 896\n"  // the menu's drawing mode
+        "wait 3\n"
+        "tap 822 389\n"  // the first slot
+        "wait 90\n"
+        "drag 500 500 1100 520 10\n"  // red
+        "tap 973 1210\n"              // blue
+        "drag 480 700 1500 650 10\n"
+        "tap 563 1210\n"  // green
+        "tap 874 90\n"    // line
+        "drag 400 900 1600 800 10\n"
+        "tap 1408 1210\n"  // pink
+        "tap 1046 90\n"    // fill
+        "tap 1700 400\n"
+        "tap 1219 90\n"  // eraser
+        "drag 800 300 800 1000 10\n"
+        "tap 1814 90\n"  // undo the erasing
+        "tap 1219 90\n"
+        "drag 1200 300 1200 1000 10\n"
+        "wait 3\n"
+        "screenshot " +
+        shot.string() +
+        "\n"
+        "tap 102 90\n"  // back: stores the slot
+        "wait 30\n"
+        "quit\n");
     const engine::RgbaImage screen = scenario::ReadScreenshot(shot);
-    ASSERT_EQ(stored->width, 2048);
-    ASSERT_EQ(stored->height, 1280);
+    ASSERT_EQ(stored.width, 2048);
+    ASSERT_EQ(stored.height, 1280);
     ASSERT_EQ(screen.width, 2048);
     ASSERT_EQ(screen.height, 1280);
 
-    // The bars cover rows 0..179 and 1139..1279.
-    const size_t row = 2048 * 4;
+    // The bars cover rows 0..179 and 1139..1279; the picture tools' column
+    // lies over the sheet's left edge up to column 179, the zoom buttons over
+    // the columns 1715..1843, the save and share buttons those from 1868 on.
+    const size_t row = 2048 * 4, left = 184 * 4, right = 1710 * 4;
     int differingRows = 0;
     for (size_t y = 181; y < 1138; ++y)
-        if (!std::equal(screen.pixels.begin() + y * row, screen.pixels.begin() + (y + 1) * row,
-                        stored->pixels.begin() + y * row))
+        if (!std::equal(screen.pixels.begin() + y * row + left,
+                        screen.pixels.begin() + y * row + right,
+                        stored.pixels.begin() + y * row + left))
             ++differingRows;
     EXPECT_EQ(differingRows, 0);
     // And the picture is there: each colour, the fill and both erasers.

@@ -201,7 +201,7 @@ TEST(StoreFailure, TheBannerShowsTheLeavingAsksAndTheStoredPictureStays) {
         {"a file-size limit", "the file is at its size limit", true,
          [](Breakage& b, const std::string& picture) -> std::optional<std::string> {
              b.Store(picture);
-             b.SizeLimit(48);  // past the store and the screenshots, short of a painted canvas
+             b.SizeLimit(64);  // past the store and the screenshots, short of a painted canvas
              return std::nullopt;
          }},
         {"a read-only file", "the file is read-only", true,

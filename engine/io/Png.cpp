@@ -123,18 +123,24 @@ bool ReadPixels(png_structp png, png_infop info, png_bytepp rows) {
 }
 
 bool WritePng(png_structp png, png_infop info, png_bytepp rows, png_uint_32 width,
-              png_uint_32 height, PngSpeed* speed) {
+              png_uint_32 height, PngSpeed* speed, bool dropAlpha) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, png_get_error_ptr(png), WriteToMemory, FlushNothing);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (speed) {
+    png_set_IHDR(png, info, width, height, 8, dropAlpha ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (speed && *speed == PngSpeed::Small) {
         png_set_compression_buffer_size(png, 256 * 1024);
         png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
         png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
         png_set_compression_level(png, 9);
+    } else if (speed) {
+        png_set_compression_buffer_size(png, 256 * 1024);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+        png_set_compression_level(png, 1);
     }
     png_write_info(png, info);
+    // The fourth byte of every pixel is skipped, not written.
+    if (dropAlpha) png_set_filler(png, 0, PNG_FILLER_AFTER);
     png_write_image(png, rows);
     png_write_end(png, nullptr);
     return true;
@@ -173,7 +179,7 @@ std::optional<Error> CheckEncodeInput(std::span<const uint8_t> rgba, int width, 
 }
 
 Result<std::vector<uint8_t>> Encode(std::span<const uint8_t> rgba, int width, int height,
-                                    RowOrder order, PngSpeed* speed) {
+                                    RowOrder order, PngSpeed* speed, bool dropAlpha = false) {
     if (auto invalid = CheckEncodeInput(rgba, width, height)) return std::move(*invalid);
     const size_t rowBytes = size_t(width) * 4;
     std::vector<uint8_t> out;
@@ -186,7 +192,7 @@ Result<std::vector<uint8_t>> Encode(std::span<const uint8_t> rgba, int width, in
     auto rows =
         RowPointers(const_cast<uint8_t*>(rgba.data()), png_uint_32(height), rowBytes, order);
     if (!WritePng(handle.png(), handle.info(), rows.data(), png_uint_32(width), png_uint_32(height),
-                  speed)) {
+                  speed, dropAlpha)) {
         return Error{std::string("could not encode PNG image: ") + state.error};
     }
     return out;
@@ -321,6 +327,11 @@ Result<std::vector<uint8_t>> EncodePng(std::span<const uint8_t> rgba, int width,
         return png;
     }
     return Encode(rgba, width, height, order, &speed);
+}
+
+Result<std::vector<uint8_t>> EncodePngRgb(std::span<const uint8_t> rgba, int width, int height,
+                                          RowOrder order, PngSpeed speed) {
+    return Encode(rgba, width, height, order, &speed, true);
 }
 
 Result<std::vector<uint8_t>> EncodePngWithLibraryDefaults(std::span<const uint8_t> rgba, int width,

@@ -64,6 +64,12 @@ bool DecodePngRows(std::span<const uint8_t> data, PngRowSink& sink, const PngLim
 Result<std::vector<uint8_t>> EncodePng(std::span<const uint8_t> rgba, int width, int height,
                                        RowOrder order, PngSpeed speed);
 
+// The same pixels as a 24-bit RGB PNG: the alpha bytes are left out (screen
+// captures, whose alpha means nothing). Fast is libpng with the Sub filter and
+// the fastest zlib level, Small as for EncodePng.
+Result<std::vector<uint8_t>> EncodePngRgb(std::span<const uint8_t> rgba, int width, int height,
+                                          RowOrder order, PngSpeed speed);
+
 // DecodePng without the logged line, for callers that report the failure in
 // their own words.
 Result<RgbaImage> DecodePngQuietly(std::span<const uint8_t> data, RowOrder order,

@@ -136,6 +136,23 @@ TEST(Png, RoundTripsExactPixelsAtBothSpeeds) {
     }
 }
 
+TEST(Png, RgbEncodeLeavesTheAlphaOut) {
+    Bytes pixels = DistinctPixels(5, 3);
+    Bytes opaque = pixels;
+    for (size_t i = 3; i < opaque.size(); i += 4) opaque[i] = 255;
+    for (PngSpeed speed : {PngSpeed::Fast, PngSpeed::Small}) {
+        SCOPED_TRACE(speed == PngSpeed::Fast ? "fast" : "small");
+        auto png = EncodePngRgb(pixels, 5, 3, RowOrder::BottomFirst, speed);
+        ASSERT_TRUE(png.ok()) << png.error();
+        ASSERT_GT(png->size(), 26u);
+        EXPECT_EQ((*png)[24], 8);  // bit depth
+        EXPECT_EQ((*png)[25], PNG_COLOR_TYPE_RGB);
+        auto decoded = DecodePng(*png, RowOrder::BottomFirst);
+        ASSERT_TRUE(decoded.ok()) << decoded.error();
+        EXPECT_EQ(decoded->pixels, opaque);
+    }
+}
+
 TEST(Png, BottomFirstBuffersAreStoredUpright) {
     const Bytes bottomRed = {255, 0, 0, 255}, topBlue = {0, 0, 255, 255};
     Bytes canvas = bottomRed;  // row 0 is the bottom of the picture

@@ -91,16 +91,17 @@ public:
         : options_(options), app_(app) {}
 
     int Run() {
-        auto folders = ResolveDataFolders(
+        const std::optional<std::filesystem::path> dataDir =
             options_.dataDir.empty() ? std::nullopt
-                                     : std::optional<std::filesystem::path>(options_.dataDir),
-            FolderEnvironment::FromProcess());
+                                     : std::optional<std::filesystem::path>(options_.dataDir);
+        auto folders = ResolveDataFolders(dataDir, FolderEnvironment::FromProcess());
         if (!folders) {
             PrintLine(stderr, std::string(runner::kProgramName) + ": " + folders.error());
             return 1;
         }
         store_ = SettingsStore::Open(folders->data / kSettingsFileName);
         Prefs::SetCurrent(store_.get());
+        if (app_.onFoldersReady) app_.onFoldersReady(*folders, dataDir);
 
         std::vector<runner::ScriptCommand> commands;
         if (!options_.scriptFile.empty()) {

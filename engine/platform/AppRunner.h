@@ -1,8 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "engine/host/Host.h"
+#include "engine/io/DataPaths.h"
 
 namespace engine {
 
@@ -17,6 +20,10 @@ struct AppDefinition {
     // Called once the window and the scene renderer exist, before the first
     // scene loads: the place to attach overlays (UI) to the renderer.
     std::function<void(Host&, SceneRenderer&)> onWindowReady;
+    // Called once the data and cache folders exist, before the window opens;
+    // dataDir is the --data-dir folder if one was given.
+    std::function<void(const DataFolders&, const std::optional<std::filesystem::path>& dataDir)>
+        onFoldersReady;
 };
 
 // The whole program: parses the command line, opens the data folder and the

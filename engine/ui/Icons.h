@@ -35,7 +35,10 @@ inline constexpr char32_t Font = 0xF031;     // text stickers
 inline constexpr char32_t Picture = 0xF03E;  // image stickers
 inline constexpr char32_t Share = 0xF1E0;
 inline constexpr char32_t ZoomIn = 0xF00E;
-inline constexpr char32_t Magic = 0xF0D0;  // glitter
+inline constexpr char32_t ZoomOut = 0xF010;
+inline constexpr char32_t Move = 0xF047;       // four arrows: zoom and move the picture
+inline constexpr char32_t WholePage = 0xF066;  // arrows pointing in: the whole picture again
+inline constexpr char32_t Magic = 0xF0D0;      // glitter
 inline constexpr char32_t Lock = 0xF023;
 inline constexpr char32_t VolumeUp = 0xF028;
 inline constexpr char32_t VolumeOff = 0xF026;
@@ -46,9 +49,10 @@ inline constexpr char32_t Blend = 0xF24D;    // two overlapping squares: blended
 
 // Every icon above, for checks that the font really has them.
 inline constexpr char32_t kAll[] = {
-    Brush, Eraser, Fill,        Line,      Undo,  Redo, Back,    Palette, Eyedropper, Save,  Trash,
-    Home,  Star,   StarOutline, Check,     Close, Plus, Pencil,  Font,    Picture,    Share, ZoomIn,
-    Magic, Lock,   VolumeUp,    VolumeOff, Music, Gift, Sliders, Blend,   NewPage};
+    Brush, Eraser,  Fill,  Line,    Undo,        Redo,  Back,     Palette,   Eyedropper,
+    Save,  Trash,   Home,  Star,    StarOutline, Check, Close,    Plus,      Pencil,
+    Font,  Picture, Share, ZoomIn,  Magic,       Lock,  VolumeUp, VolumeOff, Music,
+    Gift,  Sliders, Blend, NewPage, ZoomOut,     Move,  WholePage};
 }  // namespace icon
 
 inline std::string IconText(char32_t icon) {

@@ -1,0 +1,44 @@
+#include "app/DesktopPlatform.h"
+
+#include <memory>
+
+#include "app/DebugShow.h"
+#include "app/ParentalGatePanel.h"
+#include "app/SfxPlayer.h"
+#include "app/ShareDialog.h"
+#include "artwork/ExportPlatform.h"
+#include "engine/core/Log.h"
+#include "platform/DesktopGallerySaver.h"
+#include "platform/DesktopShareSheet.h"
+#include "platform/PicturesFolder.h"
+#include "platform/UrlOpener.h"
+
+namespace app {
+
+void InstallDesktopPlatform(const engine::DataFolders& folders,
+                            const std::optional<std::filesystem::path>& dataDir) {
+    // They live as long as the process; a save still running at exit is
+    // finished when the saver goes.
+    static std::unique_ptr<platform::DesktopGallerySaver> gallery;
+    static platform::DesktopShareSheet shareSheet;
+    const std::filesystem::path pictures =
+        platform::PicturesFolder(dataDir, platform::PicturesEnvironment::FromProcess());
+    gallery = std::make_unique<platform::DesktopGallerySaver>(pictures);
+    shareSheet.present = [](const artwork::ShareRequest& request) {
+        if (ShareDialog* dialog = ShareDialog::instance.get()) dialog->Show(request);
+    };
+    openFolder = [](const std::filesystem::path& folder) { return platform::OpenFolder(folder); };
+
+    artwork::ExportPlatform& p = artwork::ExportPlatform::Current();
+    p.productName = kProductName;
+    p.packageId = kPackageId;
+    p.cacheFolder = folders.cache;
+    p.gallery = gallery.get();
+    p.shareSheet = &shareSheet;
+    p.openUrl = [](const std::string& url) { return platform::OpenUrl(url); };
+    p.parentalGate = AskParentalGate;
+    p.showMessage = DebugShow::Message;
+    p.playSfx = PlaySfxIfLoaded;
+}
+
+}  // namespace app

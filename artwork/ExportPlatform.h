@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+// What the export and the rating prompt need from the operating system. The
+// phone has these services; on the desktop platform/ stands in for them. The
+// app installs them at start; a missing one is skipped.
+namespace artwork {
+
+// The gallery saver's answers, as the phone's service numbers them.
+enum class GalleryPermission : int { Denied = 0, Granted = 1, ShouldAsk = 2 };
+
+// A screen capture: width * height * 4 bytes, row 0 at the top; the alpha
+// bytes mean nothing (the picture is saved as 24-bit RGB).
+struct ScreenImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+// Called on the main thread once the picture is in the gallery or could not be put there.
+using SaveCompletion = std::function<void(bool success, const std::string& path)>;
+
+class GallerySaver {
+public:
+    virtual ~GallerySaver() = default;
+    virtual GalleryPermission CheckPermission() = 0;
+    // Starts the save and answers at once; `done` follows later when the
+    // answer was Granted, and never otherwise.
+    virtual GalleryPermission SaveImage(ScreenImage image, const std::string& album,
+                                        const std::string& fileName, SaveCompletion done) = 0;
+    // Shows this app's page of the system settings.
+    virtual void OpenSettings() = 0;
+};
+
+struct ShareRequest {
+    std::filesystem::path file;
+    std::string subject;
+    std::string url;
+    std::string text;
+};
+
+class ShareSheet {
+public:
+    virtual ~ShareSheet() = default;
+    virtual void Share(const ShareRequest& request) = 0;
+};
+
+// Opens an address in the browser or the store app; false when it was refused.
+using UrlOpener = std::function<bool(const std::string& url)>;
+// Asks a grown-up to confirm before anything leaves the app; `passed` runs
+// only when they do.
+using ParentalGate = std::function<void(std::function<void()> passed)>;
+
+struct ExportPlatform {
+    std::string productName;
+    std::string packageId;
+    std::filesystem::path cacheFolder;
+    GallerySaver* gallery = nullptr;
+    ShareSheet* shareSheet = nullptr;
+    UrlOpener openUrl;
+    ParentalGate parentalGate;
+    std::function<void(const std::string&)> showMessage;  // the on-screen toast
+    std::function<void(const std::string&)> playSfx;      // a named sound effect
+
+    static ExportPlatform& Current();
+};
+
+// The store's page of this app: its app-details address with `id` set to the
+// package identifier.
+std::string StorePageUrl(const std::string& packageId);
+
+// Opens url behind the parental gate. Without a gate nothing leaves the app.
+void OpenOutsideApp(const std::string& url);
+
+void ShowExportMessage(const std::string& text);
+
+}  // namespace artwork

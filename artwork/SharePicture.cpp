@@ -1,0 +1,35 @@
+#include "artwork/SharePicture.h"
+
+#include "artwork/ScreenCapture.h"
+#include "canvas/PaintManager.h"
+
+namespace artwork {
+
+ShareRequest ShareRequestFor(const std::filesystem::path& file, const std::string& productName,
+                             const std::string& packageId) {
+    return {file, "This is my score", StorePageUrl(packageId),
+            "Look at my art work!. I made it with the App '" + productName +
+                "' Get It on Google Play:"};
+}
+
+}  // namespace artwork
+
+void SharePicture::OnStart() {
+    tintwell = gravlin_Tintwell::PaintManager::tintwell;
+}
+
+void SharePicture::sendShare() {
+    StartRoutine(Share());
+}
+
+engine::Routine SharePicture::Share() {
+    co_await engine::WaitForEndOfFrame{};
+    const artwork::ExportPlatform& platform = artwork::ExportPlatform::Current();
+    std::optional<artwork::ScreenImage> shot = artwork::CaptureScreen();
+    if (!shot || platform.cacheFolder.empty()) co_return;
+    const std::filesystem::path file = platform.cacheFolder / artwork::kSharedFileName;
+    if (!artwork::WriteScreenPng(*shot, file)) co_return;
+    if (platform.shareSheet)
+        platform.shareSheet->Share(
+            artwork::ShareRequestFor(file, platform.productName, platform.packageId));
+}

@@ -1,0 +1,94 @@
+// A pinch frame on the app's painting screen: the zoom camera follows two
+// fingers, and the scene (a 2048 x 1536 canvas) and its controls are drawn
+// through the moved camera.
+#include <chrono>
+#include <vector>
+
+#include "app/PaintingScene.h"
+#include "bench/BenchScreen.h"
+#include "bench/BenchUtil.h"
+#include "canvas/Tintwell.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/BoxTextRasterizer.h"
+#include "engine/ui/UiRenderer.h"
+
+namespace {
+
+constexpr int kWindowW = 1280, kWindowH = 800;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+engine::InputEvent FingerAt(engine::InputEventType type, int64_t id, float x) {
+    return engine::PointerEvent(type, x, 400, id);
+}
+
+class PinchScene {
+public:
+    PinchScene() {
+        engine.SetWindowSize(kWindowW, kWindowH);
+        host.windowSize = {kWindowW, kWindowH};
+        engine::TextRasterizer::SetCurrent(&rasterizer);
+        engine.scenes().RegisterScene(1, "Painting", [this](engine::Scene& scene) {
+            canvas = app::BuildPaintingScene(scene).canvas;
+            canvas->overrideResolution = true;
+            canvas->overrideWidth = 2048;
+            canvas->overrideHeight = 1536;
+        });
+        engine.scenes().LoadScene(1);
+        Frame({});
+        Frame({});
+        Frame({FingerAt(engine::InputEventType::FingerDown, 1, 540),
+               FingerAt(engine::InputEventType::FingerDown, 2, 740)});
+    }
+    ~PinchScene() { engine::TextRasterizer::SetCurrent(nullptr); }
+
+    void Frame(const std::vector<engine::InputEvent>& events) {
+        engine.BeginFrame(kFrameSeconds, events);
+        renderer.Render();
+        host.EndFrame();
+        engine.EndFrame();
+    }
+    // The fingers 200 + 2 * spread pixels apart.
+    void Spread(float spread) {
+        Frame({FingerAt(engine::InputEventType::FingerMove, 1, 540 - spread),
+               FingerAt(engine::InputEventType::FingerMove, 2, 740 + spread)});
+    }
+
+    engine::Engine engine;
+    bench::NullHost host;
+    engine::SceneRenderer renderer{host};
+    engine::UiRenderer ui{renderer};
+    engine::BoxTextRasterizer rasterizer;
+    gravlin_Tintwell::Tintwell* canvas = nullptr;
+};
+
+}  // namespace
+
+// One frame of a pinch going in and out between 1x and 4x (camera update,
+// limits, scene and controls drawn). ratio = the frame / one memcpy of the
+// canvas, the floor of any redraw that touched its pixels.
+static void BM_PinchFrame(benchmark::State& state) {
+    PinchScene scene;
+    engine::Camera* camera = engine::Camera::main();
+    const float rest = camera ? camera->orthographicSize : 0;
+    scene.Spread(150);
+    if (!camera || !(camera->orthographicSize < rest)) {
+        state.SkipWithError("the pinch did not zoom");
+        return;
+    }
+    int k = 0;
+    double total = 0;
+    for (auto _ : state) {
+        const float spread = float(k++ % 10) * 20;  // in by steps, then out at once
+        const auto start = std::chrono::steady_clock::now();
+        scene.Spread(spread);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double frame = state.iterations() ? total / double(state.iterations()) : 0;
+    const double memcpy = bench::MemcpyFloorSeconds(scene.canvas->BufferBytes());
+    state.counters["frame_ms"] = frame * 1e3;
+    state.counters["memcpy_ms"] = memcpy * 1e3;
+    bench::ReportRatio(state, frame, memcpy);
+}
+BENCHMARK(BM_PinchFrame)->Name("BM_PinchFrame/2048x1536/1280x800")->Unit(benchmark::kMillisecond);

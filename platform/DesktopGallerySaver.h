@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <future>
+#include <vector>
+
+#include "artwork/ExportPlatform.h"
+
+namespace platform {
+
+// The setting that answers the permission question (a desktop has no
+// permission dialog): 0 denied, 1 granted, 2 should ask; missing reads granted.
+inline constexpr const char* kGalleryPermissionKey = "Gallery Permission";
+
+// The gallery saver on a desktop: albums are folders under the pictures
+// folder. The PNG is encoded and written off the main thread; the completion
+// comes on the main thread in the update phase after the file is in place.
+class DesktopGallerySaver final : public artwork::GallerySaver {
+public:
+    explicit DesktopGallerySaver(std::filesystem::path picturesFolder);
+    ~DesktopGallerySaver() override;  // waits for saves still running
+
+    artwork::GalleryPermission CheckPermission() override;
+    artwork::GalleryPermission SaveImage(artwork::ScreenImage image, const std::string& album,
+                                         const std::string& fileName,
+                                         artwork::SaveCompletion done) override;
+    void OpenSettings() override;
+
+    // Blocks until every started save has finished writing (tests, benchmarks).
+    void WaitForSaves();
+    int settingsOpened() const { return settingsOpened_; }
+    const std::filesystem::path& picturesFolder() const { return picturesFolder_; }
+
+private:
+    std::filesystem::path picturesFolder_;
+    std::vector<std::shared_future<bool>> running_;
+    int settingsOpened_ = 0;
+};
+
+}  // namespace platform
