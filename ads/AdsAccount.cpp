@@ -39,6 +39,8 @@ void ApplyAdsAccount(AdsSettings& settings) {
     PlenkoGames::AdsManager::AdsManager::networksOff =
         std::string(FromEnvironment("TINTWELL_NO_ADS", "")) == "1";
     settings.jsonFileURL = FromEnvironment("TINTWELL_ADS_DOCUMENT_URL", kDocumentUrl);
+    // None by default: the menu shows its more-apps button only with one.
+    settings.moreAppsURL = FromEnvironment("TINTWELL_MORE_APPS_URL", "");
     settings.Applovin.sdkKey = FromEnvironment("TINTWELL_APPLOVIN_SDK_KEY", kApplovinSdkKey);
     settings.Applovin.bannerId = kApplovinBanner;
     settings.Applovin.interstitialId = kApplovinInterstitial;
