@@ -25,6 +25,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Prefs.h"
+#include "testsupport/HttpsTestServer.h"
+#include "testsupport/TempDir.h"
 #include "timers/TimeManager.h"
 
 namespace adstest {
@@ -38,6 +40,14 @@ using PlenkoGames::Applovin::Applovin;
 using PlenkoGames::UnityAds::UnityAds;
 
 inline const char* kNetworks[] = {"ADMOB", "APPLOVIN", "UNITY"};
+
+// A test CA and a loopback certificate, made once per test binary.
+inline const testsupport::TestCertificates& LoopbackCertificates() {
+    static testsupport::TempDir dir;
+    static const testsupport::TestCertificates certs =
+        testsupport::TestCertificates::Make(dir.path(), "loopback");
+    return certs;
+}
 
 class AdsRig {
 public:

@@ -46,13 +46,6 @@ std::string Key(const char* base, int i) {
     return IndexedKey(base, i);
 }
 
-const testsupport::TestCertificates& Certificates() {
-    static testsupport::TempDir dir;
-    static const testsupport::TestCertificates certs =
-        testsupport::TestCertificates::Make(dir.path(), "promote");
-    return certs;
-}
-
 // Links that would leave the app, as the opener got them.
 struct Links {
     Links() {
@@ -65,7 +58,8 @@ struct Links {
 // The first scene, the pop-up in it, and the promotion template on the root.
 struct PromoWorld {
     AdsRig rig;
-    testsupport::HttpsTestServer server{Certificates().certFile, Certificates().keyFile};
+    testsupport::HttpsTestServer server{LoopbackCertificates().certFile,
+                                        LoopbackCertificates().keyFile};
     CrossPromote* cross = nullptr;
     SceneObject* popup = nullptr;
     SceneObject* iconButtonObject = nullptr;
@@ -74,7 +68,7 @@ struct PromoWorld {
         for (uint8_t i = 0; i < 4; ++i)
             server.Serve("/p" + std::to_string(i) + ".png", {200, PngBytes(uint8_t(40 * i + 20))});
         rig.Start([&](AdsSettings& ads) {
-            ads.imageRequest.caFile = Certificates().caFile.string();
+            ads.imageRequest.caFile = LoopbackCertificates().caFile.string();
             ads.adsPromoteTemplate =
                 &PromotionTemplate(*ads.gameObject().scene(), ads.gameObject());
             if (configure) configure(ads);

@@ -103,17 +103,11 @@ private:
     }
 };
 
-const testsupport::TestCertificates& Certificates() {
-    static testsupport::TempDir dir;
-    static const testsupport::TestCertificates certs =
-        testsupport::TestCertificates::Make(dir.path(), "reward");
-    return certs;
-}
-
 // The first scene with start-up ended, a probe server, and the panel.
 struct World {
     AdsRig rig;
-    testsupport::HttpsTestServer server{Certificates().certFile, Certificates().keyFile};
+    testsupport::HttpsTestServer server{LoopbackCertificates().certFile,
+                                        LoopbackCertificates().keyFile};
     PanelUi ui;
 
     explicit World(const PanelSetup& setup = {}, bool endStartUp = true) {
@@ -126,7 +120,7 @@ struct World {
                                    : setup.probe == "portal" ? server.Url("/portal")
                                                              : setup.probe);
         rig.Start([&](AdsSettings& ads) {
-            ads.documentRequest.caFile = Certificates().caFile.string();
+            ads.documentRequest.caFile = LoopbackCertificates().caFile.string();
             ads.settings.useTimeReward = setup.jsonUseTime;
             ads.settings.timeReward = 5;
             ads.Units.RewardFirst = setup.network;

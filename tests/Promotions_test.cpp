@@ -10,9 +10,9 @@
 
 #include "engine/io/Png.h"
 #include "engine/io/SettingsStore.h"
+#include "tests/AdsRun.h"
 #include "tests/Screenshots.h"
 #include "testsupport/HttpsTestServer.h"
-#include "testsupport/Process.h"
 #include "testsupport/TempDir.h"
 
 namespace {
@@ -78,12 +78,8 @@ TEST(Promotions, PopUpThenGateThenTheImagePromotionWhenNoInterstitialFills) {
         << "tap 472 246\nwait 120\nscreenshot " << shot("image_promotion") << "\n"
         << "wait 400\nscreenshot " << shot("image_promotion_close") << "\n"
         << "tap 1020 160\nwait 150\nscreenshot " << shot("painting_after") << "\nquit\n";
-    const auto run =
-        testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--data-dir", data.string(),
-                                 "--script", (dir / "promo.script").string()},
-                                {{"TINTWELL_ADS_DOCUMENT_URL", server.Url("/ads.json")},
-                                 {"TINTWELL_ADS_CA_FILE", certificates.caFile.string()},
-                                 {"TINTWELL_NO_ADS", std::nullopt}});
+    const auto run = scenario::RunWithAds(data, dir / "promo.script", server.Url("/ads.json"),
+                                          certificates.caFile);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("<color=green> Loaded Icon Image </color>"), std::string::npos);
 

@@ -9,9 +9,9 @@
 #include <fstream>
 
 #include "engine/io/SettingsStore.h"
+#include "tests/AdsRun.h"
 #include "tests/Screenshots.h"
 #include "testsupport/HttpsTestServer.h"
-#include "testsupport/Process.h"
 #include "testsupport/TempDir.h"
 
 namespace {
@@ -56,12 +56,8 @@ TEST(RewardedStickers, AWatchedAdUnlocksTheBonusRowOnceAndForGood) {
     };
     const auto run = [&](const std::string& script) {
         std::ofstream(dir / "reward.script") << script;
-        return testsupport::RunProcess(
-            {TINTWELL_APP_PATH, "--headless", "--data-dir", data.string(), "--script",
-             (dir / "reward.script").string()},
-            {{"TINTWELL_ADS_DOCUMENT_URL", "https://127.0.0.1:1/ads.json"},
-             {"TINTWELL_ADS_CA_FILE", certificates.caFile.string()},
-             {"TINTWELL_NO_ADS", std::nullopt}});
+        return scenario::RunWithAds(data, dir / "reward.script", "https://127.0.0.1:1/ads.json",
+                                    certificates.caFile);
     };
 
     const auto first = run(std::string(kOpenStickers) + "screenshot " + shot("locked") + "\n" +
