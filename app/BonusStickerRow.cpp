@@ -97,6 +97,11 @@ void AddBonusStickerRow(engine::Scene& scene, SceneObject& card, const BonusRow&
             engine::AddPicture(engine::UiFill("Picture", cell, 10), pictures[size_t(i)]);
         picture.color = {1, 1, 1, 0.3f};
     }
+    // Under the offer button, seen while the offer is away (a pause between rewards).
+    const engine::Theme& theme = engine::Theme::Current();
+    engine::AddLineText(
+        engine::UiObject("Unlock Soon", locked, engine::At({0.5f, 0.5f}, {0, 0}, {360, 64})),
+        "Unlock soon!", theme.bodySize, theme.text);
     engine::Button& offer = PressTextButton(
         "Unlock Stickers", locked, engine::At({0.5f, 0.5f}, {0, 0}, {360, 64}), "Unlock these!");
     offer.gameObject().SetActive(false);  // until the offer has been evaluated

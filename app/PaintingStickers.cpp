@@ -222,6 +222,9 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
                          At({0.5f, 0}, {0, PaintingLayout::kPaletteHeight + 12}, {kCardW, cardH}));
     AddCard(card, theme.background);
     card.SetActive(false);
+    // Upright, the palette has two rows: the card stays above both.
+    if (auto* layout = controls.GetComponent<PaintingLayout>())
+        layout->abovePalette.push_back(&card);
     StickerPanel& panel = card.AddComponent<StickerPanel>();
     panel.canvas = screen.canvas;
     panel.texts = &texts;
