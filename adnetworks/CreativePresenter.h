@@ -18,9 +18,12 @@ public:
     virtual void ShowFullScreen(const std::string& network, Format format, float closeAfterSeconds,
                                 std::function<void()> userClosed) = 0;
     virtual void RemoveFullScreen() = 0;
+    // A banner's load began: its place is taken until it shows, fails, is
+    // hidden or removed.
+    virtual void RequestBanner(int id, bool top) = 0;
     virtual void ShowBanner(int id, const std::string& network, bool top) = 0;
     virtual void SetBannerVisible(int id, bool visible) = 0;
-    virtual void RemoveBanner(int id) = 0;
+    virtual void RemoveBanner(int id) = 0;  // destroyed, or its load failed
 
     static inline CreativePresenter* current = nullptr;
 };

@@ -12,6 +12,10 @@ std::vector<StandInNetwork*>& Live() {
     static auto* live = new std::vector<StandInNetwork*>;
     return *live;
 }
+// Set on the SDKs' own threads. What runs there never reads the switches: the
+// settings store belongs to the main thread, and a switch turned meanwhile
+// must not keep a callback on the SDK's thread.
+thread_local bool onSdkThread = false;
 }  // namespace
 
 StandInNetwork::StandInNetwork(std::string name, std::vector<std::string> testUnits)
@@ -53,6 +57,7 @@ void StandInNetwork::After(float seconds, std::function<void()> call) {
 }
 
 void StandInNetwork::WorkerLoop() {
+    onSdkThread = true;
     std::unique_lock lock(mutex_);
     while (!stopping_) {
         if (workQueue_.empty()) {
@@ -126,7 +131,7 @@ void StandInNetwork::CloseShown(bool watchedToEnd) {
 }
 
 void StandInNetwork::OnMain(std::function<void()> call) {
-    if (StandInSwitches::Threaded())
+    if (onSdkThread)
         MainThreadQueue::Post(std::move(call));
     else
         call();
@@ -147,15 +152,22 @@ void StandInNetwork::LoadBanner(const std::shared_ptr<Banner>& banner,
                                 std::function<void(Outcome)> result, bool alwaysFill) {
     const Outcome outcome = alwaysFill ? Outcome::Fill : OutcomeFor(Format::Banner, banner->unit);
     const std::string network = name_;
+    if (CreativePresenter::current)
+        CreativePresenter::current->RequestBanner(banner->id, banner->top);
     After(NextLatency(), [banner, outcome, result, network] {
         if (banner->destroyed) return;
-        if (outcome == Outcome::Fill) {
-            banner->loaded = true;
-            OnMain([banner, network] {
-                if (!banner->destroyed && banner->visible && CreativePresenter::current)
-                    CreativePresenter::current->ShowBanner(banner->id, network, banner->top);
-            });
-        }
+        const bool filled = outcome == Outcome::Fill;
+        if (filled) banner->loaded = true;
+        OnMain([banner, network, filled] {
+            CreativePresenter* presenter = CreativePresenter::current;
+            if (banner->destroyed || !presenter) return;
+            if (!filled)
+                presenter->RemoveBanner(banner->id);
+            else if (banner->visible)
+                presenter->ShowBanner(banner->id, network, banner->top);
+            else
+                presenter->SetBannerVisible(banner->id, false);  // loaded, kept hidden
+        });
         result(outcome);
     });
 }

@@ -86,7 +86,7 @@ public:
     bool DestroyBanner(const std::shared_ptr<Banner>& banner);  // false if already gone
     int LiveBanners() const { return liveBanners_; }
 
-    // Runs on the main thread: at once in the frame-loop mode, posted otherwise.
+    // Runs on the main thread: at once when called there, posted from an SDK thread.
     static void OnMain(std::function<void()> call);
 
 private:

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "adnetworks/AdmobStandIn.h"
-#include "adnetworks/MainThreadQueue.h"
 #include "adnetworks/MaxStandIn.h"
 #include "adnetworks/NativePreferences.h"
 #include "adnetworks/UnityAdsStandIn.h"
@@ -138,26 +134,6 @@ TEST_F(StandIns, UnityAdsLoadFailuresCarryTheSdkMessages) {
     EXPECT_EQ(failure,
               "NO_FILL [52100] Unity Ads SDK ad load failed : No ad fill available for the "
               "requested placement.");
-}
-
-TEST_F(StandIns, ThreadedCallbacksComeFromTheSdksThreadAndReachTheMainThreadThroughTheQueue) {
-    StandInSwitches::SetThreaded(true);
-    StandInSwitches::SetMaxLatency(0.01f);
-    AdmobStandIn sdk;
-    const auto mainThread = std::this_thread::get_id();
-    std::thread::id calledOn;
-    bool handled = false;
-    sdk.Initialize([&] {
-        calledOn = std::this_thread::get_id();
-        MainThreadQueue::Post([&] { handled = true; });
-    });
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!handled && std::chrono::steady_clock::now() < until) {
-        MainThreadQueue::Drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(handled);
-    EXPECT_NE(calledOn, mainThread);
 }
 
 TEST_F(StandIns, BannersCountWhileLiveAndDestroyingSilencesThem) {

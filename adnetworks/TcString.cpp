@@ -26,32 +26,34 @@ public:
             value = (value << 1) | (pos_ < bits_.size() ? bits_[pos_++] : (++pos_, 0));
         return value;
     }
-    bool Bool() { return Read(1) != 0; }
-    std::set<int> Field(int count) {
-        std::set<int> ids;
-        for (int id = 1; id <= count; ++id)
-            if (Bool()) ids.insert(id);
-        return ids;
+
+    // The fields of CoreFields, read.
+    template <typename T>
+    void Number(T& value, int count) {
+        value = T(Read(count));
     }
-    std::string Letters() {
-        std::string s;
-        s += char('A' + Read(6));
-        s += char('A' + Read(6));
-        return s;
+    void Flag(bool& value) { value = Read(1) != 0; }
+    void Field(std::set<int>& ids, int count) {
+        ids.clear();
+        for (int id = 1; id <= count; ++id)
+            if (Read(1)) ids.insert(id);
+    }
+    void Letters(std::string& two) {
+        two.clear();
+        for (int i = 0; i < 2; ++i) two += char('A' + Read(6));
     }
     // MaxVendorId, then a bit field or ranges.
-    std::set<int> Vendors(int& maxId) {
+    void Vendors(std::set<int>& ids, int& maxId) {
         maxId = int(Read(16));
-        if (!Bool()) return Field(maxId);
-        std::set<int> ids;
+        if (!Read(1)) return Field(ids, maxId);
+        ids.clear();
         const int entries = int(Read(12));
         for (int e = 0; e < entries; ++e) {
-            const bool range = Bool();
+            const bool range = Read(1);
             const int start = int(Read(16));
             const int end = range ? int(Read(16)) : start;
             for (int id = start; id <= std::min(end, maxId); ++id) ids.insert(id);
         }
-        return ids;
     }
 
 private:
@@ -64,12 +66,6 @@ public:
     void Write(int64_t value, int count) {
         for (int b = count - 1; b >= 0; --b) bits_.push_back((value >> b) & 1);
     }
-    void Field(const std::set<int>& ids, int count) {
-        for (int id = 1; id <= count; ++id) Write(ids.count(id), 1);
-    }
-    void Letters(const std::string& two) {
-        for (size_t i = 0; i < 2; ++i) Write(i < two.size() ? two[i] - 'A' : 0, 6);
-    }
     std::string Text() const {
         std::string out;
         for (size_t i = 0; i < bits_.size(); i += 6) {
@@ -80,9 +76,53 @@ public:
         return out;
     }
 
+    // The fields of CoreFields, written.
+    template <typename T>
+    void Number(T value, int count) {
+        Write(int64_t(value), count);
+    }
+    void Flag(bool value) { Write(value, 1); }
+    void Field(const std::set<int>& ids, int count) {
+        for (int id = 1; id <= count; ++id) Write(ids.count(id), 1);
+    }
+    void Letters(const std::string& two) {
+        for (size_t i = 0; i < 2; ++i) Write(i < two.size() ? two[i] - 'A' : 0, 6);
+    }
+    // As a bit field up to the highest id in the set.
+    void Vendors(const std::set<int>& ids, int) {
+        const int maxId = ids.empty() ? 0 : *ids.rbegin();
+        Write(maxId, 16);
+        Write(0, 1);  // bit field
+        Field(ids, maxId);
+    }
+
 private:
     std::vector<uint8_t> bits_;
 };
+
+// The core segment's fields in their order and widths, for reading (a
+// BitReader over a TcString) and writing (a BitWriter over a const one).
+template <typename Bits, typename Tc>
+void CoreFields(Bits& bits, Tc& tc) {
+    bits.Number(tc.version, 6);
+    bits.Number(tc.created, 36);
+    bits.Number(tc.lastUpdated, 36);
+    bits.Number(tc.cmpId, 12);
+    bits.Number(tc.cmpVersion, 12);
+    bits.Number(tc.consentScreen, 6);
+    bits.Letters(tc.consentLanguage);
+    bits.Number(tc.vendorListVersion, 12);
+    bits.Number(tc.policyVersion, 6);
+    bits.Flag(tc.isServiceSpecific);
+    bits.Flag(tc.useNonStandardStacks);
+    bits.Field(tc.specialFeatureOptIns, 12);
+    bits.Field(tc.purposeConsents, 24);
+    bits.Field(tc.purposeLegitimateInterests, 24);
+    bits.Flag(tc.purposeOneTreatment);
+    bits.Letters(tc.publisherCC);
+    bits.Vendors(tc.vendorConsents, tc.maxVendorConsentId);
+    bits.Vendors(tc.vendorLegitimateInterests, tc.maxVendorLegitimateInterestId);
+}
 
 }  // namespace
 
@@ -97,26 +137,8 @@ std::optional<TcString> TcString::Decode(std::string_view text) {
     auto core = BitReader::From(parts[0]);
     if (!core || parts[0].empty()) return std::nullopt;
     TcString tc;
-    BitReader& r = *core;
-    tc.version = int(r.Read(6));
+    CoreFields(*core, tc);
     if (tc.version != 2) return std::nullopt;
-    tc.created = r.Read(36);
-    tc.lastUpdated = r.Read(36);
-    tc.cmpId = int(r.Read(12));
-    tc.cmpVersion = int(r.Read(12));
-    tc.consentScreen = int(r.Read(6));
-    tc.consentLanguage = r.Letters();
-    tc.vendorListVersion = int(r.Read(12));
-    tc.policyVersion = int(r.Read(6));
-    tc.isServiceSpecific = r.Bool();
-    tc.useNonStandardStacks = r.Bool();
-    tc.specialFeatureOptIns = r.Field(12);
-    tc.purposeConsents = r.Field(24);
-    tc.purposeLegitimateInterests = r.Field(24);
-    tc.purposeOneTreatment = r.Bool();
-    tc.publisherCC = r.Letters();
-    tc.vendorConsents = r.Vendors(tc.maxVendorConsentId);
-    tc.vendorLegitimateInterests = r.Vendors(tc.maxVendorLegitimateInterestId);
     for (size_t i = 1; i < parts.size(); ++i) {
         auto segment = BitReader::From(parts[i]);
         if (!segment) return std::nullopt;
@@ -128,30 +150,7 @@ std::optional<TcString> TcString::Decode(std::string_view text) {
 
 std::string TcString::Encode() const {
     BitWriter w;
-    w.Write(version, 6);
-    w.Write(created, 36);
-    w.Write(lastUpdated, 36);
-    w.Write(cmpId, 12);
-    w.Write(cmpVersion, 12);
-    w.Write(consentScreen, 6);
-    w.Letters(consentLanguage);
-    w.Write(vendorListVersion, 12);
-    w.Write(policyVersion, 6);
-    w.Write(isServiceSpecific, 1);
-    w.Write(useNonStandardStacks, 1);
-    w.Field(specialFeatureOptIns, 12);
-    w.Field(purposeConsents, 24);
-    w.Field(purposeLegitimateInterests, 24);
-    w.Write(purposeOneTreatment, 1);
-    w.Letters(publisherCC);
-    auto vendors = [&](const std::set<int>& ids) {
-        const int maxId = ids.empty() ? 0 : *ids.rbegin();
-        w.Write(maxId, 16);
-        w.Write(0, 1);  // bit field
-        w.Field(ids, maxId);
-    };
-    vendors(vendorConsents);
-    vendors(vendorLegitimateInterests);
+    CoreFields(w, *this);
     w.Write(0, 12);  // no publisher restrictions
     return w.Text();
 }

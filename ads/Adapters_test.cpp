@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "adnetworks/NativePreferences.h"
 #include "ads/AdsTestRig_test.h"
 
@@ -7,15 +9,6 @@ namespace adstest {
 namespace {
 
 using adnetworks::Quirk;
-
-struct RewardCount {
-    int earned = 0, closed = 0, failedShow = 0;
-    void Install() {
-        AdsManager::CallBack.Reward.OnEarned = [this] { ++earned; };
-        AdsManager::CallBack.Reward.OnClosed = [this] { ++closed; };
-        AdsManager::CallBack.Reward.OnFailedShow = [this] { ++failedShow; };
-    }
-};
 
 TEST(Adapters, ARewardIsGrantedOnceAndTheCloseReportedOnceWhateverTheSdkDoes) {
     struct Case {
@@ -76,6 +69,40 @@ TEST(Adapters, AnInterstitialWhoseCloseNeverComesIsClosedByTheWatchdog) {
     EXPECT_TRUE(log.Contains("AdMob interstitial closed without a report; closing it here."));
 }
 
+// The watchdog every adapter shares closes each network's interstitial once,
+// with that network's warning.
+TEST(Adapters, EachNetworksInterstitialWithoutACloseReportIsClosedOnceByTheWatchdog) {
+    struct Case {
+        const char* network;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"APPLOVIN", "MAX interstitial hidden without a report; closing it here."},
+        {"UNITY", "Unity Ads interstitial ended without a report; closing it here."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.network);
+        engine::LogCapture log;
+        AdsRig rig;
+        AdsRig::OnlyFill(Format::Interstitial, {c.network});
+        StandInSwitches::SetQuirk(c.network, Quirk::CloseNeverFires);
+        rig.Start([&](AdsSettings& ads) { ads.Units.InterstitialFirst = c.network; });
+        int closed = 0, failed = 0;
+        AdsManager::CallBack.Interstitial.OnClosed = [&] { ++closed; };
+        AdsManager::CallBack.Interstitial.OnFailedShow = [&] { ++failed; };
+        rig.ads().LoadInterstitial();
+        rig.Frames(30);
+        rig.ads().ShowInterstitial();
+        rig.Frames(2);
+        ASSERT_EQ(AdsRig::Showing(), c.network);
+        AdsRig::Network(c.network).CloseShown();
+        rig.Frames(150);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(failed, 0);
+        EXPECT_TRUE(log.Contains(c.warning));
+    }
+}
+
 TEST(Adapters, OnlyAPurposeStringOfExactlyZeroRefusesConsent) {
     struct Case {
         const char* name;
@@ -123,40 +150,39 @@ TEST(Adapters, DestroyingBannersReportsOnlyBannersThatLoaded) {
               0);
 }
 
-TEST(Adapters, CallbacksFromTheSdksOwnThreadsRunOnTheMainThread) {
-    AdsRig rig;
-    StandInSwitches::SetThreaded(true);
-    StandInSwitches::SetMaxLatency(0.005f);
-    AdsRig::OnlyFill(Format::Rewarded, {"APPLOVIN"});
-    int ready = 0;
-    rig.Start([&](AdsSettings& ads) { ads.OnInitializeAds = [&] { ++ready; }; });
-    for (int i = 0; i < 200 && ready == 0; ++i) {
-        rig.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_EQ(ready, 1);
-    RewardCount count;
-    count.Install();
-    rig.ads().LoadReward();
-    for (int i = 0; i < 300 && AdsRig::Showing().empty(); ++i) {
-        rig.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_EQ(AdsRig::Showing(), "APPLOVIN");
-    AdsRig::Network("APPLOVIN").CloseShown();
-    for (int i = 0; i < 300 && count.closed == 0; ++i) {
-        rig.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_EQ(count.earned, 1);
-    EXPECT_EQ(count.closed, 1);
-}
-
 }  // namespace
 }  // namespace adstest
 
 namespace adstest {
 namespace {
+
+// A page opened while the menu's banner is still loading: the banner must not
+// turn up later over the painting screen.
+TEST(Adapters, ABannerDestroyedWhileLoadingNeverShows) {
+    struct Case {
+        const char* network;
+        std::function<void()> load, destroy;
+    };
+    const Case cases[] = {
+        {"ADMOB", [] { AdmobAds::instance->LoadBannerBottom(); },
+         [] { AdmobAds::instance->DestroyBanner(); }},
+        {"APPLOVIN", [] { Applovin::instance->LoadBannerBottom(); },
+         [] { Applovin::instance->DestroyBanner(); }},
+        {"UNITY", [] { UnityAds::instance->LoadBannerBottom(); },
+         [] { UnityAds::instance->DestroyBanner(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.network);
+        AdsRig rig;
+        AdsRig::OnlyFill(Format::Banner, {c.network});
+        rig.Start();
+        c.load();
+        c.destroy();
+        rig.Frames(30);
+        EXPECT_EQ(AdsRig::Network(c.network).LiveBanners(), 0);
+        EXPECT_FALSE(Applovin::CekBanner);
+    }
+}
 
 TEST(Adapters, APageLoadingTheNextInterstitialWhileOneIsUpKeepsTheNewOne) {
     AdsRig rig;

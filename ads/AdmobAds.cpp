@@ -2,8 +2,6 @@
 
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
 
 namespace PlenkoGames::Admob {
 namespace {
@@ -22,10 +20,7 @@ void AdmobAds::OnCreate() {
     // A children's app: every request child-directed, under the age of
     // consent, non-personalised and rated G at most.
     sdk_->SetRequestConfiguration(adnetworks::RequestFlags{});
-    sdk_->Initialize(guard_.Wrap([] {
-        engine::Log::Warning("Initialize ADMOB");
-        if (AdsSettings::instance) AdsSettings::instance->InitializeAds();
-    }));
+    sdk_->Initialize(guard_.Wrap(AdapterReports::Initialized("Initialize ADMOB")));
 }
 
 void AdmobAds::OnDestroy() {
@@ -56,7 +51,7 @@ void AdmobAds::LoadBanner(bool top) {
                              sdk_->network().DestroyBanner(bannerView);
                              bannerView.reset();
                          }
-                         if (AdsManager::instance) AdsManager::instance->OnBackupBanner();
+                         AdapterReports::BackupBanner();
                      }));
 }
 
@@ -76,7 +71,7 @@ void AdmobAds::DestroyBanner() {
     if (!bannerView) return;
     sdk_->network().DestroyBanner(bannerView);
     bannerView.reset();
-    Fire(AdsManager::CallBack.Banner.OnDestroyed);
+    AdapterReports::BannerDestroyed();
 }
 
 // --- interstitial -------------------------------------------------------------
@@ -103,16 +98,16 @@ void AdmobAds::ShowInterstitial() {
     adnetworks::AdmobFullScreenCallbacks cb;
     cb.onAdDismissedFullScreenContent = guard_.Wrap([this, ad] { InterstitialClosed(ad); });
     cb.onAdFailedToShowFullScreenContent = guard_.Wrap([this, ad](adnetworks::AdmobError) {
-        intersWatch_.Cancel();
+        reports_.interstitial.Cancel();
         if (interstitial == ad) DestroyInterstitial();
     });
     sdk_->Show(ad, cb);
     shownInters_ = ad;
-    if (sdk_->network().IsShowing()) intersWatch_.Begin();
+    if (sdk_->network().IsShowing()) reports_.interstitial.Begin();
 }
 
 void AdmobAds::InterstitialClosed(const std::shared_ptr<adnetworks::FullScreenAd>& ad) {
-    if (!intersWatch_.TakeClose()) return;
+    if (!reports_.interstitial.TakeClose()) return;
     // A page may have loaded the next one while this one was up.
     if (interstitial == ad) DestroyInterstitial();
     Fire(AdsManager::CallBack.Interstitial.OnClosed);
@@ -126,7 +121,7 @@ void AdmobAds::LoadReward() {
                guard_.Wrap([this](std::shared_ptr<adnetworks::FullScreenAd> ad,
                                   std::optional<adnetworks::AdmobError> error) {
                    if (!ad || error) {
-                       if (AdsManager::instance) AdsManager::instance->OnBackupReward();
+                       AdapterReports::BackupReward();
                        DestroyReward();
                        return;
                    }
@@ -143,35 +138,27 @@ void AdmobAds::ShowReward() {
     adnetworks::AdmobFullScreenCallbacks cb;
     cb.onAdDismissedFullScreenContent = guard_.Wrap([this, ad] { RewardClosed(ad); });
     cb.onAdFailedToShowFullScreenContent = guard_.Wrap([this, ad](adnetworks::AdmobError) {
-        rewardWatch_.Cancel();
         if (rewardedAd == ad) DestroyReward();
-        Fire(AdsManager::CallBack.Reward.OnFailedShow);
+        reports_.RewardShowFailed();
     });
-    cb.onUserEarnedReward = guard_.Wrap([this](int, std::string) {
-        if (rewardWatch_.TakeReward()) Fire(AdsManager::CallBack.Reward.OnEarned);
-    });
+    cb.onUserEarnedReward = guard_.Wrap([this](int, std::string) { reports_.RewardEarned(); });
     sdk_->Show(ad, cb);
     shownReward_ = ad;
-    if (sdk_->network().IsShowing()) rewardWatch_.Begin();
+    if (sdk_->network().IsShowing()) reports_.rewarded.Begin();
 }
 
 void AdmobAds::RewardClosed(const std::shared_ptr<adnetworks::FullScreenAd>& ad) {
-    if (!rewardWatch_.TakeClose()) return;
+    if (!reports_.rewarded.TakeClose()) return;
     if (rewardedAd == ad) DestroyReward();
     Fire(AdsManager::CallBack.Reward.OnClosed);
 }
 
 void AdmobAds::OnUpdate() {
-    const float dt = engine::Time::unscaledDeltaTime();
-    const bool up = sdk_->network().IsShowing();
-    if (intersWatch_.Overdue(up, dt)) {
-        engine::Log::Warning("AdMob interstitial closed without a report; closing it here.");
-        InterstitialClosed(shownInters_);
-    }
-    if (rewardWatch_.Overdue(up, dt)) {
-        engine::Log::Warning("AdMob rewarded ad closed without a report; closing it here.");
-        RewardClosed(shownReward_);
-    }
+    reports_.Watchdog(sdk_->network().IsShowing(),
+                      {"AdMob interstitial closed without a report; closing it here.",
+                       [this] { InterstitialClosed(shownInters_); }},
+                      {"AdMob rewarded ad closed without a report; closing it here.",
+                       [this] { RewardClosed(shownReward_); }});
 }
 
 }  // namespace PlenkoGames::Admob

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "adnetworks/AdmobStandIn.h"
-#include "ads/FullScreenWatch.h"
+#include "ads/AdapterReports.h"
 #include "ads/MainThreadGuard.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -52,7 +52,7 @@ private:
     void RewardClosed(const std::shared_ptr<adnetworks::FullScreenAd>& ad);
 
     std::shared_ptr<adnetworks::AdmobStandIn> sdk_ = std::make_shared<adnetworks::AdmobStandIn>();
-    FullScreenWatch intersWatch_, rewardWatch_;
+    AdapterReports reports_;
     std::shared_ptr<adnetworks::FullScreenAd> shownInters_, shownReward_;
     MainThreadGuard guard_;
 };

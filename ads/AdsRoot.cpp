@@ -47,7 +47,7 @@ engine::TextureHandle SpinnerTexture() {
 
 }  // namespace
 
-AdsSettings& AddAdsRoot(engine::Scene& scene) {
+AdsSettings& AddAdsRoot(engine::Scene& scene, const AdsAccount& account) {
     engine::SceneObject& spinner = scene.CreateTemplate("Canvas Loading");
     spinner.AddComponent<engine::Canvas>().sortingOrder = 50;
     spinner.AddComponent<engine::CanvasScaler>();
@@ -60,7 +60,7 @@ AdsSettings& AddAdsRoot(engine::Scene& scene) {
 
     engine::SceneObject& root = scene.CreateObject("Ads Settings");
     auto& settings = root.AddComponent<AdsSettings>();
-    ApplyAdsAccount(settings);
+    ApplyAdsAccount(settings, account);
     settings.canvasLoadingTemplate = &spinner;
     root.AddComponent<AdNetworkPump>();
     return settings;

@@ -49,6 +49,16 @@ inline const testsupport::TestCertificates& LoopbackCertificates() {
     return certs;
 }
 
+// Counts the rewarded ad's reports to the orchestrator's callbacks.
+struct RewardCount {
+    int earned = 0, closed = 0, failedShow = 0;
+    void Install() {
+        AdsManager::CallBack.Reward.OnEarned = [this] { ++earned; };
+        AdsManager::CallBack.Reward.OnClosed = [this] { ++closed; };
+        AdsManager::CallBack.Reward.OnFailedShow = [this] { ++failedShow; };
+    }
+};
+
 class AdsRig {
 public:
     AdsRig() {

@@ -3,8 +3,6 @@
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
 #include "ads/CMPDataAccess.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
 
 namespace PlenkoGames::Applovin {
 namespace {
@@ -35,32 +33,25 @@ void Applovin::GdprApplovin() {
 void Applovin::Initialize() {
     auto& sdk = *sdk_;
     sdk.SetSdkKey(_SdkKey);
-    sdk.Initialize(guard_.Wrap([] {
-        engine::Log::Warning("MAX SDK Initialized");
-        if (AdsSettings::instance) AdsSettings::instance->InitializeAds();
-    }));
+    sdk.Initialize(guard_.Wrap(AdapterReports::Initialized("MAX SDK Initialized")));
     sdk.interstitialEvents.onAdHidden = guard_.Wrap([this](std::string) { InterstitialHidden(); });
     sdk.interstitialEvents.onAdDisplayFailed =
-        guard_.Wrap([this](std::string, adnetworks::MaxError) { intersWatch_.Cancel(); });
+        guard_.Wrap([this](std::string, adnetworks::MaxError) { reports_.interstitial.Cancel(); });
     sdk.rewardedEvents.onAdLoaded = guard_.Wrap([this](std::string) { ShowReward(); });
-    sdk.rewardedEvents.onAdLoadFailed = guard_.Wrap([](std::string, adnetworks::MaxError) {
-        if (AdsManager::instance) AdsManager::instance->OnBackupReward();
-    });
-    sdk.rewardedEvents.onAdDisplayFailed = guard_.Wrap([this](std::string, adnetworks::MaxError) {
-        rewardWatch_.Cancel();
-        Fire(AdsManager::CallBack.Reward.OnFailedShow);
-    });
+    sdk.rewardedEvents.onAdLoadFailed =
+        guard_.Wrap([](std::string, adnetworks::MaxError) { AdapterReports::BackupReward(); });
+    sdk.rewardedEvents.onAdDisplayFailed =
+        guard_.Wrap([this](std::string, adnetworks::MaxError) { reports_.RewardShowFailed(); });
     sdk.rewardedEvents.onAdHidden = guard_.Wrap([this](std::string) { RewardHidden(); });
     // The reward is granted when the network reports the ad's revenue.
-    sdk.rewardedEvents.onAdRevenuePaid = guard_.Wrap([this](std::string) {
-        if (rewardWatch_.TakeReward()) Fire(AdsManager::CallBack.Reward.OnEarned);
-    });
+    sdk.rewardedEvents.onAdRevenuePaid =
+        guard_.Wrap([this](std::string) { reports_.RewardEarned(); });
     sdk.bannerEvents.onAdLoaded = guard_.Wrap([this](std::string) {
         CekBanner = true;
         ShowBanner();
     });
     sdk.bannerEvents.onAdLoadFailed = guard_.Wrap([](std::string, adnetworks::MaxError) {
-        if (AdsManager::instance) AdsManager::instance->OnBackupBanner();
+        AdapterReports::BackupBanner();
         CekBanner = false;
     });
 }
@@ -85,10 +76,12 @@ void Applovin::HideBanner() {
     if (CekBanner) sdk_->HideBanner(_Banner);
 }
 void Applovin::DestroyBanner() {
-    if (!CekBanner) return;
+    // A banner still loading goes too, or it would turn up on the next screen;
+    // only one that loaded is reported.
     sdk_->DestroyBanner(_Banner);
+    if (!CekBanner) return;
     CekBanner = false;
-    Fire(AdsManager::CallBack.Banner.OnDestroyed);
+    AdapterReports::BannerDestroyed();
 }
 
 void Applovin::LoadInterstitial() {
@@ -101,11 +94,11 @@ void Applovin::ShowInterstitial() {
         return;
     }
     sdk_->ShowInterstitial(_Inters);
-    if (sdk_->network().IsShowing()) intersWatch_.Begin();
+    if (sdk_->network().IsShowing()) reports_.interstitial.Begin();
 }
 
 void Applovin::InterstitialHidden() {
-    if (intersWatch_.TakeClose()) Fire(AdsManager::CallBack.Interstitial.OnClosed);
+    reports_.InterstitialClosed();
 }
 
 void Applovin::LoadReward() {
@@ -114,25 +107,18 @@ void Applovin::LoadReward() {
 
 void Applovin::ShowReward() {
     if (!sdk_->IsRewardedAdReady(_Reward)) return;
-    rewardWatch_.Begin();  // the revenue report may come before the show returns
+    reports_.rewarded.Begin();  // the revenue report may come before the show returns
     sdk_->ShowRewardedAd(_Reward);
 }
 
 void Applovin::RewardHidden() {
-    if (rewardWatch_.TakeClose()) Fire(AdsManager::CallBack.Reward.OnClosed);
+    reports_.RewardClosed();
 }
 
 void Applovin::OnUpdate() {
-    const float dt = engine::Time::unscaledDeltaTime();
-    const bool up = sdk_->network().IsShowing();
-    if (intersWatch_.Overdue(up, dt)) {
-        engine::Log::Warning("MAX interstitial hidden without a report; closing it here.");
-        InterstitialHidden();
-    }
-    if (rewardWatch_.Overdue(up, dt)) {
-        engine::Log::Warning("MAX rewarded ad hidden without a report; closing it here.");
-        RewardHidden();
-    }
+    reports_.Watchdog(sdk_->network().IsShowing(),
+                      {"MAX interstitial hidden without a report; closing it here.", {}},
+                      {"MAX rewarded ad hidden without a report; closing it here.", {}});
 }
 
 }  // namespace PlenkoGames::Applovin

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "adnetworks/MaxStandIn.h"
-#include "ads/FullScreenWatch.h"
+#include "ads/AdapterReports.h"
 #include "ads/MainThreadGuard.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -44,7 +44,7 @@ private:
     void RewardHidden();
 
     std::shared_ptr<adnetworks::MaxStandIn> sdk_ = std::make_shared<adnetworks::MaxStandIn>();
-    FullScreenWatch intersWatch_, rewardWatch_;
+    AdapterReports reports_;
     MainThreadGuard guard_;
 };
 

@@ -26,6 +26,9 @@
 
 namespace {
 
+// An account as the shipped file gives it: the key is what must never be logged.
+const AdsAccount kAccount{"", std::string(86, 'k'), "", "", "", ""};
+
 using engine::Prefs;
 using testsupport::TestReply;
 using Clock = std::chrono::steady_clock;
@@ -113,7 +116,7 @@ protected:
         JsonServer::adUnitsLoaded = false;
         engine::Engine engine;
         engine.scenes().RegisterScene(0, "Menu", [&](engine::Scene& scene) {
-            AdsSettings& ads = AddAdsRoot(scene);
+            AdsSettings& ads = AddAdsRoot(scene, kAccount);
             ads.jsonFileURL = url;
             ads.documentRequest = Limits(size_t(4) << 20);
             ads.imageRequest = Limits(size_t(8) << 20);
@@ -332,7 +335,7 @@ TEST_F(RemoteConfig, EveryAnswerEndsStartUpAndOnlyAGoodDocumentChangesTheConfigu
                 EXPECT_EQ(merged.settings.timeBanner, 0.0f);
                 EXPECT_EQ(merged.admob.bannerId, builtInAdmob.bannerId);
                 EXPECT_EQ(merged.admob.rewardId, builtInAdmob.rewardId);
-                EXPECT_EQ(merged.applovin.sdkKey.size(), 86u);
+                EXPECT_EQ(merged.applovin.sdkKey, kAccount.applovinSdkKey);
                 EXPECT_EQ(merged.unity.bannerId, builtInUnity.bannerId);
                 EXPECT_EQ(merged.units.BannerFirst, "");
                 EXPECT_EQ(merged.units.HPK1, "");

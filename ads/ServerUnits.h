@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ads/AdsConfigKeys.h"
+#include "ads/AdsSettings.h"
 #include "ads/StoredValue.h"
 
 // Direct access to the ads configuration in the settings store, one entry per
-// value. The ads library does not use it; the entries marked shared are the
-// same keys the library writes (AdsConfigKeys.h).
+// value. The ads library does not use it; the entries it shares with the
+// library are the library's own (AdsSettings.h, AdsConfigKeys.h), so each key
+// is spelt once.
 struct ServerUnits {
     struct Adsmanager {
         struct AdmobAds {
@@ -28,7 +31,7 @@ struct ServerUnits {
     struct settings {
         struct ads {
             static constexpr StoredBool TestAds{"TestAds server"};
-            static constexpr StoredBool NoAdsMode{"NoAdsMode server"};  // shared
+            static constexpr StoredBool NoAdsMode = AdsSettings::ServerUnit::NoAdsMode;
             struct BannerAds {
                 static constexpr StoredString First{"Banner Fisrt"};
                 static constexpr StoredString Backup1{"Banner Backup1"};
@@ -59,8 +62,8 @@ struct ServerUnits {
             static constexpr StoredString Url{"Link MoreApps"};
         };
         struct adsPromote {
-            static constexpr StoredInt Version{"Version Ads Promote"};  // shared
-            static constexpr StoredBool UsePromote{"Use Promote Ads"};  // shared
+            static constexpr StoredInt Version = AdsPromoteManagerKeys::Version;
+            static constexpr StoredBool UsePromote = AdsSettings::Adspromote::UsePromote;
             struct Item {
                 std::string Image, Url;
             };
@@ -68,14 +71,15 @@ struct ServerUnits {
         };
         struct Crosspromote {
             static constexpr StoredInt Version{"Version Promote"};
-            static constexpr StoredString Tittle{"Title CrossPromote server"};  // shared
+            static constexpr StoredString Tittle = AdsSettings::Crosspromoteads::Title;
             static constexpr StoredString Short{"Short CrossPromote server"};
-            // shared; this one writes null (as an empty text) too
-            static constexpr StoredOptionalString Message{"Message CrossPromote server", true};
+            // The library's entry, but this one writes null (as an empty text) too.
+            static constexpr StoredOptionalString Message{AdsSettings::Crosspromoteads::Message.key,
+                                                          true};
             static constexpr StoredString Icon{"Icon link CrossPromote server"};
             static constexpr StoredString Banner{"Banner link CrossPromote server"};
-            static constexpr StoredString Url{"Url CrossPromote server"};  // shared
-            static constexpr StoredInt Time{"Time CrossPromote server"};   // shared
+            static constexpr StoredString Url = AdsSettings::Crosspromoteads::Url;
+            static constexpr StoredInt Time = AdsSettings::Crosspromoteads::Time;
         };
     };
 };

@@ -4,7 +4,6 @@
 #include "ads/AdsSettings.h"
 #include "ads/CMPDataAccess.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 
 namespace PlenkoGames::UnityAds {
 namespace {
@@ -26,10 +25,8 @@ void UnityAds::OnCreate() {
         gameId = root->UnityAds.GameId;
         test = root->testAds;
     }
-    sdk_->Initialize(gameId, test, guard_.Wrap([] {
-        engine::Log::Warning("Unity Ads initialization.");
-        if (AdsSettings::instance) AdsSettings::instance->InitializeAds();
-    }),
+    sdk_->Initialize(gameId, test,
+                     guard_.Wrap(AdapterReports::Initialized("Unity Ads initialization.")),
                      guard_.Wrap([](sdkns::InitializationError error, std::string message) {
                          engine::Log::Warning(std::string("Unity Ads Initialization Failed: ") +
                                               sdkns::Name(error) + " - " + message);
@@ -57,7 +54,7 @@ void UnityAds::LoadBanner(bool top) {
                      guard_.Wrap([this](std::string) {
                          if (!OnFailedLoadBanner) return;  // one backup per load
                          OnFailedLoadBanner = false;
-                         if (AdsManager::instance) AdsManager::instance->OnBackupBanner();
+                         AdapterReports::BackupBanner();
                      }));
 }
 
@@ -68,9 +65,10 @@ void UnityAds::HideBannerAd() {
     sdk_->HideBanner(false);
 }
 void UnityAds::DestroyBanner() {
-    if (!sdk_->IsBannerLoaded()) return;
+    // As for the other networks: a banner still loading goes too, unreported.
+    const bool loaded = sdk_->IsBannerLoaded();
     sdk_->HideBanner(true);
-    Fire(AdsManager::CallBack.Banner.OnDestroyed);
+    if (loaded) AdapterReports::BannerDestroyed();
 }
 
 void UnityAds::LoadInterstitial() {
@@ -93,13 +91,13 @@ void UnityAds::Load(const std::string& placement) {
     });
     listener.onUnityAdsFailedToLoad =
         guard_.Wrap([this](std::string id, sdkns::LoadError, std::string) {
-            if (id == _reward && AdsManager::instance) AdsManager::instance->OnBackupReward();
+            if (id == _reward) AdapterReports::BackupReward();
         });
     sdk_->Load(placement, listener);
 }
 
 void UnityAds::Show(const std::string& placement) {
-    FullScreenWatch& watch = placement == _reward ? rewardWatch_ : intersWatch_;
+    FullScreenWatch& watch = placement == _reward ? reports_.rewarded : reports_.interstitial;
     adnetworks::UnityAdsStandIn::ShowListener listener;
     listener.onUnityAdsShowComplete = guard_.Wrap(
         [this](std::string id, sdkns::CompletionState state) { OnShowComplete(id, state); });
@@ -116,25 +114,18 @@ void UnityAds::Show(const std::string& placement) {
 void UnityAds::OnShowComplete(const std::string& placement, sdkns::CompletionState state) {
     using State = sdkns::CompletionState;
     if (placement == _inters && (state == State::COMPLETED || state == State::SKIPPED)) {
-        if (intersWatch_.TakeClose()) Fire(AdsManager::CallBack.Interstitial.OnClosed);
+        reports_.InterstitialClosed();
     } else if (placement == _reward && (state == State::COMPLETED || state == State::SKIPPED)) {
-        if (state == State::COMPLETED && rewardWatch_.TakeReward())
-            Fire(AdsManager::CallBack.Reward.OnEarned);
-        if (rewardWatch_.TakeClose()) Fire(AdsManager::CallBack.Reward.OnClosed);
+        // Only a fully watched ad earns the reward.
+        if (state == State::COMPLETED) reports_.RewardEarned();
+        reports_.RewardClosed();
     }
 }
 
 void UnityAds::OnUpdate() {
-    const float dt = engine::Time::unscaledDeltaTime();
-    const bool up = sdk_->network().IsShowing();
-    if (intersWatch_.Overdue(up, dt)) {
-        engine::Log::Warning("Unity Ads interstitial ended without a report; closing it here.");
-        if (intersWatch_.TakeClose()) Fire(AdsManager::CallBack.Interstitial.OnClosed);
-    }
-    if (rewardWatch_.Overdue(up, dt)) {
-        engine::Log::Warning("Unity Ads rewarded ad ended without a report; closing it here.");
-        if (rewardWatch_.TakeClose()) Fire(AdsManager::CallBack.Reward.OnClosed);
-    }
+    reports_.Watchdog(sdk_->network().IsShowing(),
+                      {"Unity Ads interstitial ended without a report; closing it here.", {}},
+                      {"Unity Ads rewarded ad ended without a report; closing it here.", {}});
 }
 
 }  // namespace PlenkoGames::UnityAds

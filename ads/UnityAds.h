@@ -4,7 +4,7 @@
 #include <string>
 
 #include "adnetworks/UnityAdsStandIn.h"
-#include "ads/FullScreenWatch.h"
+#include "ads/AdapterReports.h"
 #include "ads/MainThreadGuard.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -46,7 +46,7 @@ private:
 
     std::shared_ptr<adnetworks::UnityAdsStandIn> sdk_ =
         std::make_shared<adnetworks::UnityAdsStandIn>();
-    FullScreenWatch intersWatch_, rewardWatch_;
+    AdapterReports reports_;
     MainThreadGuard guard_;
 };
 

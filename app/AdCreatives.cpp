@@ -1,5 +1,6 @@
 #include "app/AdCreatives.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/OverlayCanvas.h"
@@ -8,6 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Theme.h"
 
@@ -55,48 +58,89 @@ private:
     }
 };
 
+// 728 x 90 on wide windows, else 320 x 50, as the networks' banner sizes.
+engine::Vector2 BannerSize() {
+    const bool wide =
+        engine::Engine::HasCurrent() && engine::Engine::Current().windowWidth() >= 1200;
+    return wide ? engine::Vector2{728, 90} : engine::Vector2{320, 50};
+}
+
 }  // namespace
 
 void AdCreatives::Install() {
     static AdCreatives creatives;
+    installed_ = &creatives;
     adnetworks::CreativePresenter::current = &creatives;
 }
 
+AdCreatives::Strips AdCreatives::BannerStrips() {
+    Strips strips;
+    if (!installed_) return strips;
+    float tallest[2] = {0, 0};
+    for (const auto& [id, banner] : installed_->banners_)
+        if (banner.takesPlace) tallest[banner.top] = std::max(tallest[banner.top], banner.size.y);
+    if (tallest[0] == 0 && tallest[1] == 0) return strips;
+    const float scale = installed_->Layer().GetComponent<engine::Canvas>()->scaleFactor();
+    strips.bottom = tallest[0] * scale;
+    strips.top = tallest[1] * scale;
+    return strips;
+}
+
+AdCreatives::Banner& AdCreatives::Entry(int id, bool top) {
+    auto [it, added] = banners_.try_emplace(id);
+    if (added) {
+        it->second.top = top;
+        it->second.size = BannerSize();
+    }
+    return it->second;
+}
+
 SceneObject& AdCreatives::Layer() {
-    if (!layer_) layer_ = &OverlayCanvas("Ad Creatives", kCreativeOrder);
+    if (!layer_) {
+        layer_ = &OverlayCanvas("Ad Creatives", kCreativeOrder);
+        // As the screens' controls scale: a banner keeps its size beside them
+        // on every window shape rather than growing with the width alone.
+        layer_->GetComponent<engine::CanvasScaler>()->scaling = FitInside({1280, 720}, {720, 1280});
+    }
     return *layer_;
 }
 
+void AdCreatives::RequestBanner(int id, bool top) {
+    Entry(id, top).takesPlace = true;
+}
+
 void AdCreatives::ShowBanner(int id, const std::string& network, bool top) {
-    if (auto it = banners_.find(id); it != banners_.end() && it->second) {
-        it->second->SetActive(true);
+    Banner& banner = Entry(id, top);
+    banner.takesPlace = true;
+    if (banner.strip) {
+        banner.strip->SetActive(true);
         return;
     }
     const Theme& theme = Theme::Current();
-    const bool wide =
-        engine::Engine::HasCurrent() && engine::Engine::Current().windowWidth() >= 1200;
-    const engine::Vector2 size = wide ? engine::Vector2{728, 90} : engine::Vector2{320, 50};
-    const engine::Vector2 edge{0.5f, top ? 1.0f : 0.0f};
+    const bool wide = banner.size.x > 320;
+    const engine::Vector2 edge{0.5f, banner.top ? 1.0f : 0.0f};
     SceneObject& strip =
-        engine::UiObject("Banner " + network, Layer(), engine::At(edge, {0, 0}, size));
+        engine::UiObject("Banner " + network, Layer(), engine::At(edge, {0, 0}, banner.size));
     engine::AddShape(strip, {1, 1, 1, 1});
     SceneObject& frame = engine::UiFill("Frame", strip, 3);
     engine::AddShape(frame, theme.accent).raycastTarget = false;
     SceneObject& label = engine::UiFill("Label", frame);
     engine::UiLabel(label, std::string("Test Ad  ·  ") + NetworkTitle(network),
                     wide ? theme.bodySize : theme.smallSize - 4, theme.text);
-    banners_[id] = &strip;
+    banner.strip = &strip;
 }
 
 void AdCreatives::SetBannerVisible(int id, bool visible) {
-    if (auto it = banners_.find(id); it != banners_.end() && it->second)
-        it->second->SetActive(visible);
+    auto it = banners_.find(id);
+    if (it == banners_.end()) return;
+    it->second.takesPlace = visible;
+    if (it->second.strip) it->second.strip->SetActive(visible);
 }
 
 void AdCreatives::RemoveBanner(int id) {
     auto it = banners_.find(id);
     if (it == banners_.end()) return;
-    if (it->second) engine::Engine::Destroy(it->second.get());
+    if (it->second.strip) engine::Engine::Destroy(it->second.strip.get());
     banners_.erase(it);
 }
 

@@ -88,4 +88,9 @@ std::vector<engine::TextureHandle> ContentPictures(const char* folder) {
     return pictures;
 }
 
+const AdsAccount& AdsAccountSettings() {
+    static const AdsAccount account = ReadAdsAccount(ContentDir() / "ads" / "account.json");
+    return account;
+}
+
 }  // namespace app

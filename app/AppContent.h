@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "ads/AdsAccount.h"
 #include "artwork/TextureColoring.h"
 #include "engine/base/Math.h"
 #include "engine/render/Texture2D.h"
@@ -28,5 +29,7 @@ engine::TextureHandle MenuPicture(const char* name);
 engine::TextureHandle ToolPicture(const char* name);
 // Every picture of a content folder (e.g. "stamps"), in file-name order.
 std::vector<engine::TextureHandle> ContentPictures(const char* folder);
+// The publisher's ad account settings (content/ads/account.json), read once.
+const AdsAccount& AdsAccountSettings();
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/MenuLayout.h"
 
+#include "app/BannerSpace.h"
+
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -34,6 +36,8 @@ void MenuLayout::PlaceMode(engine::SceneObject* button, engine::SceneObject* mar
 
 void MenuLayout::Apply() {
     if (!canvas) return;
+    // A banner may take most of the bottom margin, not the last 8 units.
+    app::KeepClearOfBanners(*canvas, kMargin - 8);
     const engine::Rect area = engine::LocalRect(*canvas);
     if (area.width == width_ && area.height == height_) return;
     width_ = area.width;

@@ -252,7 +252,7 @@ void BuildMenu(engine::Scene& scene) {
     // The services that live as long as the app; a later copy removes itself.
     scene.CreateObject("Time Manager").AddComponent<PlenkoGames::TimeManager::TimeManager>();
     // The consent flow lives on the ads root, once per launch.
-    AdsSettings& ads = AddAdsRoot(scene);
+    AdsSettings& ads = AddAdsRoot(scene, AdsAccountSettings());
     ads.gameObject().AddComponent<Plenko::CMP::Gdpr>();
     // The menu's banner sits in the bottom margin, where the spinner turned.
     auto& firstAds = scene.CreateObject("Load Ads First").AddComponent<LoadAdsFirst>();

@@ -7,6 +7,7 @@
 #include "app/Scenes.h"
 #include "canvas/PaintManager.h"
 #include "canvas/Tintwell.h"
+#include "engine/io/Prefs.h"
 #include "engine/render/Color32.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ColorPicker.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiTestScene_test.h"
 #include "tools/DrawModePaint.h"
 
@@ -178,6 +180,43 @@ TEST_F(PaintingSceneTest, StartAgainClearsOnlyOnTheTickAndUndoTakesItBack) {
     })) << "white paper";
     canvas->DoUndo();
     EXPECT_EQ(canvas->pixels, painted);
+}
+
+// The zoom hint goes on its OK, on Escape and on the back key alike, and
+// once gone it stays gone at the next turns of the zoom mode.
+TEST_F(PaintingSceneTest, ZoomHintAnswersItsOkEscapeAndTheBackKeyAlike) {
+    engine::Toggle* mode = Find("Zoom Mode").GetComponent<engine::Toggle>();
+    ASSERT_NE(mode, nullptr);
+    engine::SceneObject& hint = Find("Zoom Hint");
+    const struct {
+        const char* name;
+        std::function<void()> answer;
+    } answers[] = {
+        {"OK",
+         [&] {
+             const engine::Rect ok = engine::ScreenRect(Find("Zoom Hint OK"));
+             Tap(ok.x + ok.width / 2, ok.y + ok.height / 2);
+         }},
+        {"Escape", [&] { PressKey("escape"); }},
+        {"the back key", [&] { PressKey("ac back"); }},
+    };
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.name);
+        engine::Prefs::DeleteKey("Anim Zoom");
+        mode->SetIsOn(true);
+        Frame();
+        ASSERT_TRUE(hint.activeInHierarchy());
+        a.answer();
+        EXPECT_FALSE(hint.activeInHierarchy());
+        EXPECT_EQ(engine::Prefs::GetInt("Anim Zoom"), 1);
+        mode->SetIsOn(false);
+        Frame();
+        mode->SetIsOn(true);
+        Frame();
+        EXPECT_FALSE(hint.activeInHierarchy()) << "shown again after it was answered";
+        mode->SetIsOn(false);
+        Frame();
+    }
 }
 
 TEST_F(PaintingSceneTest, DrawerSlidersDriveTheCanvas) {

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "app/AppContent.h"
+#include "app/AppSounds.h"
 #include "app/BonusStickerRow.h"
 #include "app/BonusStickers.h"
 #include "app/PaintingLayout.h"
 #include "app/PaintingScene.h"
+#include "app/SfxPlayer.h"
 #include "app/UiKit.h"
 #include "artwork/PageCatalog.h"
 #include "artwork/SaveLoad.h"
@@ -107,6 +109,7 @@ public:
         EnterMode(DrawMode::Text);
         stickers::EditText& sticker = texts->AddSticker(index);
         if (field && !field->text().empty()) sticker.OnWriteText(field->text());
+        PlaySfxIfLoaded(kSoundSticker);
         Show(sticker);
     }
 
@@ -119,6 +122,7 @@ public:
             }
         }
         EnterMode(DrawMode::Image);
+        PlaySfxIfLoaded(kSoundSticker);
         Show(images->AddSticker(index));
     }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AdCreatives.h"
 #include "app/Scenes.h"
 #include "app/SheetFit.h"
 #include "canvas/PaintManager.h"
@@ -114,6 +115,32 @@ TEST_F(ScreenLayoutTest, MenuFitsEveryWindow) {
         ExpectLaidOut({&Find("Menu Canvas", "Slots")}, w);
         ExpectFingerSized(w);
     }
+}
+
+// With a banner asked for at the bottom, the menu lies above its strip and
+// keeps every control a finger wide.
+TEST_F(ScreenLayoutTest, MenuKeepsClearOfABannerAtEveryWindow) {
+    AdCreatives::Install();
+    adnetworks::CreativePresenter& creatives = *adnetworks::CreativePresenter::current;
+    Open(kMenuScene);
+    for (const WindowCase& w : kWindows) {
+        SCOPED_TRACE(Name(w));
+        engine.SetWindowSize(w.width, w.height);
+        creatives.RequestBanner(1, false);
+        ResizeTo(w);
+        const float strip = AdCreatives::BannerStrips().bottom;
+        EXPECT_GT(strip, 0);
+        std::vector<engine::SceneObject*> parts;
+        for (const char* name :
+             {"Title", "Heading", "Difficulty", "Sound", "Colouring", "Drawing", "Pages"})
+            parts.push_back(&Find("Menu Canvas", name));
+        ExpectLaidOut(parts, w);
+        for (engine::SceneObject* part : parts)
+            EXPECT_GE(engine::ScreenRect(*part).y, strip - kSlack) << part->name();
+        ExpectFingerSized(w);
+        creatives.RemoveBanner(1);
+    }
+    adnetworks::CreativePresenter::current = nullptr;
 }
 
 TEST_F(ScreenLayoutTest, PaintingScreenFitsEveryWindow) {

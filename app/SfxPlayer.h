@@ -2,9 +2,9 @@
 
 #include <string>
 
-// What buttons need of the audio manager: play a named effect. The audio
-// manager, still to come, will implement it; ButtonAnimation finds it by
-// searching the loaded scenes and plays nothing when there is none (today).
+// What buttons need of the audio manager: play a named effect. The
+// AudioManager implements it; ButtonAnimation finds it by searching the loaded
+// scenes and plays nothing when there is none (tests without sound).
 class SfxPlayer {
 public:
     virtual ~SfxPlayer() = default;

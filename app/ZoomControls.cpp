@@ -106,6 +106,12 @@ SceneObject& AddZoomControls(SceneObject& controls, engine::Camera& camera,
     ZoomMode& zoomMode = mode.gameObject().AddComponent<ZoomMode>();
     zoomMode.canvasAnimZoom = &hint;
     zoomMode.buttonOKAnimation = &ok;
+    // Escape and the back key answer the hint as its OK does, so it does not
+    // come back at the next toggle.
+    engine::Ref<ZoomMode> zoomModeRef = &zoomMode;
+    hint.AddComponent<engine::Overlay>().onDismiss = [zoomModeRef] {
+        if (zoomModeRef) zoomModeRef->OnAnimationZoom();
+    };
     return column;
 }
 

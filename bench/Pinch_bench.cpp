@@ -1,11 +1,14 @@
 // A pinch frame on the app's painting screen: the zoom camera follows two
 // fingers, and the scene (a 2048 x 1536 canvas) and its controls are drawn
-// through the moved camera.
+// through the moved camera. Uploads are paid for as a driver would copy them,
+// so a frame that sends the canvas again shows in the figure.
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <vector>
 
 #include "app/PaintingScene.h"
-#include "bench/BenchScreen.h"
+#include "bench/BenchHosts.h"
 #include "bench/BenchUtil.h"
 #include "canvas/Tintwell.h"
 #include "engine/core/Engine.h"
@@ -56,7 +59,7 @@ public:
     }
 
     engine::Engine engine;
-    bench::NullHost host;
+    bench::UploadingHost host;
     engine::SceneRenderer renderer{host};
     engine::UiRenderer ui{renderer};
     engine::BoxTextRasterizer rasterizer;
@@ -77,17 +80,37 @@ static void BM_PinchFrame(benchmark::State& state) {
         state.SkipWithError("the pinch did not zoom");
         return;
     }
+    const auto canvasUploads = [&] {
+        int uploads = 0;
+        for (const auto& [id, texture] : scene.host.textures)
+            if (texture.width == scene.canvas->texWidth) uploads += texture.uploads;
+        return uploads;
+    };
+    const int uploadsBefore = canvasUploads();
     int k = 0;
     double total = 0;
+    std::vector<double> frames;
     for (auto _ : state) {
         const float spread = float(k++ % 10) * 20;  // in by steps, then out at once
         const auto start = std::chrono::steady_clock::now();
         scene.Spread(spread);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double took =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += took;
+        frames.push_back(took);
     }
     const double frame = state.iterations() ? total / double(state.iterations()) : 0;
     const double memcpy = bench::MemcpyFloorSeconds(scene.canvas->BufferBytes());
     state.counters["frame_ms"] = frame * 1e3;
+    // A hitch in one frame is what a child sees, whatever the mean: the 99th
+    // percentile (the very worst is mostly the machine's other work).
+    if (!frames.empty()) {
+        const auto p99 = frames.begin() + std::ptrdiff_t(frames.size() * 99 / 100);
+        std::nth_element(frames.begin(), p99, frames.end());
+        state.counters["p99_frame_ms"] = *p99 * 1e3;
+    }
+    // Zooming changes no pixel of the canvas: it should never be sent again.
+    state.counters["canvas_uploads"] = canvasUploads() - uploadsBefore;
     state.counters["memcpy_ms"] = memcpy * 1e3;
     bench::ReportRatio(state, frame, memcpy);
 }

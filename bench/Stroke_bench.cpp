@@ -4,16 +4,15 @@
 // the app's main loop.
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "app/PaintingScene.h"
+#include "bench/BenchHosts.h"
 #include "bench/BenchUtil.h"
 #include "canvas/Tintwell.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/FakeHost_test.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneRenderer.h"
@@ -27,19 +26,6 @@ namespace {
 constexpr int kWidth = 2048, kHeight = 1536;
 constexpr int kSegments = 10;
 constexpr double kFrameSeconds = 0.02;
-
-// Uploads are copied as a driver would; draws cost nothing.
-class UploadingHost final : public engine::FakeHost {
-public:
-    void UploadTexture(engine::TextureId texture, const uint8_t* rgba) override {
-        const TextureRecord& record = textures.at(texture);
-        staging.resize(size_t(record.width) * size_t(record.height) * 4);
-        std::memcpy(staging.data(), rgba, staging.size());
-        benchmark::DoNotOptimize(staging.data());
-    }
-    void DrawTriangles(engine::TextureId, const engine::Vertex2D*, int, const int*, int) override {}
-    std::vector<uint8_t> staging;
-};
 
 // A closed path of ten 100 px segments (a regular decagon), so that every
 // iteration continues the same drag where the previous one ended.
@@ -111,7 +97,7 @@ public:
     }
 
     engine::Engine engine;
-    UploadingHost host;
+    bench::UploadingHost host;
     engine::SceneRenderer renderer{host};
     engine::UiRenderer ui{renderer};
     engine::BoxTextRasterizer rasterizer;

@@ -33,6 +33,7 @@ set(expected
     share/tintwell-paint/glitters2/glitter_blue.png
     share/tintwell-paint/texture_icons/texture_wood.png
     share/tintwell-paint/stickers/stickers.txt
+    share/tintwell-paint/ads/account.json
     share/tintwell-paint/stickers/star.png
     share/applications/${id}.desktop
     share/metainfo/${id}.metainfo.xml
@@ -48,7 +49,7 @@ endforeach()
 
 file(GLOB shared RELATIVE ${PREFIX}/share/tintwell-paint ${PREFIX}/share/tintwell-paint/*)
 if(NOT shared STREQUAL
-   "brushes;glitters;glitters2;icons;image_brushes;pages;patterns;sounds;stamps;stickers;texture_icons;textures;thumbs;ui")
+   "ads;brushes;glitters;glitters2;icons;image_brushes;pages;patterns;sounds;stamps;stickers;texture_icons;textures;thumbs;ui")
     message(FATAL_ERROR "share/tintwell-paint holds ${shared}, not just the rendered folders")
 endif()
 

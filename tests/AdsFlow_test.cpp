@@ -3,8 +3,11 @@
 // button after a few seconds, and a painting screen that still paints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/io/SettingsStore.h"
 #include "tests/Screenshots.h"
@@ -69,12 +72,73 @@ TEST(AdsFlow, ConsentThenBannerThenAnInterstitialThatClosesAndThePageStillPaints
     EXPECT_GT(stroke[0], 200);
     EXPECT_LT(stroke[1], 80) << "a red stroke on the page after the ad";
     EXPECT_NE(PixelAt(paint, 640, 230), kAdBlue) << "the ad is gone";
+    EXPECT_NE(PixelAt(paint, 400, 760), kBannerYellow) << "the menu's banner stayed behind";
 
     auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
     EXPECT_EQ(store->GetInt("IABTCF_gdprApplies", -1), 1);
     EXPECT_EQ(store->GetString("IABTCF_PurposeConsents"), "1111111111");
     EXPECT_EQ(store->GetString("IABTCF_gdprApplies", "none"), "none") << "stored as a number";
     EXPECT_NE(run.err.find("Initialize ADMOB"), std::string::npos);
+}
+
+// Outside the EEA no form comes first: the menu asks for its banner at once
+// and lays itself out above the strip the banner takes, at every window shape.
+TEST(AdsFlow, TheMenuKeepsClearOfItsBannerAtEveryWindowShape) {
+    struct Case {
+        int width, height;
+        float bannerWidth, bannerHeight;  // units of the creatives' layer
+    };
+    const Case cases[] = {
+        {1280, 800, 728, 90},
+        {1280, 720, 728, 90},
+        {1024, 768, 320, 50},
+        {800, 1280, 320, 50},
+    };
+    for (const Case& c : cases) {
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        SCOPED_TRACE(size);
+        testsupport::TempDir dir;
+        const std::filesystem::path data = dir / "data";
+        std::filesystem::create_directories(data);
+        {
+            auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
+            store->SetInt("Consent Debug Geography", 2);
+            store->SetFloat("Ads StandIn Latency", 0.1f);
+            store->Save();
+        }
+        const std::filesystem::path shot =
+            scenario::ScreenshotDir() / ("ads_menu_banner_" + size + ".png");
+        std::filesystem::remove(shot);
+        std::ofstream(dir / "banner.script")
+            << "wait 80\nscreenshot " << shot.string() << "\nquit\n";
+        auto run =
+            testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--size", size, "--data-dir",
+                                     data.string(), "--script", (dir / "banner.script").string()},
+                                    {{"TINTWELL_ADS_DOCUMENT_URL", "https://127.0.0.1:1/ads.json"},
+                                     {"TINTWELL_NO_ADS", std::nullopt}});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const engine::RgbaImage menu = scenario::ReadScreenshot(shot);
+        ASSERT_EQ(menu.width, c.width);
+
+        // The creatives' layer scales as the screens' controls do.
+        const float w = float(c.width), h = float(c.height);
+        const float scale = h > w ? std::min(w / 720, h / 1280) : std::min(w / 1280, h / 720);
+        const int bannerLeft = int(std::floor((c.width - c.bannerWidth * scale) / 2)) - 1;
+        const int bannerRight = int(std::ceil((c.width + c.bannerWidth * scale) / 2)) + 1;
+        const int stripTop = int(std::ceil(c.height - c.bannerHeight * scale));
+        EXPECT_EQ(PixelAt(menu, bannerLeft + 8, (stripTop + c.height) / 2), kBannerYellow)
+            << "the banner's frame";
+        int menuInStrip = 0, menuAboveStrip = 0;
+        for (int y = stripTop; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                if ((x < bannerLeft || x > bannerRight) && PixelAt(menu, x, y) != scenario::kCream)
+                    ++menuInStrip;
+        for (int y = stripTop - 40; y < stripTop; ++y)
+            for (int x = 0; x < c.width; ++x)
+                menuAboveStrip += PixelAt(menu, x, y) != scenario::kCream;
+        EXPECT_EQ(menuInStrip, 0) << "nothing of the menu beside the banner";
+        EXPECT_GT(menuAboveStrip, 0) << "the menu reaches down to the banner";
+    }
 }
 
 }  // namespace

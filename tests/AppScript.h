@@ -41,4 +41,32 @@ inline engine::RgbaImage Shot(const std::string& name) {
     return ReadScreenshot(ScreenshotDir() / name);
 }
 
+// A point of the window, from its top-left corner.
+struct Tap {
+    int x, y;
+};
+
+inline std::string TapLine(Tap t) {
+    return "tap " + std::to_string(t.x) + " " + std::to_string(t.y) + "\n";
+}
+
+// A fill from the menu: the page under `page` opens, the fill tool is picked
+// and `region` of the picture tapped; the screenshot `shotName` is kept.
+struct FillFromMenu {
+    Tap page, fillTool, region;
+    std::string shotName;
+    std::vector<std::string> extra;  // more options, such as the window's size
+};
+
+// Runs the fill and checks the screenshot's pixels.
+inline void ExpectFillFromMenu(const FillFromMenu& fill, std::initializer_list<PixelCase> pixels) {
+    AppRun run;
+    RunApp(run,
+           "wait 5\n" + TapLine(fill.page) + "wait 90\n" + TapLine(fill.fillTool) +
+               TapLine(fill.region) + "wait 3\n" + Screenshot(fill.shotName) + "quit\n",
+           fill.extra);
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    ExpectPixels(Shot(fill.shotName), pixels);
+}
+
 }  // namespace scenario

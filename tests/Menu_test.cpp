@@ -10,6 +10,7 @@
 #include "engine/io/Base64.h"
 #include "engine/io/Png.h"
 #include "engine/io/SettingsStore.h"
+#include "tests/AppScript.h"
 #include "tests/Screenshots.h"
 #include "testsupport/Process.h"
 #include "testsupport/TempDir.h"
@@ -175,31 +176,17 @@ TEST(MenuScene, ModeAndDifficultySurviveAVisitToThePaintingScreen) {
 // Colouring at the easy level: the first page's outline lies on the canvas and
 // a fill stays inside the area it was tapped in.
 TEST(MenuScene, AChosenPageOpensWithItsOutlineAndFillsInsideIt) {
-    testsupport::TempDir dir;
-    const auto filled = scenario::ScreenshotDir() / "menu_page_filled.png";
-    std::filesystem::remove(filled);
-    std::ofstream(dir / "page.script") << "wait 5\n"
-                                          "tap 484 240\n"  // page 0, the cat
-                                          "wait 90\n"
-                                          "tap 654 56\n"   // fill mode
-                                          "tap 640 300\n"  // the cat's head
-                                          "wait 3\n"
-                                          "screenshot "
-                                       << filled.string() << "\nquit\n";
-    auto run = testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--data-dir",
-                                        (dir / "data").string(), "--script",
-                                        (dir / "page.script").string()});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
     const Rgba red{230, 25, 45, 255}, ink{0, 0, 0, 255};
-    scenario::ExpectPixels(scenario::ReadScreenshot(filled),
-                           {
-                               {"the tapped head", 640, 300, red},
-                               {"the same area further up", 640, 254, red},
-                               {"the head's outline", 640, 250, ink},
-                               {"above the head stays white", 640, 240, kPaper},
-                               {"the body below stays white", 640, 550, kPaper},
-                               {"the sheet beside the cat", 300, 400, kPaper},
-                           });
+    // Page 0, the cat; the fill tool; the cat's head.
+    scenario::ExpectFillFromMenu({{484, 240}, {654, 56}, {640, 300}, "menu_page_filled.png", {}},
+                                 {
+                                     {"the tapped head", 640, 300, red},
+                                     {"the same area further up", 640, 254, red},
+                                     {"the head's outline", 640, 250, ink},
+                                     {"above the head stays white", 640, 240, kPaper},
+                                     {"the body below stays white", 640, 550, kPaper},
+                                     {"the sheet beside the cat", 300, 400, kPaper},
+                                 });
 }
 
 // Menu -> page 3 -> two fills -> back: the gallery shows them; quit, start

@@ -60,10 +60,15 @@ TEST(Sound, TapsPlayTheirEffectsAndTheSettingsHoldAfterARestart) {
         "wait 3\n"
         "tap 514 243\n"  // the first slot
         "wait 90\n"
-        "tap 654 56\n"   // fill mode
-        "tap 640 400\n"  // a fill
-        "tap 1134 56\n"  // undo
-        "tap 288 56\n"   // the painting screen's sound button
+        "tap 654 56\n"             // fill mode
+        "tap 640 400\n"            // a fill
+        "tap 1134 56\n"            // undo
+        "tap 176 56\nwait 30\n"    // the drawer
+        "tap 342 544\nwait 30\n"   // its sticker panel
+        "tap 352 516\nwait 2\n"    // a picture sticker, the apple
+        "tap 942 348\nwait 2\n" +  // the panel closed
+        Shot("sound_sticker_placed.png") +
+        "tap 288 56\n"  // the painting screen's sound button
         "wait 2\n" +
         Shot("sound_painting_settings.png") +
         "tap 100 700\n"  // the backdrop closes it
@@ -83,6 +88,11 @@ TEST(Sound, TapsPlayTheirEffectsAndTheSettingsHoldAfterARestart) {
                   R"(sfx "Tok" no channel -80.0 dB)",
                   R"(sfx "Fill" no channel -80.0 dB)",
                   R"(sfx "Undo" no channel -80.0 dB)",
+                  R"(sfx "Pueet" no channel -80.0 dB)",    // the drawer
+                  R"(sfx "Pok" no channel -80.0 dB)",      // the sticker panel
+                  R"(sfx "Sticker" no channel -80.0 dB)",  // the apple placed,
+                  R"(sfx "Tok" no channel -80.0 dB)",      // its button pressed
+                  R"(sfx "Pok" no channel -80.0 dB)",      // the panel closed
                   R"(sfx "Pok" no channel -80.0 dB)",
                   R"(sfx "Save" no channel -80.0 dB)",
                   R"(sfx "Pok" no channel -80.0 dB)",

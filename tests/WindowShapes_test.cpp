@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/AppScript.h"
 #include "tests/Screenshots.h"
 #include "testsupport/Process.h"
 #include "testsupport/TempDir.h"
@@ -108,27 +109,18 @@ TEST(WindowShapes, ADabIsRoundUnderTheFingerAtEveryWindowShape) {
 // under the finger: the taps land where the reflowed controls and the fitted
 // sheet show, and the outline still holds the paint.
 TEST(WindowShapes, UprightAPageFromTheMenuFillsOnlyTheTappedRegion) {
-    const std::filesystem::path shot = scenario::ScreenshotDir() / "painting_fill_800x1280.png";
-    auto run = RunAt({800, 1280},
-                     "wait 3\n"
-                     "tap 125 560\n"  // the first page, the cat
-                     "wait 90\n"
-                     "tap 357 168\n"  // fill, in the top bar's second row before undo and redo
-                     "tap 400 790\n"  // the cat's belly
-                     "wait 3\n"
-                     "screenshot " +
-                         shot.string() + "\nquit\n",
-                     0);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
     const Rgba white{255, 255, 255, 255}, red{230, 25, 45, 255};
-    scenario::ExpectPixels(scenario::ReadScreenshot(shot),
-                           {
-                               {"the belly", 400, 790, red},
-                               {"its top", 400, 740, red},
-                               {"the body beside it", 320, 790, white},
-                               {"the paper round the cat", 100, 400, white},
-                               {"the ball of wool", 200, 830, white},
-                           });
+    // The first page, the cat; fill, in the top bar's second row before undo
+    // and redo; the cat's belly.
+    scenario::ExpectFillFromMenu(
+        {{125, 560}, {357, 168}, {400, 790}, "painting_fill_800x1280.png", {"--size", "800x1280"}},
+        {
+            {"the belly", 400, 790, red},
+            {"its top", 400, 740, red},
+            {"the body beside it", 320, 790, white},
+            {"the paper round the cat", 100, 400, white},
+            {"the ball of wool", 200, 830, white},
+        });
 }
 
 // F11 fills the desktop and gives the window back at its old size; the

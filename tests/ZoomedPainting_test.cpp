@@ -20,7 +20,8 @@ using scenario::Rgba;
 // moves the camera 400 x 0.375 / 60 = 2.5 world units (of 128 sheet pixels)
 // left, so at 2x a screen point (x, y) shows the sheet pixel
 // (704 + (x - 1024) / 2, 640 + (y - 640) / 2). The pinch then takes it to
-// 4x on the same middle: (704 + (x - 1024) / 4, 640 + (y - 640) / 4).
+// 4x on the same middle: (704 + (x - 1024) / 4, 640 + (y - 640) / 4), where
+// the short blue line drawn at 2x shows at four screen pixels a sheet pixel.
 TEST(ZoomedPainting, ToolsLandUnderThePointerAt2xAnd4x) {
     const std::filesystem::path shots = scenario::ScreenshotDir();
     const engine::RgbaImage stored = scenario::PaintAndReadStoredSlot(
@@ -46,6 +47,8 @@ TEST(ZoomedPainting, ToolsLandUnderThePointerAt2xAnd4x) {
         "tap 1779 880\n"  // zoom mode off: the line again
         "tap 563 1210\n"  // green
         "drag 400 400 900 300 8\n"
+        "tap 973 1210\n"  // blue: a short line inside the box, kept through the 4x fill
+        "drag 1136 760 1256 840 4\n"
         "wait 2\n"
         "screenshot " +
         (shots / "zoom_2x.png").string() +
@@ -65,7 +68,7 @@ TEST(ZoomedPainting, ToolsLandUnderThePointerAt2xAnd4x) {
     ASSERT_EQ(stored.height, 1280);
 
     const Rgba white{255, 255, 255, 255}, red{230, 25, 45, 255};
-    const Rgba green{60, 180, 75, 255}, pink{255, 120, 170, 255};
+    const Rgba green{60, 180, 75, 255}, pink{255, 120, 170, 255}, blue{30, 100, 230, 255};
     scenario::ExpectPixels(
         stored, {
                     {"the box, drawn unzoomed", 1000, 400, red},
@@ -73,6 +76,9 @@ TEST(ZoomedPainting, ToolsLandUnderThePointerAt2xAnd4x) {
                     {"2x: its middle under (650, 350)", 517, 495, green},
                     {"2x: its end under (900, 300)", 642, 470, green},
                     {"2x: where (400, 400) is unzoomed", 400, 400, white},
+                    {"2x: the blue line's start under (1136, 760)", 760, 700, blue},
+                    {"2x: its end under (1256, 840)", 820, 740, blue},
+                    {"4x: the fill beside the blue line", 790, 760, pink},
                     {"4x: the fill under (1408, 480), inside the box", 800, 600, pink},
                     {"4x: the rest of the box", 1200, 750, pink},
                     {"4x: where (1408, 480) is unzoomed, outside the box", 1408, 480, white},

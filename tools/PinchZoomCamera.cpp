@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "tools/ZoomGestures.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -84,10 +85,7 @@ void PinchZoomCamera::ZoomOut() {
 }
 
 void PinchZoomCamera::ResetCamera() {
-    if (!cam) return;
-    cam->orthographicSize = maxOrthoZoom;
-    const Vector3 p = cam->transform().position();
-    MoveTo({0, 0, p.z});
+    if (cam) ResetView(*cam, maxOrthoZoom);
 }
 
 void PinchZoomCamera::Pan(Vector2 movement) {
@@ -98,14 +96,10 @@ void PinchZoomCamera::Pan(Vector2 movement) {
 }
 
 void PinchZoomCamera::Pinch(const engine::Touch& a, const engine::Touch& b) {
-    // A lifted finger is reported once more where it left the glass: no zoom from that.
-    const auto lifted = [](const engine::Touch& t) {
-        return t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled;
-    };
-    if (!cam || lifted(a) || lifted(b)) return;
-    const Vector2 a0 = a.position - a.deltaPosition, b0 = b.position - b.deltaPosition;
-    const float previous = (a0 - b0).Length(), current = (a.position - b.position).Length();
-    SetSize(PinchedSize(Size(), previous, current, orthoZoomSpeed, minOrthoZoom, maxOrthoZoom));
+    const std::optional<PinchSpan> span = SpanOf(a, b);
+    if (!cam || !span) return;
+    SetSize(PinchedSize(Size(), span->previous, span->current, orthoZoomSpeed, minOrthoZoom,
+                        maxOrthoZoom));
     Vector3 p = cam->transform().position();
     if (Size() == maxOrthoZoom) p.x = p.y = 0;
     MoveTo(ClampCamera(p));

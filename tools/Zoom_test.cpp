@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "tools/PinchZoomCamera.h"
-#include "tools/ToolsTestScene_test.h"
 #include "tools/ZoomButton.h"
 #include "tools/ZoomMode.h"
+#include "tools/ZoomTestScene_test.h"
 
 namespace {
 
@@ -21,12 +20,9 @@ using engine::InputEventType;
 using engine::Vector3;
 using gravlin_Tintwell::DrawMode;
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-class ZoomTest : public tools_testing::ToolsScene {
+class ZoomTest : public tools_testing::ZoomTestScene {
 protected:
     ZoomTest() {
-        camera = engine::Camera::main();
         zoom = &camera->gameObject().AddComponent<PinchZoomCamera>();
         zoom->rendererColoring = tintwell->GetComponent<engine::MeshRenderer>();
         Frame();
@@ -38,28 +34,6 @@ protected:
         zoom->mapMinX = zoom->mapMinY = -half;
         zoom->mapMaxX = zoom->mapMaxY = half;
     }
-    void Place(float size, float x, float y) {
-        camera->orthographicSize = size;
-        camera->transform().SetPosition({x, y, -10});
-    }
-    Vector3 Position() const { return camera->transform().position(); }
-    // Window pixels, y down as events carry them.
-    static InputEvent FingerEvent(InputEventType type, int64_t id, float x, float y) {
-        return engine::PointerEvent(type, x, y, id);
-    }
-    void Pinch(float fromDistance, float toDistance) {
-        Frame({FingerEvent(InputEventType::FingerDown, 1, 640 - fromDistance / 2, 400),
-               FingerEvent(InputEventType::FingerDown, 2, 640 + fromDistance / 2, 400)});
-        Frame({FingerEvent(InputEventType::FingerMove, 1, 640 - toDistance / 2, 400),
-               FingerEvent(InputEventType::FingerMove, 2, 640 + toDistance / 2, 400)});
-        Lift({1, 2}, 640, 400);
-    }
-    void Lift(std::initializer_list<int64_t> ids, float x, float y) {
-        std::vector<InputEvent> up;
-        for (int64_t id : ids) up.push_back(FingerEvent(InputEventType::FingerUp, id, x, y));
-        Frame(up);
-        Frame();
-    }
     void Key(const std::string& name, InputEventType type) {
         InputEvent e;
         e.type = type;
@@ -67,24 +41,12 @@ protected:
         Frame({e});
     }
 
-    engine::Camera* camera = nullptr;
     PinchZoomCamera* zoom = nullptr;
 };
 
 TEST_F(ZoomTest, PinchZoomsWithinTheSizeLimits) {
     FreeLimits();
-    struct Case {
-        const char* name;
-        float size, from, to, expected;
-    };
-    const Case cases[] = {
-        {"40 pixels outward", 50, 100, 140, 30},
-        {"never below the closest", 25, 100, 140, 10},
-        {"inward", 50, 140, 100, 70},
-        {"fingers on one point", 50, 0, 0, 50},
-        {"not a number from the touches", 50, 100, kNaN, 50},
-    };
-    for (const Case& c : cases) {
+    for (const tools_testing::PinchCase& c : tools_testing::kPinchCases) {
         SCOPED_TRACE(c.name);
         Place(c.size, 3, 2);
         Pinch(c.from, c.to);

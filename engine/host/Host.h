@@ -64,6 +64,8 @@ public:
     // rgba holds width*height*4 bytes; row 0 of the data becomes v = 0.
     virtual void UploadTexture(TextureId texture, const uint8_t* rgba) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
+    // Changes how a texture is sampled when drawn scaled; its bytes stay.
+    virtual void SetTextureFilter(TextureId texture, TextureFilter filter) = 0;
 
     virtual void BeginFrame(RgbaColor clear) = 0;
     // Alpha-blended triangles; indices into vertices, three per triangle.

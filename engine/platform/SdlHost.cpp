@@ -283,6 +283,14 @@ void SdlHost::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
 
 // ---- textures ----
 
+namespace {
+
+SDL_ScaleMode ScaleMode(TextureFilter filter) {
+    return filter == TextureFilter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+}  // namespace
+
 TextureId SdlHost::CreateTexture(int width, int height, TextureFilter filter) {
     SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -291,8 +299,7 @@ TextureId SdlHost::CreateTexture(int width, int height, TextureFilter filter) {
         return 0;
     }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(
-        handle, filter == TextureFilter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(handle, ScaleMode(filter));
     const TextureId id = ++lastTextureId_;  // never reused, so a stale id finds nothing
     textures_[id] = Texture{handle, width, height};
     return id;
@@ -302,6 +309,11 @@ void SdlHost::UploadTexture(TextureId texture, const uint8_t* rgba) {
     auto it = textures_.find(texture);
     if (it == textures_.end() || !rgba) return;
     SDL_UpdateTexture(it->second.handle, nullptr, rgba, it->second.width * 4);
+}
+
+void SdlHost::SetTextureFilter(TextureId texture, TextureFilter filter) {
+    auto it = textures_.find(texture);
+    if (it != textures_.end()) SDL_SetTextureScaleMode(it->second.handle, ScaleMode(filter));
 }
 
 void SdlHost::DestroyTexture(TextureId texture) {

@@ -48,6 +48,7 @@ public:
     TextureId CreateTexture(int width, int height, TextureFilter filter) override;
     void UploadTexture(TextureId texture, const uint8_t* rgba) override;
     void DestroyTexture(TextureId texture) override;
+    void SetTextureFilter(TextureId texture, TextureFilter filter) override;
 
     void BeginFrame(RgbaColor clear) override;
     void DrawTriangles(TextureId texture, const Vertex2D* vertices, int vertexCount,

@@ -163,6 +163,62 @@ TEST(SdlHostBigTexture, FullWindowTextureIsDrawnTexelForTexel) {
     host->EndFrame();
 }
 
+// A filter changed on a texture already uploaded draws the same pixels as a
+// texture made with that filter, on both drawing paths (small textures as
+// triangles, big ones as copies), so a zoom can switch it without uploading.
+TEST_F(SdlHostTest, AFilterSwitchDrawsAsATextureMadeWithThatFilter) {
+    struct Case {
+        const char* name;
+        int width, height;
+    };
+    const Case cases[] = {{"small", 4, 3}, {"big", 512, 384}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Texel (x, y) in steps of 60 per channel, so neighbours always differ.
+        std::vector<uint8_t> rgba(size_t(c.width) * size_t(c.height) * 4);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                uint8_t* p = &rgba[(size_t(y) * size_t(c.width) + size_t(x)) * 4];
+                p[0] = uint8_t((x % 4) * 60);
+                p[1] = uint8_t((y % 3) * 60 + 50);
+                p[2] = uint8_t(((x + y) % 2) * 200);
+                p[3] = 255;
+            }
+        const auto drawn = [&](TextureId id) {
+            // The first 4 x 3 texels over the whole window: 16 window pixels a texel.
+            const float u1 = 4.0f / float(c.width), v1 = 3.0f / float(c.height);
+            const Vertex2D v[4] = {{0, 0, 0, 0, kWhite},
+                                   {kWidth, 0, u1, 0, kWhite},
+                                   {kWidth, kHeight, u1, v1, kWhite},
+                                   {0, kHeight, 0, v1, kWhite}};
+            const int indices[6] = {0, 1, 2, 0, 2, 3};
+            host->BeginFrame(kClear);
+            host->DrawTriangles(id, v, 4, indices, 6);
+            std::vector<uint8_t> screen;
+            EXPECT_TRUE(host->ReadPixels({0, 0, kWidth, kHeight}, screen));
+            host->EndFrame();
+            return screen;
+        };
+        const auto made = [&](TextureFilter filter) {
+            const TextureId id = host->CreateTexture(c.width, c.height, filter);
+            host->UploadTexture(id, rgba.data());
+            return id;
+        };
+        const TextureId nearest = made(TextureFilter::Nearest);
+        const TextureId linear = made(TextureFilter::Linear);
+        const std::vector<uint8_t> nearestScreen = drawn(nearest);
+        const std::vector<uint8_t> linearScreen = drawn(linear);
+        ASSERT_NE(nearestScreen, linearScreen) << "the two filters must look different here";
+
+        const TextureId switched = made(TextureFilter::Linear);
+        host->SetTextureFilter(switched, TextureFilter::Nearest);
+        EXPECT_EQ(drawn(switched), nearestScreen);
+        host->SetTextureFilter(switched, TextureFilter::Linear);
+        EXPECT_EQ(drawn(switched), linearScreen);
+        for (TextureId id : {nearest, linear, switched}) host->DestroyTexture(id);
+    }
+}
+
 TEST_F(SdlHostTest, ReadsRowsFromTheTop) {
     host->BeginFrame(kClear);
     DrawRect(0, 0, 0, 2, 1, kRed);  // the top row of a 2x2 read

@@ -53,6 +53,9 @@ public:
         record.bytes.assign(rgba, rgba + std::size_t(record.width) * record.height * 4);
     }
     void DestroyTexture(TextureId texture) override { textures.at(texture).destroyed = true; }
+    void SetTextureFilter(TextureId texture, TextureFilter filter) override {
+        textures.at(texture).filter = filter;
+    }
 
     void BeginFrame(RgbaColor clear) override {
         lastClear = clear;

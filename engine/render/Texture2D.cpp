@@ -84,7 +84,9 @@ std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, std::string 
 void Texture2D::SetFilter(FilterMode filter) {
     if (filter == filter_) return;
     filter_ = filter;
-    layoutDirty_ = true;  // the Host fixes the filter when it creates its copy
+    // Only the sampling changes: remaking the Host copy would upload every
+    // byte again, a stall each time a zoom crosses the filter's threshold.
+    filterDirty_ = true;
 }
 
 bool Texture2D::CheckReadable() const {

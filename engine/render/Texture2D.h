@@ -114,7 +114,8 @@ private:
     TextureUploader* uploader_ = nullptr;
     TextureId hostId_ = 0;
     bool contentDirty_ = true;  // bytes changed since the last upload
-    bool layoutDirty_ = true;   // size or filter changed: the Host copy must be remade
+    bool layoutDirty_ = true;   // size changed: the Host copy must be remade
+    bool filterDirty_ = false;  // filter changed: the Host copy keeps its bytes
 };
 
 using TextureHandle = std::shared_ptr<Texture2D>;

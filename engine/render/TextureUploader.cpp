@@ -3,6 +3,13 @@
 #include "engine/render/Texture2D.h"
 
 namespace engine {
+namespace {
+
+TextureFilter HostFilter(const Texture2D& texture) {
+    return texture.Filter() == FilterMode::Point ? TextureFilter::Nearest : TextureFilter::Linear;
+}
+
+}  // namespace
 
 TextureUploader::~TextureUploader() {
     for (Texture2D* texture : bound_) Detach(*texture);
@@ -21,13 +28,17 @@ TextureId TextureUploader::Prepare(Texture2D& texture) {
     if (texture.Width() == 0 || texture.Height() == 0) return 0;
     if (texture.layoutDirty_ || texture.hostId_ == 0) {
         if (texture.hostId_ != 0) host_.DestroyTexture(texture.hostId_);
-        TextureFilter filter =
-            texture.Filter() == FilterMode::Point ? TextureFilter::Nearest : TextureFilter::Linear;
-        texture.hostId_ = host_.CreateTexture(texture.Width(), texture.Height(), filter);
+        texture.hostId_ =
+            host_.CreateTexture(texture.Width(), texture.Height(), HostFilter(texture));
         texture.uploader_ = this;
         texture.layoutDirty_ = false;
+        texture.filterDirty_ = false;
         texture.contentDirty_ = true;  // a new copy needs the bytes
         bound_.insert(&texture);
+    }
+    if (texture.filterDirty_ && texture.hostId_ != 0) {
+        host_.SetTextureFilter(texture.hostId_, HostFilter(texture));
+        texture.filterDirty_ = false;
     }
     if (texture.contentDirty_ && texture.hostId_ != 0) {
         host_.UploadTexture(texture.hostId_, texture.RawData().data());

@@ -9,10 +9,10 @@ namespace engine {
 class Texture2D;
 
 // Keeps the Host copies of textures: creates one at a texture's first draw,
-// uploads its bytes once per Apply(), remakes it after a resize or a filter
-// change, and frees it when the texture dies. When the uploader goes first
-// (the window closes), it frees every copy it made and detaches the textures,
-// so neither side ever holds a dangling pointer.
+// uploads its bytes once per Apply(), remakes it after a resize, passes a
+// filter change on without uploading again, and frees it when the texture dies. When the uploader
+// goes first (the window closes), it frees every copy it made and detaches the textures, so neither
+// side ever holds a dangling pointer.
 class TextureUploader {
 public:
     explicit TextureUploader(Host& host) : host_(host) {}

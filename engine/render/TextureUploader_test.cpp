@@ -45,7 +45,7 @@ TEST_F(TextureUploaderTest, FirstDrawCreatesAndUploadsOnceThenOnlyApplyUploads) 
     EXPECT_EQ(host.textures.at(id).uploads, 2);
 }
 
-TEST_F(TextureUploaderTest, ResizeOrFilterChangeRemakesTheHostCopy) {
+TEST_F(TextureUploaderTest, ResizeRemakesTheHostCopyAndAFilterChangeKeepsIt) {
     TextureUploader uploader(host);
     TextureHandle t = Texture2D::Create(2, 2);
     TextureId first = uploader.Prepare(*t);
@@ -57,12 +57,23 @@ TEST_F(TextureUploaderTest, ResizeOrFilterChangeRemakesTheHostCopy) {
     EXPECT_EQ(host.textures.at(second).height, 3);
     EXPECT_EQ(host.textures.at(second).uploads, 1);
 
+    // A zoom flips the filter back and forth: the same copy, no upload.
     t->SetFilter(FilterMode::Point);
-    TextureId third = uploader.Prepare(*t);
-    EXPECT_TRUE(host.textures.at(second).destroyed);
-    EXPECT_EQ(host.textures.at(third).filter, TextureFilter::Nearest);
-    EXPECT_EQ(host.textures.at(third).uploads, 1);
+    EXPECT_EQ(uploader.Prepare(*t), second);
+    EXPECT_EQ(host.textures.at(second).filter, TextureFilter::Nearest);
+    t->SetFilter(FilterMode::Bilinear);
+    EXPECT_EQ(uploader.Prepare(*t), second);
+    EXPECT_EQ(host.textures.at(second).filter, TextureFilter::Linear);
+    EXPECT_FALSE(host.textures.at(second).destroyed);
+    EXPECT_EQ(host.textures.at(second).uploads, 1);
     EXPECT_EQ(host.LiveTextures(), 1);
+
+    // A filter set before a resize lands on the new copy.
+    t->SetFilter(FilterMode::Point);
+    t->Reinitialize(2, 2);
+    const TextureId third = uploader.Prepare(*t);
+    EXPECT_NE(third, second);
+    EXPECT_EQ(host.textures.at(third).filter, TextureFilter::Nearest);
 }
 
 TEST_F(TextureUploaderTest, TheLastHandleFreesTheHostCopy) {

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -14,10 +16,17 @@ Vector2 WindowSize() {
 
 }  // namespace
 
+Canvas::Band Canvas::BandFor(float screenHeight) const {
+    // Never a band of nothing: a strip larger than the window leaves a pixel.
+    const float bottom = std::clamp(clearBottom, 0.0f, std::max(0.0f, screenHeight - 1));
+    const float top = std::clamp(clearTop, 0.0f, std::max(0.0f, screenHeight - 1 - bottom));
+    return {bottom, screenHeight > 0 ? screenHeight - bottom - top : 0};
+}
+
 float Canvas::ScaleFactorFor(float screenWidth, float screenHeight) const {
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     if (!scaler || !scaler->enabled()) return 1;
-    return CanvasScaleFactor(scaler->scaling, screenWidth, screenHeight);
+    return CanvasScaleFactor(scaler->scaling, screenWidth, BandFor(screenHeight).height);
 }
 
 float Canvas::scaleFactor() const {
@@ -27,7 +36,8 @@ float Canvas::scaleFactor() const {
 
 Rect Canvas::CanvasRectFor(float screenWidth, float screenHeight) const {
     const float scale = ScaleFactorFor(screenWidth, screenHeight);
-    return {0, 0, screenWidth / scale, screenHeight / scale};
+    const Band band = BandFor(screenHeight);
+    return {0, band.bottom / scale, screenWidth / scale, band.height / scale};
 }
 
 Rect Canvas::CanvasRect() const {

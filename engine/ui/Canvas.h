@@ -10,9 +10,14 @@ namespace engine {
 // children are drawn over the world. Canvases with a higher sortingOrder are
 // drawn later and so lie on top; equal orders keep scene order. A canvas
 // inside another canvas is only a rectangle of the outer one.
+//
+// A root canvas may keep strips of the window clear at its top and bottom
+// (an ad banner's place): it then covers the window between them, and scales
+// to that band rather than to the whole window.
 class Canvas final : public ComponentOf<Canvas> {
 public:
     int sortingOrder = 0;
+    float clearTop = 0, clearBottom = 0;  // window pixels
 
     // Window pixels per canvas unit (from a CanvasScaler on the object, else 1).
     float ScaleFactorFor(float screenWidth, float screenHeight) const;
@@ -22,6 +27,12 @@ public:
     Rect CanvasRect() const;
     // Not inside another canvas.
     bool isRootCanvas() const;
+
+private:
+    struct Band {
+        float bottom, height;  // window pixels
+    };
+    Band BandFor(float screenHeight) const;
 };
 
 }  // namespace engine

@@ -46,6 +46,52 @@ TEST_F(UiRendererTest, CanvasUnitsBecomeWindowPixelsThroughTheScaleFactor) {
     EXPECT_EQ(d.indices, (std::vector<int>{0, 1, 3, 0, 3, 2}));
 }
 
+// A canvas that keeps a strip clear (a banner's place) fits its reference
+// into the band left between the strips: a panel in its bottom-left corner
+// sits on the strip's edge, scaled with the band.
+TEST_F(UiRendererTest, ACanvasKeepingStripsClearFitsItselfBetweenThem) {
+    struct Case {
+        const char* name;
+        float clearTop, clearBottom;
+        Rect canvasRect;
+        float left, right, top, bottom;  // the panel in window pixels, y down
+    };
+    // The renderer puts edges on whole pixels.
+    const Case cases[] = {
+        {"none", 0, 0, {0, 0, 1280, 800}, 0, 100, 750, 800},
+        {"a 90 px strip at the bottom",
+         0,
+         90,
+         {0, 90 / 0.8875f, 1280 / 0.8875f, 800},
+         0,
+         89,
+         666,
+         710},
+        {"a 90 px strip at the top", 90, 0, {0, 0, 1280 / 0.8875f, 800}, 0, 89, 756, 800},
+    };
+    CanvasScaler& scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler.scaling.screenMatchMode = ScreenMatchMode::Expand;
+    Panel("Corner", 0, 0, 100, 50);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas->clearTop = c.clearTop;
+        canvas->clearBottom = c.clearBottom;
+        const Rect r = canvas->CanvasRect();
+        EXPECT_NEAR(r.x, c.canvasRect.x, 1e-3);
+        EXPECT_NEAR(r.y, c.canvasRect.y, 1e-3);
+        EXPECT_NEAR(r.width, c.canvasRect.width, 1e-2);
+        EXPECT_NEAR(r.height, c.canvasRect.height, 1e-3);
+        Draw();
+        ASSERT_EQ(host.draws.size(), 1u);
+        const auto& v = host.draws[0].vertices;
+        ASSERT_EQ(v.size(), 4u);
+        EXPECT_NEAR(v[0].x, c.left, 1e-3);
+        EXPECT_NEAR(v[1].x, c.right, 1e-3);
+        EXPECT_NEAR(v[0].y, c.top, 1e-3);
+        EXPECT_NEAR(v[2].y, c.bottom, 1e-3);
+    }
+}
+
 TEST_F(UiRendererTest, TextIsRasterisedOnlyWhenTextOrSizeChange) {
     Text& label = Rectangle("Label", nullptr, 0, 0, 200, 50).AddComponent<Text>();
     label.text = "Hi";
