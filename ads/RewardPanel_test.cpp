@@ -33,7 +33,8 @@ struct PanelUi {
     engine::Button *offer = nullptr, *watch = nullptr, *close = nullptr;
     int timeOff = 0, timeOn = 0, closed = 0, earnedEvent = 0, earned = 0;
 
-    void Build(engine::Scene& scene, bool useTime, TypeTime type = TypeTime::NoJson) {
+    void Build(engine::Scene& scene, bool useTime, TypeTime type = TypeTime::NoJson,
+               float minutes = 5) {
         SceneObject& root = scene.CreateObject("Reward");
         offer = &scene.CreateObject("Offer", &root).AddComponent<engine::Button>();
         panel = &scene.CreateObject("Panel", &root);
@@ -53,7 +54,7 @@ struct PanelUi {
         reward->useTime = useTime;
         reward->timeType = type;
         reward->nameTime = kPause;
-        reward->time = 5;
+        reward->time = minutes;
         reward->eventTimeOff.Add([this] { ++timeOff; });
         reward->evenTimeOn.Add([this] { ++timeOn; });
         reward->evenOnClosed.Add([this] { ++closed; });
@@ -69,7 +70,13 @@ struct PanelSetup {
     std::string probe;  // "" = the answering server, "portal" = its log-in page
     std::string network = "ADMOB";
     std::function<void()> switches;  // the stand-ins' switches, set in the fresh store
+    float pauseMinutes = 5;
 
+    PanelSetup Pause(float minutes) const {
+        PanelSetup s = *this;
+        s.pauseMinutes = minutes;
+        return s;
+    }
     PanelSetup Switches(std::function<void()> set) const {
         PanelSetup s = *this;
         s.switches = std::move(set);
@@ -126,11 +133,11 @@ struct World {
             ads.Units.RewardFirst = setup.network;
         });
         if (setup.pauseRunning) {
-            TimeManager::instance->AddTimeWithDate(kPause, 5);
+            TimeManager::instance->AddTimeWithDate(kPause, setup.pauseMinutes);
             TimeManager::instance->StartTimeWithDate(kPause);
         }
         if (endStartUp) AdsSettings::instance->EndLoadingJson();
-        ui.Build(rig.engine.scenes().activeScene(), setup.useTime, setup.type);
+        ui.Build(rig.engine.scenes().activeScene(), setup.useTime, setup.type, setup.pauseMinutes);
         rig.Frames(2);
     }
     // Frames, as the frame loop runs them, until done (or 10 s passed).
@@ -178,6 +185,18 @@ TEST(RewardPanel, TheOfferFollowsTheNoAdsAndPauseRules) {
         EXPECT_EQ(world.ui.timeOff, c.timeOff);
         EXPECT_EQ(world.ui.timeOn, c.timeOn);
     }
+}
+
+TEST(RewardPanel, AfterThePauseTheOfferComesBackOnlyWithTheNextEvaluation) {
+    World world(PanelSetup{}.UseTime().PauseRunning().Pause(2.0f / 60));  // two seconds
+    ASSERT_FALSE(world.ui.OfferShown());
+    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+    world.rig.Frames(10);
+    EXPECT_FALSE(TimeManager::instance->CheckTimeWithDate(kPause)) << "the pause is over";
+    EXPECT_FALSE(world.ui.OfferShown()) << "not by itself while the screen is open";
+    world.ui.reward->Load();
+    EXPECT_TRUE(world.ui.OfferShown());
+    EXPECT_EQ(world.ui.timeOn, 1);
 }
 
 TEST(RewardPanel, EvaluatesItsOfferWhenStartUpEndsOrAtOnceIfItHasEnded) {
