@@ -53,6 +53,7 @@ void MenuLayout::Apply() {
         const float soundSide = grow * kSoundButton;
         PlaceBox(sound.get(), left + kGalleryWidth - soundSide, H - kMargin - soundSide, soundSide,
                  soundSide);
+        PlaceBox(rate.get(), left, H - kMargin - soundSide, soundSide, soundSide);
         PlaceBox(title.get(), left + soundSide + kGap, headerY,
                  kGalleryWidth - 2 * (soundSide + kGap), kHeaderHeight);
         const float modesLeft = (W - 2 * kSideWidth - 2 * kMargin) / 2;
@@ -77,10 +78,10 @@ void MenuLayout::Apply() {
               800 - 2 * kMargin - kHeaderHeight - kModeHeight + extra / 2);
     PlaceMode(drawing.get(), drawingMark.get(), left + kMargin, kMargin + 30 + extra / 2);
     PlaceBox(heading.get(), left + kGalleryX + 8, headerY, kHeadingWidth, kHeaderHeight);
-    const float soundX = left + 1280 - kMargin - kSoundButton;
-    PlaceBox(sound.get(), soundX, headerY, kSoundButton, kHeaderHeight);
+    PlaceBox(sound.get(), left + kSoundX, headerY, kSoundButton, kHeaderHeight);
+    PlaceBox(rate.get(), left + kRateX, headerY, kSoundButton, kHeaderHeight);
     SetScale(difficulty.get(), 1);
-    PlaceCorner(difficulty.get(), soundX - kGap - kDifficultyWidth, headerY);
+    PlaceCorner(difficulty.get(), left + kDifficultyX, headerY);
     for (auto* gallery : {pages.get(), slots.get()})
         PlaceBox(gallery, left + kGalleryX, kMargin, kGalleryWidth,
                  H - 3 * kMargin - kHeaderHeight);
@@ -92,6 +93,7 @@ void MenuLayout::VisitRefs(engine::RefVisitor& visit) {
     visit(heading);
     visit(difficulty);
     visit(sound);
+    visit(rate);
     visit(coloring);
     visit(coloringMark);
     visit(drawing);

@@ -18,7 +18,10 @@ void MenuModeView::Refresh() {
     SetActive(slotsView, !coloring);
     SetActive(coloringMark, coloring);
     SetActive(drawingMark, !coloring);
-    if (heading) heading->text = coloring ? "Pick a page to colour" : "Pick a sheet to draw on";
+    if (!heading) return;
+    heading->text = coloring ? "Pick a page to colour" : "Pick a sheet to draw on";
+    // Shrunk to its box beside the chips; without them it runs on at full size.
+    heading->resizeTextForBestFit = coloring;
 }
 
 }  // namespace app

@@ -291,15 +291,18 @@ void BuildMenu(engine::Scene& scene) {
         &AddText(heading, "", theme.bodySize + 4, theme.text, engine::TextAnchor::MiddleLeft);
     view.heading->font = theme.titleFont;
     view.heading->wrap = false;  // drawing mode's longer heading runs on where the chips hide
-    const float soundX = 1280 - kMargin - MenuLayout::kSoundButton;
+    view.heading->resizeTextMinSize = theme.bodySize - 8;
+    view.heading->resizeTextMaxSize = theme.bodySize + 4;
     engine::Button& sound = PressIconButton(
-        "Sound", canvas, Corner(soundX, headerY, MenuLayout::kSoundButton, kHeaderHeight),
+        "Sound", canvas,
+        Corner(MenuLayout::kSoundX, headerY, MenuLayout::kSoundButton, kHeaderHeight),
         engine::icon::VolumeUp);
     OpensOnClick(sound, AddSoundSettings(scene));
-    SceneObject& difficulty =
-        UiObject("Difficulty", canvas,
-                 Corner(soundX - MenuLayout::kGap - MenuLayout::kDifficultyWidth, headerY,
-                        MenuLayout::kDifficultyWidth, kHeaderHeight));
+    engine::Button& rate = AddRateButton(
+        canvas, Corner(MenuLayout::kRateX, headerY, MenuLayout::kSoundButton, kHeaderHeight));
+    SceneObject& difficulty = UiObject(
+        "Difficulty", canvas,
+        Corner(MenuLayout::kDifficultyX, headerY, MenuLayout::kDifficultyWidth, kHeaderHeight));
     auto& group = difficulty.AddComponent<engine::ToggleGroup>();
     engine::Toggle& easy = DifficultyChip(difficulty, 0, "Easy", 1, group);
     engine::Toggle& medium = DifficultyChip(difficulty, 216, "Medium", 2, group);
@@ -310,7 +313,7 @@ void BuildMenu(engine::Scene& scene) {
     SceneObject* slots = nullptr;
     BuildPageGallery(scene, canvas, templates, menu, &pages);
     BuildSlotGallery(scene, canvas, templates, menu, &slots);
-    AddRatingPrompt(scene, canvas);
+    AddRatingPrompt(scene);
     AddToastLayer(scene);  // for a link that cannot be opened
     AddPromotions(scene, ads);
     // Over the foot of the gallery, clear of the mode buttons; taps go through.
@@ -324,6 +327,7 @@ void BuildMenu(engine::Scene& scene) {
     layout.heading = &heading;
     layout.difficulty = &difficulty;
     layout.sound = &sound.gameObject();
+    layout.rate = &rate.gameObject();
     layout.coloring = &coloring.button->gameObject();
     layout.coloringMark = coloring.mark;
     layout.drawing = &drawing.button->gameObject();

@@ -19,7 +19,10 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTestScene_test.h"
+#include "stickers/EditText.h"
+#include "stickers/TextManager.h"
 #include "tools/DrawModePaint.h"
+#include "tools/SetColor.h"
 
 namespace app {
 namespace {
@@ -294,6 +297,67 @@ TEST_F(PaintingSceneTest, BackLoadsTheMenuAtTheEndOfTheFrame) {
     TapTop(64, 56);
     EXPECT_TRUE(sawPainting);
     EXPECT_EQ(engine.scenes().activeSceneIndex(), kMenuScene);
+}
+
+// A selected text sticker takes the colour the child chooses on the screen:
+// any swatch (the one already in use too), and its own colour button opens
+// the screen's picker on the sticker's colour. Unselected, it keeps its colour.
+TEST_F(PaintingSceneTest, TextStickersTakeTheScreensPaletteAndPicker) {
+    const std::vector<SetColor*> swatches = engine::Engine::FindObjectsOfType<SetColor>();
+    ASSERT_GE(swatches.size(), 2u);
+    const auto asLabel = [](engine::Color32 c) {
+        return engine::Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1};
+    };
+    swatches[0]->SetColors();  // the brush's colour before the sticker is made
+    const engine::Color32 first = canvas->paintColor;
+    canvas->drawMode = DrawMode::Text;
+    stickers::EditText& sticker = stickers::TextManager::instance->AddSticker(0);
+    Frame();
+    const engine::Color grey = sticker.text->color;
+    ASSERT_NE(grey, asLabel(first));
+
+    struct Case {
+        const char* name;
+        SetColor* swatch;
+        bool selected;
+        bool recoloured;
+    };
+    const Case cases[] = {
+        {"the colour already in use", swatches[0], true, true},
+        {"another swatch", swatches[1], true, true},
+        {"no sticker selected", swatches[0], false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sticker.SetColor(grey);
+        if (c.selected) {
+            canvas->drawMode = DrawMode::Text;
+            sticker.OnDown();
+        } else {
+            sticker.OnAllowButton();
+        }
+        ASSERT_EQ(sticker.selected(), c.selected);
+        c.swatch->ButtonColor->onClick.Invoke();
+        EXPECT_EQ(sticker.text->color, c.recoloured ? asLabel(canvas->paintColor) : grey);
+    }
+
+    canvas->drawMode = DrawMode::Text;
+    sticker.OnDown();
+    sticker.SetColor(grey);
+    const engine::Color32 brush = canvas->paintColor;
+    sticker.colorButton->GetComponent<engine::Button>()->onClick.Invoke();
+    engine::ColorPicker* picker = engine::ColorPicker::instance.get();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->isOpen());
+    EXPECT_EQ(picker->title->text, "Drag Here to move panel");
+    EXPECT_EQ(picker->color(), grey);
+    EXPECT_FALSE(picker->useAlpha());
+    picker->SetColor({0, 0, 1, 1});
+    EXPECT_EQ(sticker.text->color, (engine::Color{0, 0, 1, 1}));
+    picker->SetColor({0, 1, 0, 1});
+    picker->Confirm();
+    EXPECT_EQ(sticker.text->color, (engine::Color{0, 1, 0, 1}));
+    EXPECT_EQ(canvas->paintColor, brush) << "the sticker's picker leaves the brush alone";
 }
 
 }  // namespace

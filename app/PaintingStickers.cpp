@@ -111,6 +111,7 @@ public:
         if (field && !field->text().empty()) sticker.OnWriteText(field->text());
         PlaySfxIfLoaded(kSoundSticker);
         Show(sticker);
+        MakeWay();
     }
 
     void OnPicture(int index) {
@@ -124,6 +125,7 @@ public:
         EnterMode(DrawMode::Image);
         PlaySfxIfLoaded(kSoundSticker);
         Show(images->AddSticker(index));
+        MakeWay();
     }
 
     void OnText(const std::string& value) {
@@ -161,19 +163,26 @@ public:
             turn->SetValueWithoutNotify(stickers::SliderAngle(sticker.transform().localRotation));
     }
 
-protected:
-    // A selected text sticker takes the colour the child picks on the palette.
-    void OnUpdate() override {
-        if (!canvas) return;
-        const engine::Color32 now = canvas->paintColor;
-        const bool changed = !(now == lastColor_);
-        lastColor_ = now;
-        if (!changed) return;
+    // A selected text sticker takes every colour the child chooses on the
+    // palette, with the picker or the sampler, even the one already in use.
+    void OnPaintColor(engine::Color32 chosen) {
         if (stickers::EditText* text = SelectedText())
-            text->SetColor({now.r / 255.0f, now.g / 255.0f, now.b / 255.0f, 1});
+            text->SetColor({chosen.r / 255.0f, chosen.g / 255.0f, chosen.b / 255.0f, 1});
     }
 
 private:
+    // The panel lies over the middle of the screen, where a new sticker
+    // appears: it closes, so the child sees the sticker and its handles at
+    // once. Opened again, it changes the selected sticker. It closes at the
+    // end of the frame, after the pressed button has given its feedback.
+    void MakeWay() { makeWay_ = true; }
+
+    void OnLateUpdate() override {
+        if (!makeWay_) return;
+        makeWay_ = false;
+        gameObject().SetActive(false);
+    }
+
     stickers::EditText* SelectedText() const {
         return canvas && canvas->drawMode == DrawMode::Text && texts ? texts->SelectedText()
                                                                      : nullptr;
@@ -182,7 +191,7 @@ private:
         return canvas && canvas->drawMode == DrawMode::Image && images ? images->SelectedImage()
                                                                        : nullptr;
     }
-    engine::Color32 lastColor_{};
+    bool makeWay_ = false;
 };
 
 SceneObject& Layer(SceneObject& stickerCanvas, const char* name) {
@@ -227,7 +236,7 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
     AddCard(card, theme.background);
     card.SetActive(false);
     // Upright, the palette has two rows: the card stays above both.
-    if (auto* layout = controls.GetComponent<PaintingLayout>())
+    if (auto* layout = engine::Engine::FindObjectOfType<PaintingLayout>())
         layout->abovePalette.push_back(&card);
     StickerPanel& panel = card.AddComponent<StickerPanel>();
     panel.canvas = screen.canvas;
@@ -255,6 +264,7 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
     field.onValueChanged.Add([panelRef](const std::string& value) {
         if (panelRef) panelRef->OnText(stickers::CleanStickerText(value));
     });
+    field.characterLimit = int(stickers::kMaxStickerTextLength);
     panel.field = &field;
     engine::Ref<SceneObject> cardRef = &card;
     PressIconButton("Close Stickers", card, TopLeft(kCardW - 16 - 64, 20, 64, 64),
@@ -291,6 +301,9 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
                            });
     }
 
+    screen.canvas->onPaintColorSet.Add([panelRef](engine::Color32 chosen) {
+        if (panelRef) panelRef->OnPaintColor(chosen);
+    });
     texts.onSelected = [panelRef](stickers::EditText& s) {
         if (panelRef) panelRef->Show(s);
     };

@@ -22,7 +22,7 @@ constexpr int kLimitStarSend = 4;
 
 }  // namespace
 
-StarPreview& AddRatingPrompt(engine::Scene& scene, engine::SceneObject& parent) {
+StarPreview& AddRatingPrompt(engine::Scene& scene) {
     const engine::Theme& theme = engine::Theme::Current();
     const ModalPanel modal =
         AddModalPanel(scene, "Rate Us", "Do you like it?", kRatingOrder, {kCardW, kCardH});
@@ -57,14 +57,17 @@ StarPreview& AddRatingPrompt(engine::Scene& scene, engine::SceneObject& parent) 
             if (ref) ref->SendButton();
         });
 
-    engine::Button& rate = PressIconButton(
-        "Rate Us", parent, engine::At({1, 0}, {-40, 112}, {96, 96}), engine::icon::Star);
+    AddParentalGate(scene);
+    return prompt;
+}
+
+engine::Button& AddRateButton(engine::SceneObject& parent, const engine::Placement& place) {
+    engine::Button& rate = PressIconButton("Rate Us", parent, place, engine::icon::Star);
     engine::Ref<RateUs> rateUs = &rate.gameObject().AddComponent<RateUs>();
     rate.onClick.Add([rateUs] {
         if (rateUs) rateUs->RateUS();
     });
-    AddParentalGate(scene);
-    return prompt;
+    return rate;
 }
 
 }  // namespace app

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/ui/UiFactory.h"
+
 namespace engine {
+class Button;
 class Scene;
 class SceneObject;
 }  // namespace engine
@@ -11,10 +14,12 @@ namespace app {
 
 // The menu's rating prompt: a card with five stars, Later and Send (a rating
 // of four or five opens the store page, behind the parental gate), shown by
-// StarPreview from the second visit of the menu in a run. Also the rate
-// button, a star near the bottom-right corner of `parent` (above the store
-// banner) that opens the store page directly,
-// and the parental gate itself.
-StarPreview& AddRatingPrompt(engine::Scene& scene, engine::SceneObject& parent);
+// StarPreview from the second visit of the menu in a run; and the parental
+// gate itself.
+StarPreview& AddRatingPrompt(engine::Scene& scene);
+
+// The rate button, a star that opens the store page directly (behind the
+// gate); the menu puts it in its header, clear of the galleries.
+engine::Button& AddRateButton(engine::SceneObject& parent, const engine::Placement& place);
 
 }  // namespace app

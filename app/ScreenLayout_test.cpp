@@ -108,11 +108,11 @@ TEST_F(ScreenLayoutTest, MenuFitsEveryWindow) {
         SCOPED_TRACE(Name(w));
         ResizeTo(w);
         std::vector<engine::SceneObject*> parts;
-        for (const char* name :
-             {"Title", "Heading", "Difficulty", "Sound", "Colouring", "Drawing", "Pages"})
+        for (const char* name : {"Title", "Heading", "Difficulty", "Sound", "Rate Us", "Colouring",
+                                 "Drawing", "Pages"})
             parts.push_back(&Find("Menu Canvas", name));
         ExpectLaidOut(parts, w);
-        ExpectLaidOut({&Find("Menu Canvas", "Slots")}, w);
+        ExpectLaidOut({&Find("Menu Canvas", "Slots"), &Find("Menu Canvas", "Rate Us")}, w);
         ExpectFingerSized(w);
     }
 }

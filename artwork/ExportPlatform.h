@@ -35,6 +35,10 @@ public:
                                         const std::string& fileName, SaveCompletion done) = 0;
     // Shows this app's page of the system settings.
     virtual void OpenSettings() = 0;
+    // Memory to read the next capture into: the pixels of an earlier save,
+    // given back once they are written, so that a save does not hold up the
+    // main thread while fresh memory is mapped in. Empty when there is none.
+    virtual std::vector<uint8_t> SpareBuffer() { return {}; }
 };
 
 struct ShareRequest {

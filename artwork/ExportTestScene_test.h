@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "artwork/ExportPlatform.h"
@@ -40,6 +41,8 @@ public:
         return saveAnswer;
     }
     void OpenSettings() override { ++settingsOpened; }
+    std::vector<uint8_t> spare;  // handed out once by SpareBuffer
+    std::vector<uint8_t> SpareBuffer() override { return std::exchange(spare, {}); }
     void Complete(bool success) {
         for (auto& done : pending) done(success, "/somewhere");
         pending.clear();
@@ -88,6 +91,15 @@ protected:
         return pixels;
     }
     void Frame() { engine::testing::RunFrame(engine); }
+    // A frame as the app's loop runs it: drawn, captures read, then shown
+    // (the window's pixels are `shown` afterwards), then the end of the frame.
+    void DrawnFrame(const std::vector<uint8_t>& shown) {
+        engine.BeginFrame(0.02, {});
+        renderer.Render();
+        renderer.ReadRequestedFrame();
+        host.screen = shown;
+        engine.EndFrame();
+    }
 
     testsupport::TempDir dir;
     engine::FakeHost host;

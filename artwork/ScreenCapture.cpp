@@ -1,6 +1,7 @@
 #include "artwork/ScreenCapture.h"
 
 #include <new>
+#include <system_error>
 
 #include "artwork/AtomicFile.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,21 @@ std::optional<ScreenImage> CaptureScreen() {
     return image;
 }
 
+ScreenCaptureRequest::ScreenCaptureRequest(std::vector<uint8_t> buffer) {
+    if (engine::SceneRenderer* renderer = engine::SceneRenderer::Current()) {
+        frame_ = renderer->RequestFramePixels();
+        frame_->rgba = std::move(buffer);
+    }
+}
+
+ScreenCaptureRequest::~ScreenCaptureRequest() = default;
+
+std::optional<ScreenImage> ScreenCaptureRequest::Take() {
+    std::shared_ptr<engine::FramePixels> frame = std::move(frame_);
+    if (!frame || !frame->read) return CaptureScreen();
+    return ScreenImage{frame->width, frame->height, std::move(frame->rgba)};
+}
+
 bool WriteScreenPng(const ScreenImage& image, const std::filesystem::path& file) {
     try {
         auto png = engine::EncodePngRgb(image.rgba, image.width, image.height,
@@ -44,6 +60,23 @@ bool WriteScreenPng(const ScreenImage& image, const std::filesystem::path& file)
     } catch (const std::bad_alloc&) {
         engine::Log::Error("Could not write " + file.string() + ": out of memory");
         return false;
+    }
+}
+
+std::shared_future<bool> WriteScreenPngInBackground(ScreenImage image, std::filesystem::path file,
+                                                    std::function<void(ScreenImage&)> after) {
+    auto pixels = std::make_shared<ScreenImage>(std::move(image));
+    auto write = [pixels, file = std::move(file), after = std::move(after)] {
+        const bool written = WriteScreenPng(*pixels, file);
+        if (after) after(*pixels);
+        return written;
+    };
+    try {
+        return std::async(std::launch::async, write).share();
+    } catch (const std::system_error&) {  // no thread to spare: write here
+        std::promise<bool> now;
+        now.set_value(write());
+        return now.get_future().share();
     }
 }
 

@@ -45,10 +45,14 @@ void ScreenShotPicture::takeScrenShot() {
 }
 
 engine::Routine ScreenShotPicture::ScreenShot() {
+    artwork::GallerySaver* gallery = artwork::ExportPlatform::Current().gallery;
+    // Read as this frame is drawn.
+    artwork::ScreenCaptureRequest capture(gallery ? gallery->SpareBuffer()
+                                                  : std::vector<uint8_t>{});
     co_await engine::WaitForEndOfFrame{};
     artwork::ExportPlatform& platform = artwork::ExportPlatform::Current();
     if (!platform.gallery) co_return;
-    std::optional<artwork::ScreenImage> shot = artwork::CaptureScreen();
+    std::optional<artwork::ScreenImage> shot = capture.Take();
     if (!shot) {
         ShowExportMessage("SAVED FAILED");
         co_return;

@@ -84,6 +84,18 @@ TEST_F(ScreenShotPictureTest, SavesTheScreenAtTheEndOfTheFrame) {
     EXPECT_EQ(saved.image.rgba, host.screen);  // the PNG leaves the alpha out
 }
 
+TEST_F(ScreenShotPictureTest, TheFrameIsReadBeforeItIsShownIntoTheSaversSpareMemory) {
+    const std::vector<uint8_t> drawn = host.screen;
+    gallery.spare.assign(drawn.size(), 0xEE);
+    const uint8_t* spare = gallery.spare.data();
+    picture->takeScrenShot();
+    DrawnFrame(std::vector<uint8_t>(drawn.size(), 0));
+    ASSERT_EQ(gallery.saved.size(), 1u);
+    EXPECT_EQ(gallery.saved[0].image.rgba, drawn);
+    EXPECT_EQ(gallery.saved[0].image.rgba.data(), spare);
+    EXPECT_EQ(host.reads, 1) << "read once, not drawn again";
+}
+
 TEST_F(ScreenShotPictureTest, EveryAnswerOfTheSaverHasItsMessage) {
     const struct {
         const char* name;

@@ -1,5 +1,7 @@
 #include "artwork/SharePicture.h"
 
+#include <chrono>
+
 #include "artwork/ScreenCapture.h"
 #include "canvas/PaintManager.h"
 
@@ -23,12 +25,17 @@ void SharePicture::sendShare() {
 }
 
 engine::Routine SharePicture::Share() {
+    artwork::ScreenCaptureRequest capture;  // read as this frame is drawn
     co_await engine::WaitForEndOfFrame{};
     const artwork::ExportPlatform& platform = artwork::ExportPlatform::Current();
-    std::optional<artwork::ScreenImage> shot = artwork::CaptureScreen();
+    std::optional<artwork::ScreenImage> shot = capture.Take();
     if (!shot || platform.cacheFolder.empty()) co_return;
     const std::filesystem::path file = platform.cacheFolder / artwork::kSharedFileName;
-    if (!artwork::WriteScreenPng(*shot, file)) co_return;
+    // Encoded and synced beside the frames; the sheet follows once it is written.
+    std::shared_future<bool> written = artwork::WriteScreenPngInBackground(std::move(*shot), file);
+    while (written.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        co_await engine::WaitForNextFrame{};
+    if (!written.get()) co_return;
     if (platform.shareSheet)
         platform.shareSheet->Share(
             artwork::ShareRequestFor(file, platform.productName, platform.packageId));

@@ -20,7 +20,8 @@ ShareRequest ShareRequestFor(const std::filesystem::path& file, const std::strin
 }  // namespace artwork
 
 // The share button's component: captures the screen at the end of the frame,
-// writes it to sharedImage.png in the cache folder and hands it to the share sheet.
+// writes it to sharedImage.png in the cache folder (on a thread of its own)
+// and then hands it to the share sheet.
 class SharePicture final : public engine::ComponentOf<SharePicture> {
 public:
     engine::Ref<gravlin_Tintwell::Tintwell> tintwell;

@@ -1,7 +1,9 @@
 #include "artwork/SharePicture.h"
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "artwork/ExportTestScene_test.h"
 #include "engine/core/Log.h"
@@ -20,6 +22,14 @@ protected:
         picture = &engine::Engine::CreateObject("Share Button").AddComponent<SharePicture>();
         Frame();
     }
+    // Frames until the share sheet has `count` requests (the file is written
+    // on a thread of its own), or a generous limit.
+    void FramesUntilShared(size_t count) {
+        for (int i = 0; i < 2000 && share.requests.size() < count; ++i) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     SharePicture* picture = nullptr;
 };
 
@@ -27,6 +37,7 @@ TEST_F(SharePictureTest, WritesTheScreenAndHandsItToTheShareSheet) {
     picture->sendShare();
     EXPECT_TRUE(share.requests.empty());
     Frame();
+    FramesUntilShared(1);
     ASSERT_EQ(share.requests.size(), 1u);
     const artwork::ShareRequest& request = share.requests[0];
     const auto file = dir / "cache" / "sharedImage.png";
@@ -48,10 +59,10 @@ TEST_F(SharePictureTest, WritesTheScreenAndHandsItToTheShareSheet) {
 
 TEST_F(SharePictureTest, EachShareReplacesTheFileWithNothingElseLeft) {
     picture->sendShare();
-    Frame();
+    FramesUntilShared(1);
     for (size_t i = 0; i < host.screen.size(); ++i) host.screen[i] = uint8_t(255 - i);
     picture->sendShare();
-    Frame();
+    FramesUntilShared(2);
     ASSERT_EQ(share.requests.size(), 2u);
     auto decoded =
         engine::DecodePng(ReadFile(dir / "cache" / "sharedImage.png"), engine::RowOrder::TopFirst);
@@ -65,10 +76,18 @@ TEST_F(SharePictureTest, EachShareReplacesTheFileWithNothingElseLeft) {
 
 TEST_F(SharePictureTest, NothingIsSharedWhenTheFileCannotBeWritten) {
     std::ofstream(dir / "cache") << "a file where the folder should be";
+    engine::LogCapture log;
     engine::Log::SetQuiet(true);
     picture->sendShare();
+    // Until the write has failed, and a frame after it.
+    for (int i = 0; i < 2000 && log.Messages(engine::LogLevel::Error).empty(); ++i) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Frame();
     Frame();
     engine::Log::SetQuiet(false);
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u);
     EXPECT_TRUE(share.requests.empty());
 }
 

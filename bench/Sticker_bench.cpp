@@ -5,7 +5,8 @@
 // text_redraws counts the label rasterisations over all measured frames.
 // BM_StickerSaveLoad stores and restores 40 stickers through the layers
 // (budget 2 ms), against writing and reading the same entries as plain
-// strings.
+// strings; on the store file it includes the end-of-frame commit of the save,
+// which runs on the main thread too.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -28,6 +29,7 @@
 #include "stickers/EditText.h"
 #include "stickers/ImageManager.h"
 #include "stickers/TextManager.h"
+#include "testsupport/TempDir.h"
 
 namespace {
 
@@ -45,9 +47,11 @@ struct StickerScreen {
     engine::TextureUploader uploader{host};
     engine::UiRenderer renderer;
     engine::BoxTextRasterizer rasterizer;
-    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenInMemory();
+    std::unique_ptr<engine::SettingsStore> store;
 
-    StickerScreen() {
+    explicit StickerScreen(
+        std::unique_ptr<engine::SettingsStore> settings = engine::SettingsStore::OpenInMemory())
+        : store(std::move(settings)) {
         engine.SetWindowSize(1280, 800);
         engine::TextRasterizer::SetCurrent(&rasterizer);
         engine::Prefs::SetCurrent(store.get());
@@ -127,25 +131,35 @@ BENCHMARK(BM_StickerFrame)
     ->Unit(benchmark::kMillisecond);
 
 void BM_StickerSaveLoad(benchmark::State& state) {
-    StickerScreen screen;
+    const bool onFile = state.range(0) == 1;
+    testsupport::TempDir dir;
+    StickerScreen screen(onFile ? engine::SettingsStore::Open(dir / engine::kSettingsFileName)
+                                : engine::SettingsStore::OpenInMemory());
     screen.Place();
     screen.Frame();
     engine::SettingsStore& store = *screen.store;
     const double reference = bench::TimeOnce([&] {
         for (int i = 0; i < 6 * kEach + 3 * kEach; ++i)
             store.SetString("plain" + std::to_string(i), "12.5,-3");
+        store.CommitPending();
         for (int i = 0; i < 6 * kEach + 3 * kEach; ++i)
             benchmark::DoNotOptimize(store.GetString("plain" + std::to_string(i)));
     });
     auto* texts = stickers::TextManager::instance.get();
     auto* images = stickers::ImageManager::instance.get();
     stickers::StickerManager::artworkKey = [] { return std::optional<std::string>("bench_page"); };
-    double total = 0;
+    double save = 0, commit = 0, load = 0;
+    const auto since = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         texts->Save();
         images->Save();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        save += since(start);
+        start = std::chrono::steady_clock::now();
+        store.CommitPending();  // what the end of the frame does
+        commit += since(start);
         state.PauseTiming();
         texts->Delete();  // the page left and opened again: an empty layer
         images->Delete();
@@ -154,16 +168,22 @@ void BM_StickerSaveLoad(benchmark::State& state) {
         start = std::chrono::steady_clock::now();
         texts->Load();
         images->Load();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        load += since(start);
     }
-    const double mean = total / double(state.iterations());
+    const double n = double(state.iterations());
     if (texts->StickerCount() != kEach || images->StickerCount() != kEach)
         state.SkipWithError("stickers did not come back");
-    bench::ReportRatio(state, reference, mean);
-    state.counters["save_load_ms"] = mean * 1e3;
+    bench::ReportRatio(state, reference, (save + commit + load) / n);
+    state.counters["save_load_ms"] = (save + commit + load) / n * 1e3;
+    state.counters["save_ms"] = save / n * 1e3;
+    state.counters["commit_ms"] = commit / n * 1e3;
+    state.counters["load_ms"] = load / n * 1e3;
 }
 BENCHMARK(BM_StickerSaveLoad)
     ->Name("BM_StickerSaveLoad/40stickers_vs_PlainStrings")
+    ->ArgName("onStoreFile")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -547,6 +547,7 @@ void Tintwell::SetBrushSize(int newSize) {
 void Tintwell::SetPaintColor(Color32 newColor) {
     ::gravlin_Tintwell::SetPaintColor(*this, newColor);
     UpdateLineModePreviewObjects();
+    onPaintColorSet.Invoke(newColor);
 }
 void Tintwell::SetBrushAlphaStrength(float val) {
     ::gravlin_Tintwell::SetBrushAlphaStrength(*this, val);

@@ -45,6 +45,9 @@ public:
     AreaWasPainted AreaPaintedEvent;
     // A fill or a stamp from the pointer has landed (the app answers with a sound).
     engine::Event<DrawMode> onToolApplied;
+    // A colour was chosen to paint with (a swatch, the picker, the sampler),
+    // also when it is the colour already in use.
+    engine::Event<Color32> onPaintColorSet;
     engine::Vector2 canvasSizeAdjust{0, 0};
     std::string targetTexture = "_MainTex";
     engine::FilterMode filterMode = engine::FilterMode::Point;

@@ -1,7 +1,7 @@
 #include "platform/DesktopGallerySaver.h"
 
 #include <memory>
-#include <system_error>
+#include <utility>
 
 #include "artwork/ScreenCapture.h"
 #include "engine/core/Engine.h"
@@ -57,17 +57,11 @@ GalleryPermission DesktopGallerySaver::SaveImage(artwork::ScreenImage image,
     std::erase_if(running_, [](const std::shared_future<bool>& f) {
         return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    auto pixels = std::make_shared<const artwork::ScreenImage>(std::move(image));
-    std::shared_future<bool> work;
-    try {
-        work = std::async(std::launch::async, [pixels, file] {
-                   return artwork::WriteScreenPng(*pixels, file);
-               }).share();
-    } catch (const std::system_error&) {  // no thread to spare: save here
-        std::promise<bool> now;
-        now.set_value(artwork::WriteScreenPng(*pixels, file));
-        work = now.get_future().share();
-    }
+    std::shared_future<bool> work = artwork::WriteScreenPngInBackground(
+        std::move(image), file, [spare = spare_](artwork::ScreenImage& written) {
+            const std::lock_guard lock(spare->mutex);
+            if (spare->bytes.capacity() < written.rgba.capacity()) spare->bytes.swap(written.rgba);
+        });
     running_.push_back(work);
     if (engine::Engine::HasCurrent()) {
         engine::Engine::Current().routines().Start(DeliverWhenDone(work, file, std::move(done)),
@@ -82,6 +76,11 @@ void DesktopGallerySaver::OpenSettings() {
     ++settingsOpened_;
     engine::Log::Info(std::string("Gallery access is the setting \"") + kGalleryPermissionKey +
                       "\": 1 allows it");
+}
+
+std::vector<uint8_t> DesktopGallerySaver::SpareBuffer() {
+    const std::lock_guard lock(spare_->mutex);
+    return std::exchange(spare_->bytes, {});
 }
 
 void DesktopGallerySaver::WaitForSaves() {

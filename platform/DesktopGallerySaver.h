@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "artwork/ExportPlatform.h"
@@ -15,6 +17,8 @@ inline constexpr const char* kGalleryPermissionKey = "Gallery Permission";
 // The gallery saver on a desktop: albums are folders under the pictures
 // folder. The PNG is encoded and written off the main thread; the completion
 // comes on the main thread in the update phase after the file is in place.
+// The pixels of the last save written are kept for the next capture to read
+// into (SpareBuffer): memory already mapped in is filled several times faster.
 class DesktopGallerySaver final : public artwork::GallerySaver {
 public:
     explicit DesktopGallerySaver(std::filesystem::path picturesFolder);
@@ -25,6 +29,7 @@ public:
                                          const std::string& fileName,
                                          artwork::SaveCompletion done) override;
     void OpenSettings() override;
+    std::vector<uint8_t> SpareBuffer() override;
 
     // Blocks until every started save has finished writing (tests, benchmarks).
     void WaitForSaves();
@@ -32,7 +37,14 @@ public:
     const std::filesystem::path& picturesFolder() const { return picturesFolder_; }
 
 private:
+    // Handed back by the saving threads.
+    struct Spare {
+        std::mutex mutex;
+        std::vector<uint8_t> bytes;
+    };
+
     std::filesystem::path picturesFolder_;
+    std::shared_ptr<Spare> spare_ = std::make_shared<Spare>();
     std::vector<std::shared_future<bool>> running_;
     int settingsOpened_ = 0;
 };

@@ -125,6 +125,16 @@ TEST_F(GallerySaverTest, WritesA24BitPngIntoTheAlbumAndReportsOnALaterFrame) {
               std::vector<std::string>{"Tintwell Paint 2024-03-05_14-07-09.png"});
 }
 
+TEST_F(GallerySaverTest, TheWrittenPixelsComeBackAsMemoryForTheNextCapture) {
+    EXPECT_TRUE(saver.SpareBuffer().empty()) << "nothing saved yet";
+    Done done;
+    saver.SaveImage(Screen(7, 5), "MyPictures", "P.png", done.Callback());
+    RunUntilDone(done);
+    ASSERT_TRUE(done.success);
+    EXPECT_GE(saver.SpareBuffer().capacity(), size_t(7 * 5 * 4));
+    EXPECT_TRUE(saver.SpareBuffer().empty()) << "handed out once";
+}
+
 TEST_F(GallerySaverTest, ASecondSaveOfTheSameNameReplacesTheFirstWhole) {
     Done first, second;
     saver.SaveImage(Screen(6, 6, 1), "MyPictures", "P.png", first.Callback());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/ColorPicker.h"
 #include "engine/ui/RectTransform.h"
 #include "stickers/StickerFonts.h"
 #include "stickers/StickerText.h"
@@ -31,6 +32,13 @@ void EditText::SetFont(int index) {
 
 void EditText::SetColor(engine::Color color) {
     if (text) text->color = {color.r, color.g, color.b, 1};
+}
+
+void EditText::OnChangeColor() {
+    const engine::Color start = text ? text->color : engine::Color{0, 0, 0, 1};
+    // Without a picker on the screen nothing opens, and nothing needs to.
+    engine::ColorPicker::OpenFor(*this, start, kPickerTitle, &EditText::SetColor,
+                                 &EditText::ColorFinished, false);
 }
 
 TextStickerValues EditText::Read() const {

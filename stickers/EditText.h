@@ -11,6 +11,8 @@ namespace stickers {
 // and re-fonted. Its stored values are those of TextStickerValues.
 class EditText final : public engine::ComponentOf<EditText, Sticker> {
 public:
+    static constexpr const char* kPickerTitle = "Drag Here to move panel";
+
     engine::Ref<engine::Text> text;
     engine::Ref<engine::SceneObject> deleteButton, allowButton, colorButton;
     int indexFont = 0;
@@ -21,6 +23,10 @@ public:
     void OnWriteText(const std::string& value);
     void SetFont(int index);
     void SetColor(engine::Color color);
+    // The colour button: the screen's colour picker on the label's colour;
+    // every colour tried and the one confirmed recolour the label.
+    void OnChangeColor();
+    void ColorFinished(engine::Color color) { SetColor(color); }
 
     TextStickerValues Read() const;
     void Apply(const TextStickerValues& values);

@@ -6,7 +6,6 @@
 #include "stickers/StickerBuilders.h"
 #include "stickers/StickerKeys.h"
 #include "stickers/StickerLayerStore.h"
-#include "stickers/StickerNaming.h"
 
 namespace stickers {
 
@@ -21,10 +20,7 @@ std::string_view ImageManager::Word() const {
 
 EditImage& ImageManager::Add() {
     EditImage& edit = BuildImageSticker(gameObject());
-    std::vector<std::string> names;
-    for (const auto& child : gameObject().children())
-        if (!child->IsDestroying()) names.push_back(child->name());
-    edit.gameObject().SetName(Rename(kImageWord, names, "Image(Clone)"));
+    NameNew(edit.gameObject(), "Image(Clone)");
     Adopt(edit);
     edit.Apply(stickerTemplate, sprites);
     edit.CallBackSlider(templateSize);
@@ -39,11 +35,7 @@ EditImage& ImageManager::AddSticker(int pictureIndex) {
 }
 
 std::vector<EditImage*> ImageManager::Stickers() const {
-    std::vector<EditImage*> stickers;
-    for (const auto& child : gameObject().children())
-        if (EditImage* edit = child->GetComponent<EditImage>(); edit && !child->IsDestroying())
-            stickers.push_back(edit);
-    return stickers;
+    return StickersOf<EditImage>();
 }
 
 EditImage* ImageManager::SelectedImage() const {
@@ -51,9 +43,7 @@ EditImage* ImageManager::SelectedImage() const {
 }
 
 void ImageManager::StoreLayer(std::string_view key) {
-    std::vector<ImageStickerValues> values;
-    for (EditImage* edit : Stickers()) values.push_back(edit->Read());
-    SaveImageLayer(engine::Prefs::Current(), key, values);
+    SaveImageLayer(engine::Prefs::Current(), key, ReadAll<EditImage>());
 }
 
 bool ImageManager::ReadStored(std::string_view key) {

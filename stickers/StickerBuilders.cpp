@@ -64,6 +64,8 @@ EditText& BuildTextSticker(SceneObject& layer) {
         [&edit] { edit.OnDeleteButton(); });
     edit.allowButton->GetComponent<engine::Button>()->onClick.Add(
         [&edit] { edit.OnAllowButton(); });
+    edit.colorButton->GetComponent<engine::Button>()->onClick.Add(
+        [&edit] { edit.OnChangeColor(); });
     return edit;
 }
 

@@ -68,6 +68,11 @@ public:
         return clean;
     }
 
+    void OutsideRange(std::string_view field, std::string_view range) const {
+        engine::Log::Warning(Who() + ": " + std::string(field) + " is outside " +
+                             std::string(range) + "; it keeps the template's value");
+    }
+
 private:
     std::string Who() const {
         return "Stored " + std::string(word_ == kTextWord ? "text" : "picture") + " sticker " +
@@ -115,6 +120,31 @@ void WriteCount(engine::SettingsStore& store, std::string_view word, std::string
     store.SetInt(CountKey(word, artworkKey), int(count));
 }
 
+// The stored layer in sequence: each sticker starts as the template, takes
+// its stored position, then the fields `readRest` reads.
+template <class Values, class ReadRest>
+std::optional<std::vector<Values>> LoadLayer(const engine::SettingsStore& store,
+                                             std::string_view word, std::string_view artworkKey,
+                                             const Values& templ, ReadRest&& readRest) {
+    // Some ten reads a sticker: one snapshot of the store, not one lock a key.
+    const engine::SettingsStore::ReadTogether together(store);
+    const int count = StoredCount(store, word, artworkKey);
+    if (count == 0) return std::nullopt;
+    std::vector<Values> layer;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = SequenceName(word, size_t(i));
+        const StoredSticker stored(store, word, name, artworkKey);
+        Values s = templ;
+        if (auto position = stored.Numbers(kPositionField, 2)) {
+            s.x = (*position)[0];
+            s.y = (*position)[1];
+        }
+        readRest(stored, s);
+        layer.push_back(std::move(s));
+    }
+    return layer;
+}
+
 }  // namespace
 
 void SaveTextLayer(engine::SettingsStore& store, std::string_view artworkKey,
@@ -151,56 +181,31 @@ std::optional<std::vector<TextStickerValues>> LoadTextLayer(const engine::Settin
                                                             std::string_view artworkKey,
                                                             const TextStickerValues& templ,
                                                             int fontCount) {
-    const int count = StoredCount(store, kTextWord, artworkKey);
-    if (count == 0) return std::nullopt;
-    std::vector<TextStickerValues> layer;
-    for (int i = 0; i < count; ++i) {
-        const std::string name = SequenceName(kTextWord, size_t(i));
-        const StoredSticker stored(store, kTextWord, name, artworkKey);
-        TextStickerValues s = templ;
-        if (auto position = stored.Numbers(kPositionField, 2)) {
-            s.x = (*position)[0];
-            s.y = (*position)[1];
-        }
-        if (auto color = stored.Numbers(kColorField, 3)) {
-            const auto& c = *color;
-            if (IsColorPart(c[0]) && IsColorPart(c[1]) && IsColorPart(c[2])) {
-                s.red = c[0], s.green = c[1], s.blue = c[2];
-            } else {
-                engine::Log::Warning("Stored text sticker " + name + " of " +
-                                     std::string(artworkKey) +
-                                     ": Color is outside 0..1; it keeps the template's value");
-            }
-        }
-        s.rotation = stored.Float(kRotationField, 0);
-        s.text = stored.Text(kTextField, "New Text");
-        s.size = stored.Int(kSizeField, kMinTextSize, kMaxTextSize, 50);
-        s.fontIndex = stored.Int(kFontField, 0, fontCount - 1, 0);
-        layer.push_back(std::move(s));
-    }
-    return layer;
+    return LoadLayer(store, kTextWord, artworkKey, templ,
+                     [&](const StoredSticker& stored, TextStickerValues& s) {
+                         if (auto color = stored.Numbers(kColorField, 3)) {
+                             const auto& c = *color;
+                             if (IsColorPart(c[0]) && IsColorPart(c[1]) && IsColorPart(c[2]))
+                                 s.red = c[0], s.green = c[1], s.blue = c[2];
+                             else
+                                 stored.OutsideRange(kColorField, "0..1");
+                         }
+                         s.rotation = stored.Float(kRotationField, 0);
+                         s.text = stored.Text(kTextField, "New Text");
+                         s.size = stored.Int(kSizeField, kMinTextSize, kMaxTextSize, 50);
+                         s.fontIndex = stored.Int(kFontField, 0, fontCount - 1, 0);
+                     });
 }
 
 std::optional<std::vector<ImageStickerValues>> LoadImageLayer(const engine::SettingsStore& store,
                                                               std::string_view artworkKey,
                                                               const ImageStickerValues& templ,
                                                               int imageCount) {
-    const int count = StoredCount(store, kImageWord, artworkKey);
-    if (count == 0) return std::nullopt;
-    std::vector<ImageStickerValues> layer;
-    for (int i = 0; i < count; ++i) {
-        const std::string name = SequenceName(kImageWord, size_t(i));
-        const StoredSticker stored(store, kImageWord, name, artworkKey);
-        ImageStickerValues s = templ;
-        if (auto position = stored.Numbers(kPositionField, 2)) {
-            s.x = (*position)[0];
-            s.y = (*position)[1];
-        }
-        s.rotation = stored.Float(kRotationField, 0);
-        s.imageIndex = stored.Int(kImageIndexField, 0, imageCount - 1, 0);
-        layer.push_back(std::move(s));
-    }
-    return layer;
+    return LoadLayer(store, kImageWord, artworkKey, templ,
+                     [&](const StoredSticker& stored, ImageStickerValues& s) {
+                         s.rotation = stored.Float(kRotationField, 0);
+                         s.imageIndex = stored.Int(kImageIndexField, 0, imageCount - 1, 0);
+                     });
 }
 
 }  // namespace stickers

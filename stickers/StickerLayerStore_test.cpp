@@ -8,6 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/io/SettingsStoreTesting_test.h"
+#include "testsupport/TempDir.h"
 
 namespace {
 
@@ -167,6 +169,35 @@ TEST_F(StickerLayerStore, BadCountsAndPictureIndicesFromOutside) {
     store->SetInt("Image IndexImagep", -1);
     EXPECT_EQ(stickers::LoadImageLayer(*store, "p", kImageTemplate, 24)->at(0),
               (ImageStickerValues{1, 2, 0, 0}));
+}
+
+// Layers read back from the store's file and stored again leave every stored
+// row as it was, to the byte.
+TEST_F(StickerLayerStore, LayersReadFromTheFileAndStoredAgainKeepEveryByte) {
+    testsupport::TempDir dir;
+    const auto file = dir / engine::kSettingsFileName;
+    const std::vector<TextStickerValues> texts = {Text(-340, "Hi \xF0\x9F\x90\xB1", 1),
+                                                  Text(0.1f, "New Text", 0), Text(1e-3f, "x", 3)};
+    const std::vector<ImageStickerValues> images = {{-390, -160, 90.5f, 0}, {0, 2.5f, 359, 9}};
+    {
+        auto stored = SettingsStore::Open(file);
+        stickers::SaveTextLayer(*stored, "blank_sheet0", texts);
+        stickers::SaveImageLayer(*stored, "blank_sheet0", images);
+    }
+    const auto before = engine::testing::StoredRows(file);
+    ASSERT_EQ(before.size(), size_t(6 * 3 + 3 * 2 + 2));
+    {
+        auto stored = SettingsStore::Open(file);
+        const auto readTexts = stickers::LoadTextLayer(*stored, "blank_sheet0", kTextTemplate, 4);
+        const auto readImages =
+            stickers::LoadImageLayer(*stored, "blank_sheet0", kImageTemplate, 24);
+        ASSERT_TRUE(readTexts && readImages);
+        EXPECT_EQ(*readTexts, texts);
+        EXPECT_EQ(*readImages, images);
+        stickers::SaveTextLayer(*stored, "blank_sheet0", *readTexts);
+        stickers::SaveImageLayer(*stored, "blank_sheet0", *readImages);
+    }
+    EXPECT_EQ(engine::testing::StoredRows(file), before);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "stickers/Sticker.h"
+#include "stickers/StickerNaming.h"
 
 namespace stickers {
 
@@ -63,6 +64,14 @@ void StickerManager::Adopt(Sticker& sticker) {
                 other->OnAllowButton();
         OnStickerSelected(chosen);
     };
+}
+
+void StickerManager::NameNew(engine::SceneObject& sticker,
+                             std::string_view instantiatedName) const {
+    std::vector<std::string> names;
+    for (const auto& child : gameObject().children())
+        if (!child->IsDestroying()) names.push_back(child->name());
+    sticker.SetName(Rename(Word(), names, instantiatedName));
 }
 
 size_t StickerManager::StickerCount() const {

@@ -3,15 +3,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "artwork/StickerContainers.h"
 #include "canvas/CanvasModel.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-
-namespace engine {
-class SceneObject;
-}
+#include "engine/core/SceneObject.h"
 
 namespace stickers {
 
@@ -53,6 +51,27 @@ protected:
     virtual void CreateStored() = 0;
     // Called when a sticker gets selected (bind the settings panel).
     virtual void OnStickerSelected(Sticker&) {}
+
+    // Names a sticker that just joined the layer by the layer's rule.
+    void NameNew(engine::SceneObject& sticker, std::string_view instantiatedName) const;
+
+    // The layer's stickers of one kind, in hierarchy order, leaving out those
+    // being destroyed.
+    template <class Edit>
+    std::vector<Edit*> StickersOf() const {
+        std::vector<Edit*> stickers;
+        for (const auto& child : gameObject().children())
+            if (Edit* edit = child->GetComponent<Edit>(); edit && !child->IsDestroying())
+                stickers.push_back(edit);
+        return stickers;
+    }
+    // What each of them stores, in the same order.
+    template <class Edit>
+    auto ReadAll() const {
+        std::vector<decltype(std::declval<const Edit&>().Read())> values;
+        for (const Edit* edit : StickersOf<Edit>()) values.push_back(edit->Read());
+        return values;
+    }
 
     void OnDestroy() override;
 

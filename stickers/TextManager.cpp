@@ -7,7 +7,6 @@
 #include "stickers/StickerFonts.h"
 #include "stickers/StickerKeys.h"
 #include "stickers/StickerLayerStore.h"
-#include "stickers/StickerNaming.h"
 
 namespace stickers {
 
@@ -22,10 +21,7 @@ std::string_view TextManager::Word() const {
 
 EditText& TextManager::Add() {
     EditText& edit = BuildTextSticker(gameObject());
-    std::vector<std::string> names;
-    for (const auto& child : gameObject().children())
-        if (!child->IsDestroying()) names.push_back(child->name());
-    edit.gameObject().SetName(Rename(kTextWord, names, "Text(Clone)"));
+    NameNew(edit.gameObject(), "Text(Clone)");
     Adopt(edit);
     edit.Apply(stickerTemplate);
     return edit;
@@ -39,11 +35,7 @@ EditText& TextManager::AddSticker(int fontIndex) {
 }
 
 std::vector<EditText*> TextManager::Stickers() const {
-    std::vector<EditText*> stickers;
-    for (const auto& child : gameObject().children())
-        if (EditText* edit = child->GetComponent<EditText>(); edit && !child->IsDestroying())
-            stickers.push_back(edit);
-    return stickers;
+    return StickersOf<EditText>();
 }
 
 EditText* TextManager::SelectedText() const {
@@ -51,9 +43,7 @@ EditText* TextManager::SelectedText() const {
 }
 
 void TextManager::StoreLayer(std::string_view key) {
-    std::vector<TextStickerValues> values;
-    for (EditText* edit : Stickers()) values.push_back(edit->Read());
-    SaveTextLayer(engine::Prefs::Current(), key, values);
+    SaveTextLayer(engine::Prefs::Current(), key, ReadAll<EditText>());
 }
 
 bool TextManager::ReadStored(std::string_view key) {

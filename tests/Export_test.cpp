@@ -93,6 +93,41 @@ TEST(Export, TheGalleryGetsTheScreenOfThatFrame) {
     EXPECT_NE(scenario::PixelAt(saved, 640, 640), (Rgba{255, 255, 255, 255}));
 }
 
+TEST(Export, AnUnwritablePicturesFolderFailsAndLeavesTheArtworkAlone) {
+    // The same painting twice: once with a save into a pictures folder that is
+    // a file, once without a save.
+    testsupport::TempDir blocked, plain;
+    std::filesystem::create_directories(blocked / "data");
+    std::ofstream(blocked / "data" / "Pictures") << "not a folder";
+    auto failed = RunApp(blocked, PaintThen("tap 1216 176\nwait 40\n" + Shot("export_failed.png")));
+    auto unsaved = RunApp(plain, PaintThen("wait 40\n"));
+    ASSERT_EQ(failed.exitCode, 0) << failed.err;
+    ASSERT_EQ(unsaved.exitCode, 0) << unsaved.err;
+
+    const std::string pictures = (blocked / "data" / "Pictures").string();
+    EXPECT_NE(
+        failed.err.find("[error] Could not write " + pictures + "/MyPictures/Tintwell Paint "),
+        std::string::npos)
+        << failed.err;
+    EXPECT_NE(failed.err.find(": cannot create " + pictures + "/MyPictures: "), std::string::npos)
+        << failed.err;
+    EXPECT_EQ(ReadFile(blocked / "data" / "Pictures"),
+              (std::vector<uint8_t>{'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'l', 'd', 'e', 'r'}));
+    // The "SAVED FAILED" toast is a dark card near the bottom.
+    EXPECT_NE(
+        scenario::PixelAt(scenario::ReadScreenshot(scenario::ScreenshotDir() / "export_failed.png"),
+                          640, 640),
+        (Rgba{255, 255, 255, 255}));
+
+    const auto storedArtwork = [](const testsupport::TempDir& dir) {
+        auto store = engine::SettingsStore::Open(dir / "data" / engine::kSettingsFileName);
+        return store ? store->GetString("blank_sheet0") : std::string();
+    };
+    const std::string artwork = storedArtwork(blocked);
+    EXPECT_FALSE(artwork.empty());
+    EXPECT_TRUE(artwork == storedArtwork(plain)) << "the failed save changed the stored artwork";
+}
+
 TEST(Export, TheFourthRefusalOpensTheSettingsPanelAndNothingIsWritten) {
     testsupport::TempDir dir;
     auto run =
@@ -116,7 +151,7 @@ TEST(Export, TheFourthRefusalOpensTheSettingsPanelAndNothingIsWritten) {
 TEST(Export, ShareWritesSharedImageAndShowsTheDialog) {
     testsupport::TempDir dir;
     auto run = RunApp(dir, PaintThen("tap 1216 288\n" + Shot("export_share_frame.png") +
-                                     "wait 5\n" + Shot("export_share_dialog.png") +
+                                     "wait 60\n" + Shot("export_share_dialog.png") +
                                      "tap 1016 204\nwait 2\ndrag 300 300 900 600 10\n"
                                      "tap 1216 288\n" +
                                      Shot("export_share_again.png") + "wait 3\n"));

@@ -137,7 +137,7 @@ TEST(MenuScene, ModeAndDifficultySurviveAVisitToThePaintingScreen) {
                coloring = shots / "menu_visit_coloring.png";
     for (const auto& file : {painting, back, coloring}) std::filesystem::remove(file);
     std::ofstream(dir / "visit.script") << "wait 5\n"
-                                           "tap 1060 64\n"  // Medium
+                                           "tap 964 64\n"  // Medium
                                            "wait 3\n"
                                            "tap 170 560\n"  // Drawing
                                            "wait 3\n"

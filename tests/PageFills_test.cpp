@@ -156,9 +156,9 @@ std::string Tap(int x, int y) {
 // Script taps at 2048x1280: the reference layout's points times 1.6.
 constexpr int kFillButton[2] = {1046, 90};
 constexpr int kRedSwatch[2] = {51, 1210}, kBlackSwatch[2] = {1997, 1210};
-constexpr int kEasy[2] = {1350, 102}, kMedium[2] = {1696, 102};
+constexpr int kEasy[2] = {1197, 102}, kMedium[2] = {1542, 102};
 // A point of each difficulty chip that shows whether it is the chosen one.
-constexpr int kEasyMark[2] = {1261, 54}, kMediumMark[2] = {1606, 54};
+constexpr int kEasyMark[2] = {1101, 54}, kMediumMark[2] = {1446, 54};
 std::array<int, 2> PageCell(int index) {
     return {(484 + 212 * (index % 4)) * 16 / 10, (240 + 197 * (index / 4)) * 16 / 10};
 }

@@ -46,7 +46,7 @@ TEST(Sound, TapsPlayTheirEffectsAndTheSettingsHoldAfterARestart) {
     testsupport::TempDir dir;
     const std::string first =
         "wait 3\n"
-        "tap 1060 64\n"  // Medium
+        "tap 964 64\n"   // Medium
         "tap 1216 64\n"  // the sound button
         "wait 2\n" +
         Shot("sound_menu_settings.png") +
@@ -65,8 +65,7 @@ TEST(Sound, TapsPlayTheirEffectsAndTheSettingsHoldAfterARestart) {
         "tap 1134 56\n"            // undo
         "tap 176 56\nwait 30\n"    // the drawer
         "tap 342 544\nwait 30\n"   // its sticker panel
-        "tap 352 516\nwait 2\n"    // a picture sticker, the apple
-        "tap 942 348\nwait 2\n" +  // the panel closed
+        "tap 352 516\nwait 2\n" +  // a picture sticker, the apple: the panel makes way
         Shot("sound_sticker_placed.png") +
         "tap 288 56\n"  // the painting screen's sound button
         "wait 2\n" +
@@ -92,7 +91,6 @@ TEST(Sound, TapsPlayTheirEffectsAndTheSettingsHoldAfterARestart) {
                   R"(sfx "Pok" no channel -80.0 dB)",      // the sticker panel
                   R"(sfx "Sticker" no channel -80.0 dB)",  // the apple placed,
                   R"(sfx "Tok" no channel -80.0 dB)",      // its button pressed
-                  R"(sfx "Pok" no channel -80.0 dB)",      // the panel closed
                   R"(sfx "Pok" no channel -80.0 dB)",
                   R"(sfx "Save" no channel -80.0 dB)",
                   R"(sfx "Pok" no channel -80.0 dB)",

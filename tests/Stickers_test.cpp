@@ -40,9 +40,8 @@ const char* const kClosePanel = "tap 942 348\nwait 2\n";
 const char* const kBrush = "tap 438 56\nwait 2\n";
 
 std::string Place(const char* choose, const char* dragTo) {
-    // New stickers appear in the middle of the screen.
-    return std::string(kOpenPanel) + choose + "wait 2\n" + kClosePanel + "drag 640 400 " + dragTo +
-           " 10\nwait 2\n";
+    // New stickers appear in the middle of the screen and the panel makes way.
+    return std::string(kOpenPanel) + choose + "wait 2\ndrag 640 400 " + dragTo + " 10\nwait 2\n";
 }
 
 bool SameRows(const engine::RgbaImage& a, const engine::RgbaImage& b, int top, int bottom, int left,
@@ -66,8 +65,8 @@ TEST(Stickers, PlacedStickersComeBackAfterARestart) {
         Place("tap 610 348\n", "980 300") + kBrush +                           // fourth font
         Place("tap 352 516\n", "250 560") + kBrush +                           // the apple
         Place("tap 640 516\n", "1000 560") +  // the bird, then its delete handle
-        "tap 900 460\nwait 2\n" + kOpenPanel +
-        "tap 352 588\nwait 2\n"      // the cloud
+        "tap 900 460\nwait 2\n" + kOpenPanel + "tap 352 588\nwait 2\n" +  // the cloud
+        kOpenPanel +                 // again, for the selected cloud
         "drag 476 432 416 432 10\n"  // smaller
         "drag 848 432 911 432 10\n"  // a quarter turn
         "wait 2\nscreenshot " +

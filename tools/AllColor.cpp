@@ -16,17 +16,9 @@ void AllColor::OnStart() {
 
 void AllColor::ChooseColorButtonClick() {
     const engine::Color start = currentColor ? currentColor->color : engine::Color{1, 1, 1, 1};
-    engine::Ref<AllColor> self = this;
     // Whether the picker opened does not matter here: without one nothing happens.
-    engine::ColorPicker::Open(
-        start, kPickerTitle,
-        [self](engine::Color c) {
-            if (self) self->SetColor(c);
-        },
-        [self](engine::Color c) {
-            if (self) self->ColorFinished(c);
-        },
-        false);
+    engine::ColorPicker::OpenFor(*this, start, kPickerTitle, &AllColor::SetColor,
+                                 &AllColor::ColorFinished, false);
 }
 
 void AllColor::SetColor(engine::Color color) {

@@ -81,20 +81,29 @@ LogCapture::~LogCapture() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
+// Reads lock too: a worker thread may log while a test reads.
 std::vector<std::string> LogCapture::Messages() const {
+    std::lock_guard lock(LogMutex());
     std::vector<std::string> out;
     for (const LogEntry& e : entries_) out.push_back(e.message);
     return out;
 }
 
 std::vector<std::string> LogCapture::Messages(LogLevel level) const {
+    std::lock_guard lock(LogMutex());
     std::vector<std::string> out;
     for (const LogEntry& e : entries_)
         if (e.level == level) out.push_back(e.message);
     return out;
 }
 
+void LogCapture::Clear() {
+    std::lock_guard lock(LogMutex());
+    entries_.clear();
+}
+
 bool LogCapture::Contains(std::string_view message) const {
+    std::lock_guard lock(LogMutex());
     return std::any_of(entries_.begin(), entries_.end(),
                        [&](const LogEntry& e) { return e.message == message; });
 }

@@ -47,7 +47,7 @@ public:
     std::vector<std::string> Messages() const;
     std::vector<std::string> Messages(LogLevel level) const;
     bool Contains(std::string_view message) const;
-    void Clear() { entries_.clear(); }
+    void Clear();
 
 private:
     friend class Log;

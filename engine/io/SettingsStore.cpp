@@ -563,6 +563,20 @@ void SettingsStore::DeleteAll() {
     writtenSinceFailure_ = true;
 }
 
+SettingsStore::ReadTogether::ReadTogether(const SettingsStore& store) {
+    // Stores that are not open, and snapshots inside snapshots, read as usual.
+    if (!store.db_ || store.readingTogether_ || !sqlite3_get_autocommit(store.db_)) return;
+    if (ExecSql(store.db_, "BEGIN") != SQLITE_OK) return;
+    store_ = &store;
+    store.readingTogether_ = true;
+}
+
+SettingsStore::ReadTogether::~ReadTogether() {
+    if (!store_) return;
+    ExecSql(store_->db_, "COMMIT");
+    store_->readingTogether_ = false;
+}
+
 bool SettingsStore::Exec(const char* sql) {
     return ExecSql(db_, sql) == SQLITE_OK;
 }
@@ -577,6 +591,8 @@ bool SettingsStore::CommitPending() {
 
 bool SettingsStore::Commit() {
     if (!HasPendingWrites()) return true;
+    // Inside a snapshot of reads: the writes stay pending for the next commit.
+    if (readingTogether_) return true;
     bool ok = upsert_ && remove_ && Exec("BEGIN IMMEDIATE");
     if (ok && deleteAllPending_) ok = Exec("DELETE FROM settings");
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {

@@ -87,6 +87,21 @@ public:
     // Commits now and makes everything committed so far durable on disk.
     bool Save();
 
+    // Many reads that belong together (a whole layer of stickers): while one
+    // lives, the reads share one snapshot of the file and take its lock once
+    // instead of once per key. Reads only: nothing is committed while it
+    // lives (a commit waits until it ends).
+    class ReadTogether {
+    public:
+        explicit ReadTogether(const SettingsStore& store);
+        ~ReadTogether();
+        ReadTogether(const ReadTogether&) = delete;
+        ReadTogether& operator=(const ReadTogether&) = delete;
+
+    private:
+        const SettingsStore* store_ = nullptr;  // set while this one holds the snapshot
+    };
+
     // Drops the pending write of one key, so that it reads as stored again.
     void DiscardPending(std::string_view key);
 
@@ -127,6 +142,7 @@ private:
     static int OnWalCommit(void* self, sqlite3* db, const char* name, int walPages);
 
     sqlite3* db_ = nullptr;
+    mutable bool readingTogether_ = false;           // a ReadTogether holds a snapshot
     std::unique_ptr<WalCheckpointer> checkpointer_;  // persistent stores only
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

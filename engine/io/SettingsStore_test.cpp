@@ -131,6 +131,38 @@ TEST_F(SettingsStoreTest, WritesOfAFrameAreReadableAtOnceAndCommittedTogether) {
     EXPECT_EQ(observer->GetString("b"), "two");
 }
 
+// A run of reads shares one snapshot of the file; a commit asked for in the
+// meantime waits for the end of the run, and nothing written is lost.
+TEST_F(SettingsStoreTest, ReadsTogetherShareOneSnapshotAndHoldCommitsBack) {
+    auto store = Open();
+    auto observer = Open();
+    store->SetInt("a", 1);
+    ASSERT_TRUE(store->EndFrame());
+    {
+        const SettingsStore::ReadTogether together(*store);
+        EXPECT_EQ(store->GetInt("a"), 1);
+        const SettingsStore::ReadTogether inner(*store);  // inside one: reads as usual
+        observer->SetInt("a", 5);
+        ASSERT_TRUE(observer->EndFrame());
+        EXPECT_EQ(store->GetInt("a"), 1) << "the snapshot of the first read";
+        store->SetString("b", "two");
+        EXPECT_TRUE(store->EndFrame());
+        EXPECT_TRUE(store->HasPendingWrites());
+        EXPECT_EQ(store->GetString("b"), "two");
+        EXPECT_FALSE(observer->HasKey("b"));
+    }
+    EXPECT_EQ(store->GetInt("a"), 5);
+    EXPECT_TRUE(store->EndFrame());
+    EXPECT_FALSE(store->HasPendingWrites());
+    EXPECT_EQ(observer->GetString("b"), "two");
+
+    auto memory = SettingsStore::OpenInMemory();
+    memory->SetInt("m", 7);
+    ASSERT_TRUE(memory->EndFrame());
+    const SettingsStore::ReadTogether together(*memory);
+    EXPECT_EQ(memory->GetInt("m"), 7);
+}
+
 TEST_F(SettingsStoreTest, DeletesApplyInOrderWithinAFrame) {
     auto store = Open();
     store->SetInt("kept", 1);

@@ -174,6 +174,7 @@ private:
             if (engine_->input().GetKeyDown("f11") && !host_->SetFullscreen(!host_->IsFullscreen()))
                 Log::Warning("Could not switch fullscreen: the display refused");
             renderer_->Render();
+            renderer_->ReadRequestedFrame();  // screen captures asked for in this frame
 
             const bool lastFrame = options_.frames && frame >= *options_.frames;
             if (player_)

@@ -429,14 +429,25 @@ bool SdlHost::ReadPixels(const IntRect& rect, std::vector<uint8_t>& rgbaTopDown)
                           static_cast<int>(std::floor(rect.y * scaleY_)),
                           std::max(1, static_cast<int>(std::lround(rect.width * scaleX_))),
                           std::max(1, static_cast<int>(std::lround(rect.height * scaleY_)))};
-    std::vector<uint8_t> deviceRows(static_cast<size_t>(device.w) * device.h * 4, 0);
+    const size_t deviceBytes = static_cast<size_t>(device.w) * device.h * 4;
+    if (device.w == rect.width && device.h == rect.height) {
+        // Straight into the caller's buffer: one that held an earlier frame of
+        // this size is filled without a new allocation.
+        int outputW = 0, outputH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+        const bool inside = device.x >= 0 && device.y >= 0 && device.x + device.w <= outputW &&
+                            device.y + device.h <= outputH;
+        if (!inside)
+            rgbaTopDown.assign(deviceBytes, 0);
+        else
+            rgbaTopDown.resize(deviceBytes);
+        return SDL_RenderReadPixels(renderer_, &device, SDL_PIXELFORMAT_RGBA32, rgbaTopDown.data(),
+                                    device.w * 4) == 0;
+    }
+    std::vector<uint8_t> deviceRows(deviceBytes, 0);
     if (SDL_RenderReadPixels(renderer_, &device, SDL_PIXELFORMAT_RGBA32, deviceRows.data(),
                              device.w * 4) != 0)
         return false;
-    if (device.w == rect.width && device.h == rect.height) {
-        rgbaTopDown = std::move(deviceRows);
-        return true;
-    }
     // HiDPI: one sample per window pixel, taken at its centre.
     rgbaTopDown.assign(static_cast<size_t>(rect.width) * rect.height * 4, 0);
     for (int y = 0; y < rect.height; ++y) {

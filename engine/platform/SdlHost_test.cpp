@@ -319,6 +319,17 @@ TEST_F(SdlHostTest, ReadingPastTheWindowLeavesZerosThere) {
     EXPECT_FALSE(host->ReadPixels({0, 0, 0, 4}, rgba));
 }
 
+TEST_F(SdlHostTest, ABufferThatHeldAnEarlierFrameGetsExactlyThisOne) {
+    host->BeginFrame(kClear);
+    std::vector<uint8_t> rgba(size_t(kWidth) * kHeight * 4, 0xEE);
+    const uint8_t* storage = rgba.data();
+    ASSERT_TRUE(host->ReadPixels({0, 0, kWidth, kHeight}, rgba));
+    EXPECT_EQ(rgba.data(), storage) << "read in place";
+    std::vector<uint8_t> expected;
+    for (int i = 0; i < kWidth * kHeight; ++i) expected.insert(expected.end(), {10, 20, 30, 255});
+    EXPECT_EQ(rgba, expected);
+}
+
 TEST_F(SdlHostTest, TranslatesPointerEventsIntoWindowPixels) {
     SDL_Event e{};
     e.type = SDL_FINGERDOWN;

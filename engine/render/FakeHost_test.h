@@ -34,6 +34,7 @@ public:
     RgbaColor lastClear{};
     // What ReadPixels returns: a window-sized top-down RGBA image, or empty to fail.
     std::vector<uint8_t> screen;
+    int reads = 0;  // ReadPixels calls
 
     Size WindowSize() const override { return windowSize; }
     void PollEvents(std::vector<InputEvent>& out) override {
@@ -68,6 +69,7 @@ public:
     }
     void SetClip(std::optional<IntRect> rect) override { clip_ = rect; }
     bool ReadPixels(const IntRect& rect, std::vector<uint8_t>& rgbaTopDown) override {
+        ++reads;
         if (screen.empty() || rect.x < 0 || rect.y < 0 || rect.width < 0 || rect.height < 0 ||
             rect.x + rect.width > windowSize.width || rect.y + rect.height > windowSize.height)
             return false;

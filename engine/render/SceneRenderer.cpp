@@ -69,6 +69,31 @@ void SceneRenderer::Render(Camera* camera) {
     afterScene.Invoke(pass);
 }
 
+std::shared_ptr<FramePixels> SceneRenderer::RequestFramePixels() {
+    auto request = std::make_shared<FramePixels>();
+    frameRequests_.push_back(request);
+    return request;
+}
+
+void SceneRenderer::ReadRequestedFrame() {
+    std::vector<std::shared_ptr<FramePixels>> waiting;
+    for (const std::weak_ptr<FramePixels>& request : frameRequests_)
+        if (auto live = request.lock()) waiting.push_back(std::move(live));
+    frameRequests_.clear();
+    if (waiting.empty()) return;
+    const Size window = host_.WindowSize();
+    FramePixels& first = *waiting.front();
+    first.width = window.width;
+    first.height = window.height;
+    const std::size_t bytes =
+        std::size_t(std::max(window.width, 0)) * std::max(window.height, 0) * 4;
+    first.rgba.reserve(bytes);
+    first.read = bytes > 0 && host_.ReadPixels({0, 0, window.width, window.height}, first.rgba) &&
+                 first.rgba.size() == bytes;
+    if (!first.read) first.rgba.clear();
+    for (std::size_t i = 1; i < waiting.size(); ++i) *waiting[i] = first;
+}
+
 bool SceneRenderer::ReadScreen(const IntRect& screenRect, Texture2D& target, int destX, int destY) {
     Size window = host_.WindowSize();
     const IntRect& r = screenRect;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/host/Host.h"
 #include "engine/render/RenderPass.h"
@@ -9,6 +13,14 @@ namespace engine {
 
 class Camera;
 class Texture2D;
+
+// The whole window as one frame drew it, RGBA rows from the top.
+struct FramePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+    bool read = false;  // false until the frame was read, and when reading it failed
+};
 
 // Draws the loaded scenes into the Host. One exists while a window does; the
 // most recently made one is Current() (Camera::Render uses it).
@@ -40,6 +52,15 @@ public:
     // nothing and returns false. The caller Apply()s the texture.
     bool ReadScreen(const IntRect& screenRect, Texture2D& target, int destX, int destY);
 
+    // Asks for the pixels of the next frame that is read with ReadRequestedFrame.
+    // Reading the frame the window is about to show costs one read back, where
+    // reading after it was shown would cost drawing it again. Dropping the
+    // pointer withdraws the request.
+    std::shared_ptr<FramePixels> RequestFramePixels();
+    // Called by the frame loop after Render and before the Host shows the
+    // frame: one read back, however many asked.
+    void ReadRequestedFrame();
+
     TextureUploader& uploader() { return uploader_; }
     Host& host() { return host_; }
 
@@ -47,6 +68,7 @@ private:
     Host& host_;
     TextureUploader uploader_;
     SceneRenderer* previous_;
+    std::vector<std::weak_ptr<FramePixels>> frameRequests_;
 };
 
 }  // namespace engine

@@ -141,5 +141,44 @@ TEST_F(SceneRendererTest, ReadScreenTurnsTheTopDownFrameIntoBottomUpTextureRows)
               (std::vector<std::string>{"ReadScreen: rectangle 3,0 2x1 is outside the window"}));
 }
 
+TEST_F(SceneRendererTest, FrameRequestsShareOneReadOfTheFrameAboutToBeShown) {
+    host.windowSize = {3, 2};
+    host.screen.resize(3 * 2 * 4);
+    for (size_t i = 0; i < host.screen.size(); ++i) host.screen[i] = uint8_t(i * 5 + 1);
+    const std::vector<uint8_t> frameOne = host.screen;
+
+    renderer.ReadRequestedFrame();
+    EXPECT_EQ(host.reads, 0) << "nobody asked";
+
+    std::shared_ptr<FramePixels> save = renderer.RequestFramePixels();
+    std::shared_ptr<FramePixels> share = renderer.RequestFramePixels();
+    std::shared_ptr<FramePixels> withdrawn = renderer.RequestFramePixels();
+    withdrawn.reset();
+    EXPECT_FALSE(save->read) << "not before the frame";
+    renderer.Render();
+    renderer.ReadRequestedFrame();
+    EXPECT_EQ(host.reads, 1);
+    for (const FramePixels* pixels : {save.get(), share.get()}) {
+        EXPECT_TRUE(pixels->read);
+        EXPECT_EQ(pixels->width, 3);
+        EXPECT_EQ(pixels->height, 2);
+        EXPECT_EQ(pixels->rgba, frameOne);
+    }
+
+    // Served once: the next frame leaves them as they were.
+    host.screen.assign(host.screen.size(), 9);
+    renderer.Render();
+    renderer.ReadRequestedFrame();
+    EXPECT_EQ(host.reads, 1);
+    EXPECT_EQ(save->rgba, frameOne);
+
+    // A frame that cannot be read says so and holds no pixels.
+    std::shared_ptr<FramePixels> failed = renderer.RequestFramePixels();
+    host.screen.clear();
+    renderer.ReadRequestedFrame();
+    EXPECT_FALSE(failed->read);
+    EXPECT_TRUE(failed->rgba.empty());
+}
+
 }  // namespace
 }  // namespace engine

@@ -31,6 +31,23 @@ public:
     // button closes the panel.
     static bool Open(Color original, const std::string& title, ColorCallback onColorChanged,
                      ColorCallback onColorSelected, bool useAlpha);
+    // Open for a component's own change and confirm handlers, which are
+    // skipped once the component is destroyed.
+    template <class Owner>
+    static bool OpenFor(Owner& owner, Color original, const std::string& title,
+                        void (Owner::*onColorChanged)(Color), void (Owner::*onColorSelected)(Color),
+                        bool useAlpha) {
+        const Ref<Owner> self = &owner;
+        return Open(
+            original, title,
+            [self, onColorChanged](Color c) {
+                if (self) (self.get()->*onColorChanged)(c);
+            },
+            [self, onColorSelected](Color c) {
+                if (self) (self.get()->*onColorSelected)(c);
+            },
+            useAlpha);
+    }
 
     bool isOpen() const { return open_; }
     Color color() const { return color_; }

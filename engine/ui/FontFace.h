@@ -16,6 +16,8 @@ public:
     virtual int LineSkip() const = 0;
     // Height of one drawn line (ascent + descent), in pixels.
     virtual int LineHeight() const = 0;
+    // Distance from the top of a drawn line to its baseline, in pixels.
+    virtual int Ascent() const { return LineHeight(); }
     // Width of a single line of valid UTF-8, in pixels.
     virtual int Measure(std::string_view line) const = 0;
     // Draws a single line of valid UTF-8 with its top-left corner at (x, y).

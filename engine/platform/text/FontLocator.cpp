@@ -12,6 +12,12 @@ struct PatternDeleter {
     void operator()(FcPattern* p) const { FcPatternDestroy(p); }
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
+struct FontSetDeleter {
+    void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
+};
+struct CharSetDeleter {
+    void operator()(FcCharSet* s) const { FcCharSetDestroy(s); }
+};
 
 const FcChar8* AsFc(const std::string& s) {
     return reinterpret_cast<const FcChar8*>(s.c_str());
@@ -51,6 +57,37 @@ std::string FontLocator::FindFamily(std::string_view family, bool bold) const {
         return "";
     }
     return reinterpret_cast<const char*>(file);
+}
+
+std::string FontLocator::FindFileFor(char32_t c) const {
+    if (!config_) return "";
+    PatternPtr pattern(FcPatternCreate());
+    std::unique_ptr<FcCharSet, CharSetDeleter> wanted(FcCharSetCreate());
+    if (!pattern || !wanted || !FcCharSetAddChar(wanted.get(), FcChar32(c))) return "";
+    FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted.get());
+    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(config_, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    std::unique_ptr<FcFontSet, FontSetDeleter> sorted(
+        FcFontSort(config_, pattern.get(), FcFalse, nullptr, &result));
+    if (!sorted) return "";
+    // The sort only prefers fonts with c; take the first that really has it.
+    for (int i = 0; i < sorted->nfont; ++i) {
+        FcPattern* font = sorted->fonts[i];
+        FcCharSet* chars = nullptr;
+        FcBool colour = FcFalse, scalable = FcFalse;
+        FcChar8* file = nullptr;
+        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch ||
+            !FcCharSetHasChar(chars, FcChar32(c)))
+            continue;
+        if (FcPatternGetBool(font, FC_COLOR, 0, &colour) == FcResultMatch && colour) continue;
+        if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable)
+            continue;
+        if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch)
+            return reinterpret_cast<const char*>(file);
+    }
+    return "";
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ public:
     // The file of the closest face (bold or regular) of exactly that family
     // (case-insensitive), or "" when no installed font has the family.
     std::string FindFamily(std::string_view family, bool bold) const;
+    // The file of the closest installed outline font that draws c, or "" when
+    // none does. Colour bitmap fonts are passed over: text is drawn as coverage.
+    std::string FindFileFor(char32_t c) const;
 
 private:
     _FcConfig* config_ = nullptr;

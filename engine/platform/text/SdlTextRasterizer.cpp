@@ -16,34 +16,46 @@ namespace {
 
 constexpr int kMaxPixelSize = 1024;
 
-// A TTF font at one size. Characters the font lacks are drawn and measured as
-// box glyphs so that they stay visible (an icon font draws nothing for them).
+// Characters that only steer the ones around them (emoji variation
+// selectors, joiners, tag characters): nothing is drawn for them.
+bool IsInvisibleMark(char32_t c) {
+    return (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0x2060 && c <= 0x2064) || (c >= 0xE0000 && c <= 0xE007F) ||
+           (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+// A TTF font at one size. A character the font lacks is drawn with a
+// fallback face that has it (an emoji or symbol font), or else as a box
+// glyph, so that it stays visible (an icon font would draw nothing for it).
 class SdlFontFace final : public FontFace {
 public:
-    SdlFontFace(TTF_Font* font, int pixelSize, std::function<void(char32_t)> onMissingGlyph)
-        : font_(font), boxes_(pixelSize), onMissing_(std::move(onMissingGlyph)) {}
+    // The face that draws a character this font lacks, nullptr for a box.
+    using FallbackFor = std::function<const FontFace*(char32_t)>;
+
+    SdlFontFace(TTF_Font* font, int pixelSize, FallbackFor fallback)
+        : font_(font), boxes_(pixelSize), fallback_(std::move(fallback)) {}
     ~SdlFontFace() override { TTF_CloseFont(font_); }
 
     int LineSkip() const override { return TTF_FontLineSkip(font_); }
     int LineHeight() const override { return TTF_FontHeight(font_); }
+    int Ascent() const override { return TTF_FontAscent(font_); }
 
     int Measure(std::string_view line) const override {
         int width = 0;
-        ForEachRun(line, [&](std::string_view run, bool provided) {
-            width += provided ? MeasureRun(run) : boxes_.Measure(run);
+        ForEachRun(line, [&](std::string_view run, const FontFace* face) {
+            width += face == this ? MeasureRun(run) : face->Measure(run);
         });
         return width;
     }
 
     void DrawLine(std::string_view line, UiBitmap& target, int x, int y) const override {
-        ForEachRun(line, [&](std::string_view run, bool provided) {
-            if (provided) {
+        ForEachRun(line, [&](std::string_view run, const FontFace* face) {
+            if (face == this) {
                 DrawRun(run, target, x, y);
                 x += MeasureRun(run);
             } else {
-                // Centre the boxes on the line like the font's own glyphs.
-                boxes_.DrawLine(run, target, x, y + (LineHeight() - boxes_.LineHeight()) / 2);
-                x += boxes_.Measure(run);
+                face->DrawLine(run, target, x, y + Offset(*face));
+                x += face->Measure(run);
             }
         });
     }
@@ -51,23 +63,37 @@ public:
     bool Provides(char32_t c) const { return TTF_GlyphIsProvided32(font_, c) != 0; }
 
 private:
-    // Calls fn with the longest runs of characters the font has / lacks.
+    // Where another face's line starts so that it stands on this one's
+    // baseline; boxes are centred on the line like the font's own glyphs.
+    int Offset(const FontFace& face) const {
+        if (&face == &boxes_) return (LineHeight() - boxes_.LineHeight()) / 2;
+        return Ascent() - face.Ascent();
+    }
+
+    const FontFace* FaceFor(char32_t c) const {
+        if (c == U' ' || Provides(c)) return this;
+        const FontFace* other = fallback_ ? fallback_(c) : nullptr;
+        return other ? other : &boxes_;
+    }
+
+    // Calls fn with the longest runs of characters that one face draws,
+    // leaving out the invisible marks.
     template <typename Fn>
     void ForEachRun(std::string_view line, Fn&& fn) const {
         size_t runStart = 0;
-        bool runProvided = true;
+        const FontFace* runFace = nullptr;
         for (size_t i = 0; i < line.size();) {
             const size_t start = i;
             const char32_t c = DecodeUtf8At(line, i);
-            const bool provided = c == U' ' || Provides(c);
-            if (!provided) onMissing_(c);
-            if (provided != runProvided && start > runStart) {
-                fn(line.substr(runStart, start - runStart), runProvided);
+            const FontFace* face = IsInvisibleMark(c) ? nullptr : FaceFor(c);
+            if (face != runFace) {
+                if (runFace && start > runStart)
+                    fn(line.substr(runStart, start - runStart), runFace);
                 runStart = start;
+                runFace = face;
             }
-            runProvided = provided;
         }
-        if (line.size() > runStart) fn(line.substr(runStart), runProvided);
+        if (runFace && line.size() > runStart) fn(line.substr(runStart), runFace);
     }
 
     int MeasureRun(std::string_view run) const {
@@ -95,7 +121,7 @@ private:
 
     TTF_Font* font_;
     BoxGlyphFace boxes_;
-    std::function<void(char32_t)> onMissing_;
+    FallbackFor fallback_;
 };
 
 std::string Hex(char32_t c) {
@@ -143,20 +169,35 @@ std::string SdlTextRasterizer::ResolveFontFile(std::string_view family, bool bol
 }
 
 const FontFace& SdlTextRasterizer::Face(std::string_view family, bool bold, int pixelSize) {
-    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    const std::string file = ResolveFontFile(family, bold);
+    return FileFace(ResolveFontFile(family, bold), std::clamp(pixelSize, 1, kMaxPixelSize));
+}
+
+const FontFace& SdlTextRasterizer::FileFace(const std::string& file, int pixelSize) {
     auto& face = faces_[{file, pixelSize}];
     if (face) return *face;
     TTF_Font* font = ttfReady_ && !file.empty() ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
     if (font) {
-        face = std::make_unique<SdlFontFace>(font, pixelSize, [this, file](char32_t c) {
-            WarnOnce("Font \"" + file + "\" has no glyph for " + Hex(c) + ", drawing a box");
+        face = std::make_unique<SdlFontFace>(font, pixelSize, [this, file, pixelSize](char32_t c) {
+            return FallbackFace(file, c, pixelSize);
         });
     } else {
         if (!file.empty()) WarnOnce("Could not open font file \"" + file + "\", drawing boxes");
         face = std::make_unique<BoxGlyphFace>(pixelSize);
     }
     return *face;
+}
+
+const FontFace* SdlTextRasterizer::FallbackFace(const std::string& file, char32_t c,
+                                                int pixelSize) {
+    auto [found, isNew] = fallbackFiles_.try_emplace(c);
+    if (isNew) found->second = locator_.FindFileFor(c);
+    const std::string& other = found->second;
+    if (!other.empty() && other != file) {
+        const auto* face = dynamic_cast<const SdlFontFace*>(&FileFace(other, pixelSize));
+        if (face && face->Provides(c)) return face;
+    }
+    WarnOnce("Font \"" + file + "\" has no glyph for " + Hex(c) + ", drawing a box");
+    return nullptr;
 }
 
 bool SdlTextRasterizer::HasGlyph(std::string_view family, bool bold, char32_t c) {

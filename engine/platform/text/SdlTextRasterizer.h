@@ -12,9 +12,11 @@
 namespace engine {
 
 // Text through SDL_ttf with fonts found by fontconfig. Faces are opened once
-// per file and pixel size and kept. Each problem is logged once: a family that
-// is not installed (drawn with the fallback family), a font file that does not
-// open and a character the font lacks (both drawn as boxes).
+// per file and pixel size and kept. A character the font lacks is drawn with
+// the installed font that fontconfig finds for it (emoji and symbols: an
+// outline emoji font such as Symbola). Each problem is logged once: a family
+// that is not installed (drawn with the fallback family), a font file that does
+// not open and a character no installed font has (both drawn as boxes).
 class SdlTextRasterizer final : public TextRasterizer {
 public:
     explicit SdlTextRasterizer(std::string fallbackFamily = "DejaVu Sans");
@@ -33,11 +35,15 @@ public:
 
 private:
     void WarnOnce(const std::string& message);
+    const FontFace& FileFace(const std::string& file, int pixelSize);
+    // The face of another font that draws c at that size, or nullptr (logged).
+    const FontFace* FallbackFace(const std::string& file, char32_t c, int pixelSize);
 
     FontLocator locator_;
     std::string fallbackFamily_;
     std::map<std::pair<std::string, bool>, std::string> files_;
     std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces_;
+    std::map<char32_t, std::string> fallbackFiles_;  // "" where no font has it
     std::set<std::string> warned_;
     bool ttfReady_ = false;
 };

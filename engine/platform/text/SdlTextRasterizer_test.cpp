@@ -128,6 +128,76 @@ TEST(SdlTextRasterizer, MissingIconWarnsOnceAndDrawsABox) {
     EXPECT_GT(CountCovered(rendered.bitmap), 0);
 }
 
+bool SameCoverage(const UiBitmap& a, const UiBitmap& b) {
+    if (a.width != b.width || a.height != b.height) return false;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (a.AlphaAt(x, y) != b.AlphaAt(x, y)) return false;
+    return true;
+}
+
+// Emoji and symbols a sticker font lacks are drawn by the first installed
+// outline font that has them (DejaVu Sans, else Symbola from the setup), on
+// the text's baseline, with no warning; the marks that steer emoji draw nothing.
+TEST(SdlTextRasterizer, CharactersTheFontLacksComeFromAFontThatHasThem) {
+    struct Case {
+        const char* name;
+        const char* text;      // in Comic Neue
+        const char* family;    // the font that has them
+        const char* expected;  // drawn alone in that font
+    };
+    const Case cases[] = {
+        {"cat face", "\xF0\x9F\x90\xB1", "DejaVu Sans", "\xF0\x9F\x90\xB1"},
+        {"heart with its emoji selector", "\xE2\x9D\xA4\xEF\xB8\x8F", "DejaVu Sans",
+         "\xE2\x9D\xA4"},
+        {"rainbow", "\xF0\x9F\x8C\x88", "Symbola", "\xF0\x9F\x8C\x88"},
+        {"joined family", "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7", "Symbola",
+         "\xF0\x9F\x91\xA9\xF0\x9F\x91\xA7"},
+    };
+    LogCapture log;
+    SdlTextRasterizer text;
+    EXPECT_EQ(FileName(text.ResolveFontFile("Symbola", false)), "Symbola_hint.ttf");
+    TextStyle sticker;
+    sticker.family = "Comic Neue";
+    sticker.pixelSize = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextStyle own = sticker;
+        own.family = c.family;
+        const RenderedText drawn = text.Render(c.text, sticker, 400, 100);
+        const RenderedText alone = text.Render(c.expected, own, 400, 100);
+        ASSERT_GT(CountCovered(alone.bitmap), 0);
+        const FontFace& comic = text.Face("Comic Neue", false, 40);
+        const FontFace& other = text.Face(c.family, false, 40);
+        EXPECT_EQ(drawn.bitmap.width, other.Measure(c.expected));
+        EXPECT_EQ(drawn.bitmap.height, comic.LineHeight());
+        // The same glyphs, moved from the other font's baseline to Comic Neue's.
+        UiBitmap moved(drawn.bitmap.width, drawn.bitmap.height);
+        const int shift = comic.Ascent() - other.Ascent();
+        for (int y = 0; y < alone.bitmap.height; ++y)
+            for (int x = 0; x < alone.bitmap.width && x < moved.width; ++x)
+                if (const uint8_t a = alone.bitmap.AlphaAt(x, y)) moved.CoverWhite(x, y + shift, a);
+        EXPECT_TRUE(SameCoverage(drawn.bitmap, moved));
+    }
+    EXPECT_EQ(log.Messages(LogLevel::Warning), std::vector<std::string>{});
+}
+
+// A character no installed font has is a box, warned about once.
+TEST(SdlTextRasterizer, ACharacterNoFontHasIsABox) {
+    LogCapture log;
+    SdlTextRasterizer text;
+    TextStyle style;
+    style.family = "Comic Neue";
+    style.pixelSize = 40;
+    const RenderedText rendered = text.Render(IconText(0xE000), style, 100, 100);
+    text.Render(IconText(0xE000), style, 100, 100);
+    ASSERT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
+    EXPECT_NE(log.Messages(LogLevel::Warning)[0].find("has no glyph for U+E000, drawing a box"),
+              std::string::npos);
+    EXPECT_EQ(rendered.bitmap.width, 24);  // one box glyph at 40 px
+    EXPECT_GT(CountCovered(rendered.bitmap), 0);
+}
+
 TEST(SdlTextRasterizer, InvalidUtf8AndHugeSizesDoNotCrash) {
     SdlTextRasterizer text;
     TextStyle style;

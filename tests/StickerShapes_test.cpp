@@ -1,0 +1,225 @@
+// Stickers at the window shapes tablets and desktops give: the sticker panel
+// inside the window and clear of the bars, a selected sticker's handles on
+// screen and a finger wide, and, on the real binary, a text and a picture
+// sticker placed from the panel and found again after a restart. The taps are
+// read off the painting screen built here at the same size, so they land where
+// each layout puts the controls. Each size leaves its screenshots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/Scenes.h"
+#include "artwork/DrawingPanel.h"
+#include "canvas/PaintManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTestScene_test.h"
+#include "stickers/EditText.h"
+#include "stickers/TextManager.h"
+#include "tests/Screenshots.h"
+#include "testsupport/Process.h"
+#include "testsupport/TempDir.h"
+
+namespace {
+
+struct WindowCase {
+    int width, height;
+};
+
+std::string SizeText(const WindowCase& w) {
+    return std::to_string(w.width) + "x" + std::to_string(w.height);
+}
+
+// A point in script coordinates: window pixels from the top left.
+struct Point {
+    int x, y;
+    std::string Text() const { return std::to_string(x) + " " + std::to_string(y); }
+};
+
+// Where the script taps, read off the painting screen at one size.
+struct Taps {
+    Point drawingMode, firstSlot;  // on the menu
+    Point drawer, stickers, font, picture, brush, back;
+};
+
+constexpr float kSlack = 0.5f;
+
+class StickerShapes : public engine::testing::UiTestScene {
+protected:
+    ~StickerShapes() override { gravlin_Tintwell::PaintManager::tintwell = nullptr; }
+
+    static engine::SceneObject* Search(engine::SceneObject& root, const std::string& name) {
+        if (root.name() == name) return &root;
+        for (const auto& child : root.children())
+            if (engine::SceneObject* found = Search(*child, name)) return found;
+        return nullptr;
+    }
+    static engine::SceneObject& Find(const std::string& name, const char* root = "Controls") {
+        engine::SceneObject* object = Search(*engine::Engine::Find(root), name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object;
+    }
+    Point Centre(const engine::SceneObject& object) const {
+        const engine::Rect r = engine::ScreenRect(object);
+        return {int(r.x + r.width / 2), window_.height - int(r.y + r.height / 2)};
+    }
+    void Click(engine::SceneObject& object, int frames) {
+        object.GetComponent<engine::Button>()->onClick.Invoke();
+        for (int i = 0; i < frames; ++i) Frame();
+    }
+    void ExpectInside(const engine::Rect& r, const std::string& what) const {
+        EXPECT_GE(r.x, -kSlack) << what;
+        EXPECT_GE(r.y, -kSlack) << what;
+        EXPECT_LE(r.x + r.width, float(window_.width) + kSlack) << what;
+        EXPECT_LE(r.y + r.height, float(window_.height) + kSlack) << what;
+    }
+    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width &&
+               a.y + kSlack < b.y + b.height && b.y + kSlack < a.y + a.height;
+    }
+
+    // Opens the menu and the painting screen at the size, checks the panel
+    // and a selected sticker's handles, and says where the controls are.
+    Taps LayOut(const WindowCase& w) {
+        window_ = w;
+        engine.SetWindowSize(w.width, w.height);
+        Taps taps;
+        engine.scenes().LoadScene(app::kMenuScene);
+        Frame();
+        Frame();
+        engine::SceneObject& drawing = Find("Drawing", "Menu Canvas");
+        taps.drawingMode = Centre(drawing);
+        Click(drawing, 3);
+        auto* slots = engine::Engine::FindObjectOfType<DrawingPanel>();
+        for (int i = 0; i < 300 && slots && slots->thumbnailParent &&
+                        slots->thumbnailParent->childCount() == 0;
+             ++i)
+            Frame();
+        EXPECT_TRUE(slots && slots->thumbnailParent && slots->thumbnailParent->childCount() > 0);
+        if (slots && slots->thumbnailParent && slots->thumbnailParent->childCount() > 0)
+            taps.firstSlot = Centre(*slots->thumbnailParent->children()[0]);
+
+        engine.scenes().LoadScene(app::kPaintingScene);
+        Frame();
+        Frame();
+        taps.drawer = Centre(Find("Drawer Handle"));
+        taps.brush = Centre(Find("Brush"));
+        taps.back = Centre(Find("Back"));
+        Click(Find("Drawer Handle"), 40);
+        taps.stickers = Centre(Find("Stickers"));
+        Click(Find("Stickers"), 2);
+        engine::SceneObject& panel = Find("Sticker Panel");
+        EXPECT_TRUE(panel.activeInHierarchy());
+        const engine::Rect panelRect = engine::ScreenRect(panel);
+        ExpectInside(panelRect, "sticker panel");
+        EXPECT_FALSE(Overlap(panelRect, engine::ScreenRect(Find("Palette")))) << "panel / palette";
+        EXPECT_FALSE(Overlap(panelRect, engine::ScreenRect(Find("Top Bar")))) << "panel / top bar";
+        taps.font = Centre(Find("Font 1"));
+        taps.picture = Centre(Find("Picture 10"));
+
+        // A new text sticker, selected in the middle of the screen, the panel
+        // out of its way: its handles are on screen, clear of the bars, and
+        // take a finger.
+        Click(Find("Font 1"), 2);
+        EXPECT_FALSE(panel.activeInHierarchy()) << "the panel makes way";
+        stickers::EditText* text = stickers::TextManager::instance->SelectedText();
+        EXPECT_NE(text, nullptr);
+        if (text) {
+            // 64 px at 1280 x 720 held wide or 720 x 1280 upright, in proportion elsewhere.
+            const float wide = float(w.width), tall = float(w.height);
+            const float finger = 64 * (tall > wide ? std::min(wide / 720, tall / 1280)
+                                                   : std::min(wide / 1280, tall / 720)) -
+                                 kSlack;
+            for (const auto& handle : {text->deleteButton, text->allowButton, text->colorButton}) {
+                const engine::Rect r = engine::ScreenRect(*handle);
+                ExpectInside(r, handle->name());
+                EXPECT_GE(r.width, finger) << handle->name();
+                EXPECT_GE(r.height, finger) << handle->name();
+                for (const char* bar : {"Top Bar", "Palette"})
+                    EXPECT_FALSE(Overlap(r, engine::ScreenRect(Find(bar))))
+                        << handle->name() << " under " << bar;
+            }
+            text->OnDeleteButton();
+        }
+        Frame();
+        return taps;
+    }
+
+    WindowCase window_{kWidth, kHeight};
+};
+
+testsupport::ProcessResult RunAt(const WindowCase& w, const std::filesystem::path& data,
+                                 const std::string& script) {
+    testsupport::TempDir dir;
+    std::ofstream(dir / "stickers.script") << script;
+    return testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--size", SizeText(w),
+                                    "--data-dir", data.string(), "--script",
+                                    (dir / "stickers.script").string()});
+}
+
+bool SameRegion(const engine::RgbaImage& a, const engine::RgbaImage& b, Point centre, int half) {
+    for (int y = std::max(0, centre.y - half); y < std::min(a.height, centre.y + half); ++y)
+        for (int x = std::max(0, centre.x - half); x < std::min(a.width, centre.x + half); ++x)
+            if (scenario::PixelAt(a, x, y) != scenario::PixelAt(b, x, y)) return false;
+    return true;
+}
+
+int NotPaper(const engine::RgbaImage& image, Point centre, int half) {
+    int count = 0;
+    for (int y = centre.y - half; y < centre.y + half; ++y)
+        for (int x = centre.x - half; x < centre.x + half; ++x)
+            count += scenario::PixelAt(image, x, y) != scenario::kPaper;
+    return count;
+}
+
+TEST_F(StickerShapes, PanelAndStickersAtEveryWindowShape) {
+    app::RegisterScenes(engine);
+    const WindowCase windows[] = {{1280, 800}, {1280, 720}, {1024, 768}, {800, 1280}};
+    for (const WindowCase& w : windows) {
+        SCOPED_TRACE(SizeText(w));
+        const Taps taps = LayOut(w);
+        const std::string size = SizeText(w);
+        const auto shot = [&](const char* what) {
+            return scenario::ScreenshotDir() /
+                   ("stickers_" + std::string(what) + "_" + size + ".png");
+        };
+        const Point middle{w.width / 2, w.height / 2};
+        const Point textAt{int(w.width * 0.32f), int(w.height * 0.42f)};
+        const Point pictureAt{int(w.width * 0.68f), int(w.height * 0.58f)};
+        const std::string openPanel =
+            "tap " + taps.drawer.Text() + "\nwait 30\ntap " + taps.stickers.Text() + "\nwait 30\n";
+        const std::string place = "drag " + middle.Text();
+        const std::string openSlot = "wait 3\ntap " + taps.drawingMode.Text() + "\nwait 3\ntap " +
+                                     taps.firstSlot.Text() + "\nwait 90\n";
+        const auto screenshot = [&](const char* what) {
+            return "screenshot " + shot(what).string() + "\n";
+        };
+        const auto tap = [](Point p) { return "tap " + p.Text() + "\nwait 2\n"; };
+        const std::string first =
+            openSlot + openPanel + screenshot("panel") + tap(taps.font) +
+            screenshot("text_selected") + place + " " + textAt.Text() + " 10\nwait 2\n" +
+            tap(taps.brush) + openPanel + tap(taps.picture) + screenshot("picture_selected") +
+            place + " " + pictureAt.Text() + " 10\nwait 2\n" + tap(taps.brush) +
+            screenshot("placed") + "tap " + taps.back.Text() + "\nwait 30\nquit\n";
+        testsupport::TempDir data;
+        const auto run = RunAt(w, data / "data", first);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto again = RunAt(w, data / "data", openSlot + screenshot("reopened") + "quit\n");
+        ASSERT_EQ(again.exitCode, 0) << again.err;
+
+        const engine::RgbaImage placed = scenario::ReadScreenshot(shot("placed"));
+        const engine::RgbaImage reopened = scenario::ReadScreenshot(shot("reopened"));
+        ASSERT_EQ(placed.width, w.width);
+        ASSERT_EQ(reopened.height, w.height);
+        const int half = int(60 * std::min(w.width / 1280.0f, w.height / 720.0f));
+        EXPECT_GT(NotPaper(placed, textAt, half), 0) << "the text sticker";
+        EXPECT_GT(NotPaper(placed, pictureAt, half), 0) << "the picture sticker";
+        EXPECT_TRUE(SameRegion(placed, reopened, textAt, half)) << "the text sticker again";
+        EXPECT_TRUE(SameRegion(placed, reopened, pictureAt, half)) << "the picture sticker again";
+    }
+}
+
+}  // namespace
