@@ -57,6 +57,8 @@ void ApplyAdsAccount(AdsSettings& settings, const AdsAccount& account) {
     PlenkoGames::AdsManager::AdsManager::networksOff =
         FromEnvironment("TINTWELL_NO_ADS", "") == "1";
     settings.jsonFileURL = FromEnvironment("TINTWELL_ADS_DOCUMENT_URL", account.documentUrl);
+    // None by default: the menu shows its more-apps button only with one.
+    settings.moreAppsURL = FromEnvironment("TINTWELL_MORE_APPS_URL", "");
     settings.Applovin.sdkKey = FromEnvironment("TINTWELL_APPLOVIN_SDK_KEY", account.applovinSdkKey);
     settings.Applovin.bannerId = account.applovinBanner;
     settings.Applovin.interstitialId = account.applovinInterstitial;

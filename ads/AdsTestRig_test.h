@@ -25,6 +25,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Prefs.h"
+#include "testsupport/HttpsTestServer.h"
+#include "testsupport/TempDir.h"
 #include "timers/TimeManager.h"
 
 namespace adstest {
@@ -38,6 +40,14 @@ using PlenkoGames::Applovin::Applovin;
 using PlenkoGames::UnityAds::UnityAds;
 
 inline const char* kNetworks[] = {"ADMOB", "APPLOVIN", "UNITY"};
+
+// A test CA and a loopback certificate, made once per test binary.
+inline const testsupport::TestCertificates& LoopbackCertificates() {
+    static testsupport::TempDir dir;
+    static const testsupport::TestCertificates certs =
+        testsupport::TestCertificates::Make(dir.path(), "loopback");
+    return certs;
+}
 
 // Counts the rewarded ad's reports to the orchestrator's callbacks.
 struct RewardCount {
@@ -57,7 +67,12 @@ public:
         StandInSwitches::SetMaxLatency(0.1f);
         InstallAdsSeams();
     }
-    ~AdsRig() { adnetworks::MainThreadQueue::Drain(); }
+    // The seams go too: the tests that follow may run without them.
+    ~AdsRig() {
+        adnetworks::MainThreadQueue::Drain();
+        AdsSettings::seams = {};
+        AdsManager::showImagePromotion = nullptr;
+    }
     static void ResetStatics() {
         AdsSettings::seams = {};
         AdsSettings::instance.Reset();

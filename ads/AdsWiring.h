@@ -1,5 +1,5 @@
 #pragma once
 
-// Plugs the orchestrator and the consent flow into the ads root's seams;
+// Plugs the orchestrator, the consent flow and the promotions into the ads root's seams;
 // the app calls it once at start.
 void InstallAdsSeams();

@@ -2,9 +2,13 @@
 
 #include <span>
 
+#include "ads/BackgroundWork.h"
+#include "engine/core/Log.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Jpeg.h"
 #include "engine/io/Png.h"
+
+using engine::Log;
 
 engine::Result<std::string> StoredImageText(const std::string& bytes) {
     const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()),
@@ -18,4 +22,33 @@ engine::Result<std::string> StoredImageText(const std::string& bytes) {
                           engine::PngSpeed::Fast);
     if (!png) return engine::Error{png.error()};
     return engine::EncodeBase64(*png);
+}
+
+engine::Routine FetchStoredPicture(engine::HttpClient& client, std::string url,
+                                   engine::HttpOptions options, StoredImage target,
+                                   std::string failed, std::string loaded,
+                                   std::function<void(bool stored)> done) {
+    std::shared_ptr<engine::HttpRequest> request = client.Get(std::move(url), options);
+    co_await request->completion;
+    if (!request->response().ok) {
+        Log::Info(failed);
+        if (done) done(false);
+        co_return;
+    }
+    auto prepared = InBackground<engine::Result<std::string>>(
+        [bytes = request->response().body] { return StoredImageText(bytes); });
+    request.reset();
+    const engine::WaitUntil decoded = Finished(prepared);
+    co_await decoded;
+    engine::Result<std::string> text = prepared->get();
+    if (!text) {
+        Log::Info(failed);
+        Log::Warning(std::string("The picture \"") + target.key +
+                     "\" was not stored: " + text.error());
+        if (done) done(false);
+        co_return;
+    }
+    target.SetText(std::move(*text));
+    if (!loaded.empty()) Log::Info(loaded);
+    if (done) done(true);
 }

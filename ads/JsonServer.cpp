@@ -1,63 +1,14 @@
 #include "ads/JsonServer.h"
 
-#include <functional>
-#include <future>
-
 #include "ads/AdsConfigKeys.h"
 #include "ads/AdsSettings.h"
+#include "ads/BackgroundWork.h"
 #include "ads/DownloadedImage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/io/Background.h"
 #include "engine/io/HttpClient.h"
 
 using engine::Log;
-
-namespace {
-
-// Work handed to another thread, so that no frame waits for it.
-template <class T>
-std::shared_ptr<std::future<T>> InBackground(std::function<T()> work) {
-    // Without a thread to spare the work runs here; a dropped one is not waited for.
-    return std::make_shared<std::future<T>>(engine::RunInBackground(std::move(work)));
-}
-
-// Resumes the routine once the work is done. Awaited as a named value: a
-// temporary awaiter holding a capture is destroyed twice by this compiler's
-// coroutines.
-template <class T>
-engine::WaitUntil Finished(std::shared_ptr<std::future<T>> work) {
-    return {
-        [work] { return work->wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
-}
-
-// Downloads one cross-promotion picture and stores it; a failure keeps the
-// picture stored before.
-engine::Routine FetchPicture(engine::HttpClient& client, std::string url,
-                             engine::HttpOptions options, StoredImage target, std::string failed,
-                             std::string loaded) {
-    std::shared_ptr<engine::HttpRequest> request = client.Get(std::move(url), options);
-    co_await request->completion;
-    if (!request->response().ok) {
-        Log::Info(failed);
-        co_return;
-    }
-    auto prepared = InBackground<engine::Result<std::string>>(
-        [bytes = request->response().body] { return StoredImageText(bytes); });
-    const engine::WaitUntil decoded = Finished(prepared);
-    co_await decoded;
-    engine::Result<std::string> text = prepared->get();
-    if (!text) {
-        Log::Info(failed);
-        Log::Warning(std::string("The picture \"") + target.key +
-                     "\" was not stored: " + text.error());
-        co_return;
-    }
-    target.SetText(std::move(*text));
-    Log::Info(loaded);
-}
-
-}  // namespace
 
 void JsonServer::OnCreate() {
     if (AdsSettings::instance) AdsSettings::instance->StartLoadingJson();
@@ -116,12 +67,12 @@ engine::Routine JsonServer::GetImage(Units units) {
     const engine::HttpOptions options =
         AdsSettings::instance ? AdsSettings::instance->imageRequest : engine::HttpOptions{};
     const auto& cross = units.Settings.CrossPromote;
-    co_await FetchPicture(*client_, cross.Icon, options, ServerImage::Icon,
-                          "<color=red> Icon Failed Laoding </color>",
-                          "<color=green> Loaded Icon Image </color>");
-    co_await FetchPicture(*client_, cross.Banner, options, ServerImage::Banner,
-                          "<color=red> Banner Failed Laoding </color>",
-                          "<color=green> Loaded Banner Image </color>");
+    co_await FetchStoredPicture(*client_, cross.Icon, options, ServerImage::Icon,
+                                "<color=red> Icon Failed Laoding </color>",
+                                "<color=green> Loaded Icon Image </color>");
+    co_await FetchStoredPicture(*client_, cross.Banner, options, ServerImage::Banner,
+                                "<color=red> Banner Failed Laoding </color>",
+                                "<color=green> Loaded Banner Image </color>");
     EndLoading();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ads/LinkOpener.h"
 #include "app/DebugShow.h"
 #include "app/ParentalGatePanel.h"
 #include "app/SfxPlayer.h"
@@ -39,6 +40,12 @@ void InstallDesktopPlatform(const engine::DataFolders& folders,
     p.parentalGate = AskParentalGate;
     p.showMessage = DebugShow::Message;
     p.playSfx = PlaySfxIfLoaded;
+    // The ads' links (install, more apps) leave the same way, behind the gate.
+    LinkOpener::open = [](const std::string& url) {
+        AskParentalGate([url] {
+            if (!platform::OpenUrl(url)) DebugShow::Message("That page could not be opened.");
+        });
+    };
 }
 
 }  // namespace app

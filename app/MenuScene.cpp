@@ -11,6 +11,7 @@
 #include "app/LoadingScene.h"
 #include "app/MenuLayout.h"
 #include "app/MenuModeView.h"
+#include "app/Promotions.h"
 #include "app/RatingPrompt.h"
 #include "app/SharedUi.h"
 #include "app/SoundSettingsPanel.h"
@@ -251,7 +252,8 @@ void BuildMenu(engine::Scene& scene) {
     // The services that live as long as the app; a later copy removes itself.
     scene.CreateObject("Time Manager").AddComponent<PlenkoGames::TimeManager::TimeManager>();
     // The consent flow lives on the ads root, once per launch.
-    AddAdsRoot(scene, AdsAccountSettings()).gameObject().AddComponent<Plenko::CMP::Gdpr>();
+    AdsSettings& ads = AddAdsRoot(scene, AdsAccountSettings());
+    ads.gameObject().AddComponent<Plenko::CMP::Gdpr>();
     // The menu's banner sits in the bottom margin, where the spinner turned.
     auto& firstAds = scene.CreateObject("Load Ads First").AddComponent<LoadAdsFirst>();
     firstAds.useBanner = true;
@@ -313,6 +315,7 @@ void BuildMenu(engine::Scene& scene) {
     BuildSlotGallery(scene, canvas, templates, menu, &slots);
     AddRatingPrompt(scene);
     AddToastLayer(scene);  // for a link that cannot be opened
+    AddPromotions(scene, ads);
     // Over the foot of the gallery, clear of the mode buttons; taps go through.
     AddStoreBanner(scene, engine::At({0, 0}, {kGalleryX + 44, 28}, {820, 64}));
     AddLoadingScreen(scene, kLoadingStep);

@@ -6,7 +6,8 @@
 
 #include "app/AppContent.h"
 #include "app/AppSounds.h"
-#include "app/ButtonAnimation.h"
+#include "app/BonusStickerRow.h"
+#include "app/BonusStickers.h"
 #include "app/PaintingLayout.h"
 #include "app/PaintingScene.h"
 #include "app/SfxPlayer.h"
@@ -42,8 +43,8 @@ using engine::TopLeft;
 using gravlin_Tintwell::DrawMode;
 
 constexpr float kButton = 96;
-constexpr float kCardW = 700, kCardH = 404;
-constexpr float kCell = 72;  // picture buttons, nine to a row
+constexpr float kCardW = 700, kCardH = 404;  // with three rows of pictures
+constexpr float kCell = 72;                  // picture buttons, nine to a row
 const engine::CanvasScaling kScaling = FitInside({1280, 720}, {720, 1280});
 
 std::optional<std::string> StickerKey() {
@@ -51,14 +52,20 @@ std::optional<std::string> StickerKey() {
     return store ? store->ArtworkKey() : std::nullopt;
 }
 
-std::vector<engine::TextureHandle> StickerPictures() {
+std::vector<engine::TextureHandle> StickerPictures(const std::vector<std::string>& names) {
     std::vector<engine::TextureHandle> pictures;
+    for (const std::string& name : names)
+        pictures.push_back(
+            artwork::LoadPngTexture(ContentDir() / "stickers" / (name + ".png"), name));
+    return pictures;
+}
+
+std::vector<std::string> PanelStickerNames() {
+    std::vector<std::string> names;
     std::ifstream list(ContentDir() / "stickers" / "stickers.txt");
     for (std::string name; std::getline(list, name);)
-        if (!name.empty())
-            pictures.push_back(
-                artwork::LoadPngTexture(ContentDir() / "stickers" / (name + ".png"), name));
-    return pictures;
+        if (!name.empty()) names.push_back(name);
+    return names;
 }
 
 // The panel's wiring: what the font and picture buttons, the text field and
@@ -202,7 +209,13 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
     SceneObject& layers = AddScreenCanvas(scene, "Stickers", -1, kScaling);
     auto& texts = Layer(layers, "Text Stickers").AddComponent<stickers::TextManager>();
     auto& images = Layer(layers, "Picture Stickers").AddComponent<stickers::ImageManager>();
-    images.sprites = StickerPictures();
+    // The bonus pictures come after the panel's own, locked or not, so that a
+    // stored sticker's picture number means the same picture in every run.
+    const std::vector<engine::TextureHandle> panelPictures = StickerPictures(PanelStickerNames());
+    const std::vector<engine::TextureHandle> bonusPictures =
+        StickerPictures(BonusStickers::Names());
+    images.sprites = panelPictures;
+    images.sprites.insert(images.sprites.end(), bonusPictures.begin(), bonusPictures.end());
     texts.stickerTemplate.red = texts.stickerTemplate.green = texts.stickerTemplate.blue = 0.15f;
     engine::Ref<stickers::TextManager> textRef = &texts;
     engine::Ref<stickers::ImageManager> imageRef = &images;
@@ -214,11 +227,15 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
     };
 
     SceneObject& controls = *screen.controls;
+    const int pictureRows = int(panelPictures.size() + 8) / 9;
+    const bool bonusRow = BonusRowShown() && !bonusPictures.empty();
+    const float cardH = kCardH + kCell * float(pictureRows - 3 + (bonusRow ? 1 : 0));
     SceneObject& card =
         engine::UiObject("Sticker Panel", controls,
-                         At({0.5f, 0}, {0, PaintingLayout::kPaletteHeight + 12}, {kCardW, kCardH}));
+                         At({0.5f, 0}, {0, PaintingLayout::kPaletteHeight + 12}, {kCardW, cardH}));
     AddCard(card, theme.background);
     card.SetActive(false);
+    // Upright, the palette has two rows: the card stays above both.
     if (auto* layout = engine::Engine::FindObjectOfType<PaintingLayout>())
         layout->abovePalette.push_back(&card);
     StickerPanel& panel = card.AddComponent<StickerPanel>();
@@ -268,19 +285,20 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
         if (panelRef) panelRef->OnTurn(v);
     });
 
-    // Rows 3 to 5: the pictures.
-    for (size_t i = 0; i < images.sprites.size(); ++i) {
+    // Rows 3 to 5: the pictures, then the bonus row.
+    for (size_t i = 0; i < panelPictures.size(); ++i) {
         const float cx = 26 + float(i % 9) * kCell, cy = 184 + float(i / 9) * kCell;
-        SceneObject& cell = engine::UiObject("Picture " + std::to_string(i + 1), card,
-                                             TopLeft(cx, cy, kCell, kCell));
-        engine::AddShape(cell, {1, 1, 1, 0});
-        engine::AddPicture(engine::UiFill("Picture", cell, 6), images.sprites[i]).raycastTarget =
-            false;
-        engine::Button& button = cell.AddComponent<engine::Button>();
-        AddPressFeedback(cell).sound = ButtonAnimation::Sound::Tok;
-        button.onClick.Add([panelRef, i] {
-            if (panelRef) panelRef->OnPicture(int(i));
-        });
+        StickerPictureButton(card, "Picture " + std::to_string(i + 1),
+                             TopLeft(cx, cy, kCell, kCell), panelPictures[i], [panelRef, i] {
+                                 if (panelRef) panelRef->OnPicture(int(i));
+                             });
+    }
+    if (bonusRow) {
+        AddBonusStickerRow(scene, card,
+                           {26, 184 + kCell * float(pictureRows), kCell, int(panelPictures.size())},
+                           bonusPictures, [panelRef](int index) {
+                               if (panelRef) panelRef->OnPicture(index);
+                           });
     }
 
     screen.canvas->onPaintColorSet.Add([panelRef](engine::Color32 chosen) {

@@ -1,6 +1,7 @@
 #include "canvas/UndoList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace gravlin_Tintwell {
@@ -17,6 +18,30 @@ TileRect RectOf(int width, int height, int tilesX, int32_t index) {
 
 size_t RowOffset(int width, int x, int y) {
     return (size_t(y) * size_t(width) + size_t(x)) * 4;
+}
+
+// Calls fn(row) for every row whose bit is set, lowest first, until fn
+// returns false; returns false when it stopped.
+template <typename Fn>
+bool EachRow(uint64_t rows, Fn&& fn) {
+    for (; rows != 0; rows &= rows - 1)
+        if (!fn(std::countr_zero(rows))) return false;
+    return true;
+}
+
+// Exchanges n bytes (a multiple of 4) of a and b in one pass, a block at a
+// time in registers.
+void SwapBytes(uint8_t* a, uint8_t* b, size_t n) {
+    constexpr size_t kBlock = 64;
+    size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        uint8_t x[kBlock], y[kBlock];
+        std::memcpy(x, a + i, kBlock);
+        std::memcpy(y, b + i, kBlock);
+        std::memcpy(a + i, y, kBlock);
+        std::memcpy(b + i, x, kBlock);
+    }
+    for (; i < n; ++i) std::swap(a[i], b[i]);
 }
 
 }  // namespace
@@ -47,6 +72,7 @@ UndoList::Step UndoList::NewStep(int width, int height) {
     s.tilesX = (s.width + kTile - 1) / kTile;
     s.tilesY = (s.height + kTile - 1) / kTile;
     s.slot.assign(size_t(s.tilesX) * size_t(s.tilesY), -1);
+    s.rows.assign(s.slot.size(), 0);
     return s;
 }
 
@@ -71,10 +97,13 @@ void UndoList::Save(const uint8_t* pixels, size_t bytes, int width, int height, 
     const int64_t first = std::max<int64_t>(x, 0);
     const int64_t last = std::min<int64_t>(int64_t(x) + count, width) - 1;
     if (first > last) return;
-    s.afterKept = false;
     const int32_t row = (y / kTile) * s.tilesX;
-    for (int32_t t = row + int32_t(first / kTile), end = row + int32_t(last / kTile); t <= end; ++t)
+    const uint64_t bit = uint64_t(1) << (y % kTile);
+    for (int32_t t = row + int32_t(first / kTile), end = row + int32_t(last / kTile); t <= end;
+         ++t) {
         if (s.slot[size_t(t)] < 0) KeepTile(s, t, pixels);
+        s.rows[size_t(t)] |= bit;
+    }
 }
 
 void UndoList::SaveLinear(const uint8_t* pixels, size_t bytes, int width, int height, int64_t first,
@@ -105,7 +134,7 @@ void UndoList::KeepTile(Step& s, int32_t index, const uint8_t* pixels) {
         kept.insert(kept.end(), from, from + rowBytes);
     }
     s.slot[size_t(index)] = int32_t(s.tiles.size());
-    s.tiles.push_back({index, std::move(kept), {}});
+    s.tiles.push_back({index, std::move(kept)});
     s.bytes += n;
 }
 
@@ -115,17 +144,11 @@ void UndoList::Finish(const uint8_t* pixels, size_t bytes, int width, int height
     if (Fits(s, bytes, width, height)) {
         size_t keep = s.checked;
         for (size_t i = s.checked; i < s.tiles.size(); ++i) {
-            const TileRect r = RectOf(s.width, s.height, s.tilesX, s.tiles[i].index);
-            const size_t rowBytes = size_t(r.w) * 4;
-            bool differs = false;
-            for (int row = 0; row < r.h && !differs; ++row)
-                differs = std::memcmp(s.tiles[i].bytes.data() + size_t(row) * rowBytes,
-                                      pixels + RowOffset(s.width, r.x0, r.y0 + row), rowBytes) != 0;
-            if (!differs) {
+            if (Unchanged(s, s.tiles[i], pixels)) {
                 s.slot[size_t(s.tiles[i].index)] = -1;
-                s.bytes -= rowBytes * size_t(r.h);
+                s.rows[size_t(s.tiles[i].index)] = 0;
+                s.bytes -= s.tiles[i].bytes.size();
                 Recycle(s.tiles[i].bytes);
-                Recycle(s.tiles[i].after);
                 continue;
             }
             if (keep != i) s.tiles[keep] = std::move(s.tiles[i]);
@@ -134,7 +157,6 @@ void UndoList::Finish(const uint8_t* pixels, size_t bytes, int width, int height
         }
         s.tiles.resize(keep);
         s.checked = keep;
-        if (!s.afterKept) KeepAfter(s, pixels);
     }
     if (s.tiles.empty()) {
         steps_.pop_back();
@@ -151,32 +173,24 @@ void UndoList::Finish(const uint8_t* pixels, size_t bytes, int width, int height
     }
 }
 
-void UndoList::KeepAfter(Step& s, const uint8_t* pixels) {
+bool UndoList::Unchanged(const Step& s, const Tile& tile, const uint8_t* pixels) {
+    const TileRect r = RectOf(s.width, s.height, s.tilesX, tile.index);
+    const size_t rowBytes = size_t(r.w) * 4;
+    return EachRow(s.rows[size_t(tile.index)], [&](int row) {
+        return std::memcmp(tile.bytes.data() + size_t(row) * rowBytes,
+                           pixels + RowOffset(s.width, r.x0, r.y0 + row), rowBytes) == 0;
+    });
+}
+
+void UndoList::SwapWithCanvas(Step& s, uint8_t* pixels) {
     for (Tile& tile : s.tiles) {
         const TileRect r = RectOf(s.width, s.height, s.tilesX, tile.index);
         const size_t rowBytes = size_t(r.w) * 4;
-        if (tile.after.capacity() < tile.bytes.size()) {
-            Recycle(tile.after);
-            tile.after = TakeBuffer();
-            tile.after.reserve(tile.bytes.size());
-        }
-        tile.after.clear();
-        for (int y = 0; y < r.h; ++y) {
-            const uint8_t* from = pixels + RowOffset(s.width, r.x0, r.y0 + y);
-            tile.after.insert(tile.after.end(), from, from + rowBytes);
-        }
-    }
-    s.afterKept = true;
-}
-
-void UndoList::CopyToCanvas(const Step& s, bool after, uint8_t* pixels) {
-    for (const Tile& tile : s.tiles) {
-        const TileRect r = RectOf(s.width, s.height, s.tilesX, tile.index);
-        const size_t rowBytes = size_t(r.w) * 4;
-        const uint8_t* from = (after ? tile.after : tile.bytes).data();
-        for (int y = 0; y < r.h; ++y)
-            std::memcpy(pixels + RowOffset(s.width, r.x0, r.y0 + y), from + size_t(y) * rowBytes,
-                        rowBytes);
+        EachRow(s.rows[size_t(tile.index)], [&](int row) {
+            SwapBytes(pixels + RowOffset(s.width, r.x0, r.y0 + row),
+                      tile.bytes.data() + size_t(row) * rowBytes, rowBytes);
+            return true;
+        });
     }
 }
 
@@ -188,8 +202,7 @@ UndoList::Result UndoList::Undo(uint8_t* pixels, size_t bytes, int width, int he
     newestIsNew_ = false;
     Result result = Result::WrongSize;
     if (Fits(s, bytes, width, height)) {
-        // Finish kept what the canvas holds now, as the redo of this step.
-        CopyToCanvas(s, false, pixels);
+        SwapWithCanvas(s, pixels);
         redo_.push_back(std::move(s));
         result = Result::Done;
     }
@@ -204,7 +217,7 @@ UndoList::Result UndoList::Redo(uint8_t* pixels, size_t bytes, int width, int he
     redo_.pop_back();
     Result result = Result::WrongSize;
     if (Fits(s, bytes, width, height)) {
-        CopyToCanvas(s, true, pixels);
+        SwapWithCanvas(s, pixels);
         steps_.push_back(std::move(s));
         newestIsNew_ = false;
         result = Result::Done;
@@ -231,10 +244,7 @@ void UndoList::Recycle(std::vector<uint8_t>& buffer) {
 }
 
 void UndoList::Recycle(Step& s) {
-    for (Tile& tile : s.tiles) {
-        Recycle(tile.bytes);
-        Recycle(tile.after);
-    }
+    for (Tile& tile : s.tiles) Recycle(tile.bytes);
 }
 
 void UndoList::ClearRedo() {
@@ -246,11 +256,9 @@ void UndoList::ClearRedo() {
 size_t UndoList::MemoryBytes() const {
     size_t total = spareBytes_;
     for (const auto* list : {&steps_, &redo_})
-        for (const Step& s : *list) {
-            total +=
-                s.bytes + s.slot.capacity() * sizeof(int32_t) + s.tiles.capacity() * sizeof(Tile);
-            for (const Tile& tile : s.tiles) total += tile.after.capacity();
-        }
+        for (const Step& s : *list)
+            total += s.bytes + s.slot.capacity() * sizeof(int32_t) +
+                     s.rows.capacity() * sizeof(uint64_t) + s.tiles.capacity() * sizeof(Tile);
     return total;
 }
 
@@ -268,9 +276,11 @@ std::vector<uint8_t> UndoList::StateBefore(size_t index, std::vector<uint8_t> pi
         for (const Tile& tile : s.tiles) {
             const TileRect r = RectOf(s.width, s.height, s.tilesX, tile.index);
             const size_t rowBytes = size_t(r.w) * 4;
-            for (int y = 0; y < r.h; ++y)
-                std::memcpy(pixels.data() + RowOffset(s.width, r.x0, r.y0 + y),
-                            tile.bytes.data() + size_t(y) * rowBytes, rowBytes);
+            EachRow(s.rows[size_t(tile.index)], [&](int row) {
+                std::memcpy(pixels.data() + RowOffset(s.width, r.x0, r.y0 + row),
+                            tile.bytes.data() + size_t(row) * rowBytes, rowBytes);
+                return true;
+            });
         }
     }
     return pixels;
@@ -278,7 +288,11 @@ std::vector<uint8_t> UndoList::StateBefore(size_t index, std::vector<uint8_t> pi
 
 void UndoList::PushWhole(const uint8_t* bytes, int width, int height) {
     Step s = NewStep(width, height);
-    for (int32_t t = 0; t < int32_t(s.slot.size()); ++t) KeepTile(s, t, bytes);
+    for (int32_t t = 0; t < int32_t(s.slot.size()); ++t) {
+        KeepTile(s, t, bytes);
+        const int h = RectOf(s.width, s.height, s.tilesX, t).h;
+        s.rows[size_t(t)] = h == kTile ? ~uint64_t(0) : (uint64_t(1) << h) - 1;
+    }
     s.checked = s.tiles.size();
     steps_.push_back(std::move(s));
     newestIsNew_ = false;

@@ -12,11 +12,13 @@ namespace gravlin_Tintwell {
 //
 // A step begins (Begin) where undo is to return to; every writer of the
 // canvas calls SaveRun / SaveLinear before it changes pixels, and the newest
-// step copies each tile the first time it is written. Finish drops the tiles
-// that ended up unchanged and removes a step that changed nothing, so an
-// empty stroke never pushes a real one out of the list. It also keeps the
-// tiles as the step left them, while they are still in the cache, so undo
-// and redo are each one copy into the canvas.
+// step copies each tile the first time it is written and notes which of its
+// rows are written. Finish drops the tiles that ended up unchanged and
+// removes a step that changed nothing, so an empty stroke never pushes a real
+// one out of the list. Undo and redo exchange the written rows with the
+// canvas: a tile is one copy, of the state the canvas does not show, so
+// taking a step copies each tile once, and undo and redo move only the rows
+// the step wrote.
 class UndoList {
 public:
     static constexpr int kTile = 64;  // tile side in pixels
@@ -61,10 +63,10 @@ public:
     Result Undo(uint8_t* pixels, size_t bytes, int width, int height, int limit);
     Result Redo(uint8_t* pixels, size_t bytes, int width, int height, int limit);
 
-    // Bytes held by every step, undo and redo: the kept tiles before and
-    // after the step, their index, and the spare buffers.
+    // Bytes held by every step, undo and redo: the kept tiles, their index,
+    // and the spare buffers.
     size_t MemoryBytes() const;
-    // Of those, the bytes of the tiles as they were before their steps.
+    // Of those, the bytes of the kept tiles.
     size_t TileBytes() const;
 
     // The canvas as undoing steps newest .. index would leave it, from the
@@ -76,18 +78,22 @@ public:
 
 private:
     struct Tile {
-        int32_t index;               // tile number, row-major from the bottom left
-        std::vector<uint8_t> bytes;  // rows of the tile before the step, bottom first
-        std::vector<uint8_t> after;  // the same rows as the step left them
+        int32_t index;  // tile number, row-major from the bottom left
+        // Rows of the tile, bottom first. The rows written (the step's `rows`)
+        // are as they were before the step while it is an undo step, as the
+        // step left them while it is a redo step; the others are as the
+        // canvas has them either way.
+        std::vector<uint8_t> bytes;
     };
     struct Step {
         int width = 0, height = 0, tilesX = 0, tilesY = 0;
         std::vector<int32_t> slot;  // per tile: position in `tiles`, -1 when not kept
+        // Per kept tile: bit r set when the step wrote to row r; the other
+        // rows are as they were when the step began.
+        std::vector<uint64_t> rows;
         std::vector<Tile> tiles;
         size_t checked = 0;  // tiles[0, checked) are known to differ from the canvas
-        size_t bytes = 0;    // tile bytes held, before the step
-        // Every tile's `after` holds the canvas: nothing was written since.
-        bool afterKept = false;
+        size_t bytes = 0;    // tile bytes held
     };
 
     static Step NewStep(int width, int height);
@@ -97,14 +103,18 @@ private:
     }
     void Save(const uint8_t* pixels, size_t bytes, int width, int height, int x, int y, int count);
     void KeepTile(Step& s, int32_t index, const uint8_t* pixels);
-    void KeepAfter(Step& s, const uint8_t* pixels);
+    // True when the tile's written rows equal the canvas: the step left it
+    // as it was.
+    static bool Unchanged(const Step& s, const Tile& tile, const uint8_t* pixels);
     // Dropped tiles' buffers serve the next tiles: a stroke on a full list
     // then takes no fresh memory (nor its page faults) from the system.
     std::vector<uint8_t> TakeBuffer();
     void Recycle(std::vector<uint8_t>& buffer);
     void Recycle(Step& s);
-    // Copies each tile's `before` or `after` rows into the canvas.
-    static void CopyToCanvas(const Step& s, bool after, uint8_t* pixels);
+    // Exchanges each tile's written rows with the canvas: undoing a step
+    // leaves the tiles as the step left them, for redo, and redoing it the
+    // reverse.
+    static void SwapWithCanvas(Step& s, uint8_t* pixels);
     void ClearRedo();
     void Update() { watching_ = !steps_.empty() || !redo_.empty(); }
 

@@ -277,16 +277,36 @@ TEST(Undo, APaintingAfterAnUndoOutsideAStrokeDropsTheRedo) {
     EXPECT_EQ(PixelAt(c, 10, 10), Shade(0));
 }
 
+// Undo finishes the step first: what the stroke left is what redo brings back.
+TEST(Undo, AStrokeUndoneBeforeItsStepEndsIsRedoneWhole) {
+    CanvasModel c = UndoCanvas(200, 150);
+    SetBrushSize(c, 6);
+    const std::vector<uint8_t> blank = c.pixels;
+    GrabUndoBufferNow(c);
+    DrawLine(c, 10, 40, 150, 100);  // across four tiles
+    const std::vector<uint8_t> stroke = c.pixels;
+    ASSERT_TRUE(DoUndo(c));
+    EXPECT_TRUE(c.pixels == blank);
+    ASSERT_TRUE(DoRedo(c));
+    EXPECT_TRUE(c.pixels == stroke);
+    ASSERT_TRUE(DoUndo(c));
+    EXPECT_TRUE(c.pixels == blank);
+}
+
 // Paint that lands after a step ended and before the next one begins belongs
 // to that step: undo takes it away with the stroke, redo brings both back.
 TEST(Undo, PaintBetweenStepsIsUndoneAndRedoneWithTheStepBefore) {
     struct Case {
         const char* name;
-        int x, y;  // the dab between the steps
+        int x, y;        // the dab between the steps
+        bool roundTrip;  // the step undone and redone once before the dab
     };
     const Case cases[] = {
-        {"on a tile the stroke changed", 40, 40},
-        {"on a tile of its own", 150, 100},
+        {"on a tile the stroke changed", 40, 40, false},
+        {"on a tile of its own", 150, 100, false},
+        // The stroke wrote rows 34 .. 45 of the tile, the dab writes 49 .. 60.
+        {"on other rows of a tile the stroke changed", 40, 55, false},
+        {"on other rows of that tile after an undo and a redo", 40, 55, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -296,8 +316,15 @@ TEST(Undo, PaintBetweenStepsIsUndoneAndRedoneWithTheStepBefore) {
         GrabUndoBufferNow(c);
         DrawLine(c, 10, 40, 60, 40);
         FinishUndoStep(c);
+        if (k.roundTrip) {
+            const std::vector<uint8_t> stroke = c.pixels;
+            ASSERT_TRUE(DoUndo(c));
+            ASSERT_TRUE(DoRedo(c));
+            ASSERT_TRUE(c.pixels == stroke);
+        }
         SetPaintColor(c, kBlue);
         DrawCircle(c, k.x, k.y);
+        ASSERT_EQ(PixelAt(c, k.x, k.y), kBlue);
         const std::vector<uint8_t> both = c.pixels;
         for (int round = 0; round < 2; ++round) {
             ASSERT_TRUE(DoUndo(c));

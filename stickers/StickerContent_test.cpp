@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -9,17 +10,22 @@
 
 namespace {
 
-std::vector<std::string> StickerNames() {
-    std::ifstream list(TINTWELL_CONTENT_DIR "/stickers/stickers.txt");
+std::vector<std::string> StickerNames(const char* list = "stickers") {
+    std::ifstream file(std::string(TINTWELL_CONTENT_DIR "/stickers/") + list + ".txt");
     std::vector<std::string> names;
-    for (std::string line; std::getline(list, line);)
+    for (std::string line; std::getline(file, line);)
         if (!line.empty()) names.push_back(line);
     return names;
 }
 
 TEST(StickerContent, EveryListedPictureIsRenderedWithTransparentCorners) {
-    const std::vector<std::string> names = StickerNames();
+    std::vector<std::string> names = StickerNames();
     ASSERT_GE(names.size(), 24u);
+    const std::vector<std::string> bonus = StickerNames("bonus");
+    ASSERT_EQ(bonus.size(), 9u) << "the bonus row is one full row of the panel";
+    for (const std::string& name : bonus)
+        EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << name << " is in both lists";
+    names.insert(names.end(), bonus.begin(), bonus.end());
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         std::ifstream file(TINTWELL_CONTENT_DIR "/stickers/" + name + ".png", std::ios::binary);

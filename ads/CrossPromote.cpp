@@ -1,0 +1,123 @@
+#include "ads/CrossPromote.h"
+
+#include "ads/AdsSettings.h"
+#include "ads/DownloadedImage.h"
+#include "ads/LinkOpener.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "timers/TimeManager.h"
+
+using PlenkoGames::TimeManager::TimeManager;
+
+void CrossPromote::VisitRefs(engine::RefVisitor& v) {
+    v(panel);
+    v(iconButton);
+    v(iconBUttonObjt);
+    v(icon);
+    v(banner);
+    v(textTitle);
+    v(textMessage);
+}
+
+void CrossPromote::OnCreate() {
+    instance = this;
+}
+
+void CrossPromote::OnStart() {
+    if (iconBUttonObjt) iconBUttonObjt->SetActive(false);
+    if (AdsSettings::instance && AdsSettings::instance->checkEndLoading) Load();
+}
+
+void CrossPromote::OnUpdate() {
+    if (client_) client_->Poll();
+}
+
+void CrossPromote::OnDestroy() {
+    if (instance.get() == this) instance.Reset();
+}
+
+void CrossPromote::OnEndLoadJson() {
+    if (!ServerImage::Icon.Get() || !ServerImage::Banner.Get()) GetTexImage();
+    Load();
+}
+
+void CrossPromote::GetTexImage() {
+    AdsSettings* root = AdsSettings::instance.get();
+    if (root && !root->Crosspromote.Icon.empty() && !root->Crosspromote.Banner.empty())
+        StartRoutine(GetImage());
+}
+
+engine::Routine CrossPromote::GetImage() {
+    AdsSettings* root = AdsSettings::instance.get();
+    if (!root) co_return;
+    if (!client_) client_ = root->Http();
+    const engine::HttpOptions options = root->imageRequest;
+    const std::string iconUrl = root->Crosspromote.Icon, bannerUrl = root->Crosspromote.Banner;
+    co_await FetchStoredPicture(*client_, iconUrl, options, ServerImage::Icon,
+                                "<color=red> Icon Failed Laoding </color>",
+                                "<color=green> Loaded Icon Image </color>");
+    co_await FetchStoredPicture(*client_, bannerUrl, options, ServerImage::Banner,
+                                "<color=red> Banner Failed Laoding </color>",
+                                "<color=green> Loaded Banner Image </color>");
+    if (ServerImage::Icon.Get() || ServerImage::Banner.Get()) Load();
+}
+
+void CrossPromote::VersionCheck() {
+    const int server = AdsSettings::Crosspromoteads::Version.Get();
+    if (Version.Get() < server) {
+        Version.Set(server);
+        InstallClick.Set(false);
+    }
+}
+
+void CrossPromote::Load() {
+    VersionCheck();
+    if (textTitle) textTitle->text = AdsSettings::Crosspromoteads::Title.Get();
+    const std::string message = AdsSettings::Crosspromoteads::Message.Get();
+    if (!message.empty()) {
+        if (textMessage) textMessage->text = message;
+        engine::Log::Info("Message");
+    }
+    LinkUrl = AdsSettings::Crosspromoteads::Url.Get();
+    timeWait = AdsSettings::Crosspromoteads::Time.Get();
+    const engine::TextureHandle iconImage = ServerImage::Icon.Get();
+    const engine::TextureHandle bannerImage = ServerImage::Banner.Get();
+    if (icon) icon->texture = iconImage;
+    if (banner) banner->texture = bannerImage;
+    if (iconButton) iconButton->texture = iconImage;
+    if (iconImage && bannerImage && iconBUttonObjt) iconBUttonObjt->SetActive(true);
+    if (TimeManager* timers = TimeManager::instance.get())
+        timers->AddTimeWithDate(nameTime, float(timeWait));
+    StartShow();
+}
+
+void CrossPromote::StartShow() {
+    CancelInvoke();
+    Invoke([this] { Show(); }, float(timeShow));
+}
+
+bool CrossPromote::PauseRunning() const {
+    TimeManager* timers = TimeManager::instance.get();
+    return timers && timers->CheckTimeWithDate(nameTime);
+}
+
+void CrossPromote::Show() {
+    const bool pictures = icon && icon->texture && banner && banner->texture;
+    if (panel && !PauseRunning() && !InstallClick.Get() && pictures) panel->SetActive(true);
+}
+
+void CrossPromote::InstallButton() {
+    if (LinkUrl.empty()) {
+        engine::Log::Info("No URL!");
+        return;
+    }
+    InstallClick.Set(true);
+    LinkOpener::Open(LinkUrl);
+}
+
+void CrossPromote::Xbutton() {
+    if (TimeManager* timers = TimeManager::instance.get())
+        if (!timers->CheckTimeWithDate(nameTime)) timers->StartTimeWithDate(nameTime);
+}

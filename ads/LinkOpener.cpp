@@ -1,0 +1,11 @@
+#include "ads/LinkOpener.h"
+
+#include "engine/core/Log.h"
+
+void LinkOpener::Open(const std::string& url) {
+    if (!open) {
+        engine::Log::Warning("No way to open links here: " + url);
+        return;
+    }
+    open(url);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// Running the app with its ads on, for the scenarios of the ads (the others
+// run without them, see NoAdsByDefault.cpp).
+
+#include <filesystem>
+#include <string>
+
+#include "testsupport/Process.h"
+
+namespace scenario {
+
+// The headless app on `script` in `data`, the ad configuration fetched from
+// `documentUrl`, trusting the roots in `caFile` (a loopback test server's).
+inline testsupport::ProcessResult RunWithAds(const std::filesystem::path& data,
+                                             const std::filesystem::path& script,
+                                             const std::string& documentUrl,
+                                             const std::filesystem::path& caFile) {
+    return testsupport::RunProcess(
+        {TINTWELL_APP_PATH, "--headless", "--data-dir", data.string(), "--script", script.string()},
+        {{"TINTWELL_ADS_DOCUMENT_URL", documentUrl},
+         {"TINTWELL_ADS_CA_FILE", caFile.string()},
+         {"TINTWELL_NO_ADS", std::nullopt}});
+}
+
+}  // namespace scenario
