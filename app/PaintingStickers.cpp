@@ -56,7 +56,7 @@ std::vector<engine::TextureHandle> StickerPictures(const std::vector<std::string
     std::vector<engine::TextureHandle> pictures;
     for (const std::string& name : names)
         pictures.push_back(
-            artwork::LoadPngTexture(ContentDir() / "stickers" / (name + ".png"), name));
+            artwork::LoadDrawOnlyPngTexture(ContentDir() / "stickers" / (name + ".png"), name));
     return pictures;
 }
 

@@ -2,28 +2,50 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/io/Png.h"
 
 namespace artwork {
 
-engine::TextureHandle LoadPngTexture(const std::filesystem::path& file, const std::string& name) {
+namespace {
+
+std::optional<engine::RgbaImage> ReadPngPicture(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     if (!in.good() && !in.eof()) bytes.clear();
     if (bytes.empty()) {
         engine::Log::Warning("Could not read the picture " + file.string());
-        return nullptr;
+        return std::nullopt;
     }
     auto image = engine::DecodePng(bytes, engine::RowOrder::BottomFirst);
     if (!image) {
         engine::Log::Warning("Could not decode the picture " + file.string());
-        return nullptr;
+        return std::nullopt;
     }
+    return std::move(*image);
+}
+
+}  // namespace
+
+engine::TextureHandle LoadPngTexture(const std::filesystem::path& file, const std::string& name) {
+    std::optional<engine::RgbaImage> image = ReadPngPicture(file);
+    if (!image) return nullptr;
     auto texture = engine::Texture2D::Create(image->width, image->height, name);
     texture->LoadRawTextureData(image->pixels);
     texture->Apply();
+    return texture;
+}
+
+engine::TextureHandle LoadDrawOnlyPngTexture(const std::filesystem::path& file,
+                                             const std::string& name) {
+    engine::TextureHandle texture = LoadPngTexture(file, name);
+    if (!texture) return texture;
+    texture->KeepPixelsOnlyOnHost([file]() -> std::vector<uint8_t> {
+        std::optional<engine::RgbaImage> image = ReadPngPicture(file);
+        return image ? std::move(image->pixels) : std::vector<uint8_t>{};
+    });
     return texture;
 }
 

@@ -12,6 +12,10 @@ namespace artwork {
 // A PNG file as a texture named `name` (row 0 at the bottom, as the canvas
 // keeps it); nullptr and a warning when the file cannot be read or decoded.
 engine::TextureHandle LoadPngTexture(const std::filesystem::path& file, const std::string& name);
+// The same for a picture that is only drawn, never read: its pixels are held
+// by the renderer only, read from the file again whenever it needs them.
+engine::TextureHandle LoadDrawOnlyPngTexture(const std::filesystem::path& file,
+                                             const std::string& name);
 
 // The page names in a page list file, one per line, blank lines skipped.
 std::vector<std::string> ReadPageList(const std::filesystem::path& file);

@@ -116,12 +116,35 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 void Texture2D::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    TakeBackPixels();
     Color32 c = ToColor32(color);
     uint8_t* p = &bytes_[ByteIndex(x, y)];
     p[0] = c.r;
     p[1] = c.g;
     p[2] = c.b;
     p[3] = c.a;
+}
+
+void Texture2D::KeepPixelsOnlyOnHost(PixelSource reload) {
+    reload_ = std::move(reload);
+    readable_ = false;
+    // Not even until the first draw: a picture never shown costs no memory.
+    bytes_.clear();
+    bytes_.shrink_to_fit();
+    contentDirty_ = true;
+}
+
+std::span<uint8_t> Texture2D::MutableRawData() {
+    TakeBackPixels();
+    return bytes_;
+}
+
+void Texture2D::TakeBackPixels() {
+    if (!reload_) return;
+    const std::size_t size = static_cast<std::size_t>(width_) * height_ * 4;
+    if (bytes_.size() != size) bytes_ = reload_();
+    if (bytes_.size() != size) bytes_.assign(size, 0);
+    reload_ = {};  // written to: the bytes are the texture's own again
 }
 
 std::span<const uint8_t> Texture2D::ReadableData() const {
@@ -138,6 +161,7 @@ std::vector<Color32> Texture2D::GetPixels32() const {
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> colors) {
+    TakeBackPixels();
     std::size_t expected = static_cast<std::size_t>(width_) * height_;
     if (colors.size() != expected) {
         Log::Error("SetPixels32: texture '" + name_ + "' needs " + std::to_string(expected) +
@@ -148,6 +172,7 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
 }
 
 void Texture2D::LoadRawTextureData(const uint8_t* data, std::size_t size) {
+    TakeBackPixels();
     if (size != bytes_.size() || (size > 0 && data == nullptr)) {
         Log::Error("LoadRawTextureData: texture '" + name_ + "' needs " +
                    std::to_string(bytes_.size()) + " bytes, got " + std::to_string(size));
@@ -163,6 +188,7 @@ void Texture2D::Reinitialize(int width, int height) {
     }
     width_ = width;
     height_ = height;
+    reload_ = {};
     bytes_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
     layoutDirty_ = true;
     contentDirty_ = true;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -76,7 +77,8 @@ public:
     std::span<const uint8_t> ReadableData() const;
     // The raw bytes, width * height * 4.
     std::span<const uint8_t> RawData() const { return bytes_; }
-    std::span<uint8_t> MutableRawData() { return bytes_; }
+    // Writing takes back a host-only texture's bytes (see KeepPixelsOnlyOnHost).
+    std::span<uint8_t> MutableRawData();
     // Needs exactly width * height * 4 bytes; otherwise logs an error and changes nothing.
     void LoadRawTextureData(const uint8_t* data, std::size_t size);
     void LoadRawTextureData(std::span<const uint8_t> data) {
@@ -85,6 +87,14 @@ public:
 
     // Schedules one upload of the current bytes at the next draw.
     void Apply() { contentDirty_ = true; }
+
+    // For pictures that are only drawn (stickers, buttons): the texture drops
+    // its own bytes now, `reload` (e.g. decoding the picture file again) gives
+    // them for each upload, and they are dropped again once the host has
+    // them. The texture becomes unreadable: CPU reads are refused. Writing to
+    // it takes the bytes back for good.
+    using PixelSource = std::function<std::vector<uint8_t>()>;
+    void KeepPixelsOnlyOnHost(PixelSource reload);
 
     // New size; the pixels become transparent black and the Host copy is remade.
     // Negative sizes log an error and change nothing.
@@ -102,6 +112,7 @@ private:
                4;
     }
     bool CheckReadable() const;
+    void TakeBackPixels();
 
     std::string name_;
     int width_ = 0, height_ = 0;
@@ -109,6 +120,7 @@ private:
     FilterMode filter_ = FilterMode::Bilinear;
     WrapMode wrap_ = WrapMode::Repeat;
     bool readable_ = true;
+    PixelSource reload_;  // set: the bytes live on the host only
 
     // Host copy, managed by TextureUploader.
     TextureUploader* uploader_ = nullptr;

@@ -41,8 +41,18 @@ TextureId TextureUploader::Prepare(Texture2D& texture) {
         texture.filterDirty_ = false;
     }
     if (texture.contentDirty_ && texture.hostId_ != 0) {
-        host_.UploadTexture(texture.hostId_, texture.RawData().data());
+        const size_t size = size_t(texture.Width()) * size_t(texture.Height()) * 4;
+        if (texture.reload_ && texture.bytes_.size() != size) {
+            texture.bytes_ = texture.reload_();
+            // A source that no longer gives the picture leaves it see-through.
+            if (texture.bytes_.size() != size) texture.bytes_.assign(size, 0);
+        }
+        host_.UploadTexture(texture.hostId_, texture.bytes_.data());
         texture.contentDirty_ = false;
+        if (texture.reload_) {
+            texture.bytes_.clear();
+            texture.bytes_.shrink_to_fit();
+        }
     }
     return texture.hostId_;
 }

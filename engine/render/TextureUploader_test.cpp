@@ -105,6 +105,52 @@ TEST_F(TextureUploaderTest, AnUploaderThatGoesFirstFreesItsCopiesAndDetaches) {
     EXPECT_TRUE(host.textures.at(fresh).destroyed);
 }
 
+// A draw-only picture: no bytes of its own before or after the upload, the
+// same bytes on the host after every (re)upload, and writing takes them back.
+TEST_F(TextureUploaderTest, AHostOnlyTextureHoldsNoBytesAndReloadsForEveryUpload) {
+    const std::vector<uint8_t> picture{1, 2, 3, 4, 5, 6, 7, 8};
+    int reloads = 0;
+    TextureHandle t = Texture2D::Create(2, 1, "sticker");
+    t->KeepPixelsOnlyOnHost([&] {
+        ++reloads;
+        return picture;
+    });
+    EXPECT_TRUE(t->RawData().empty()) << "nothing held before the first draw";
+    EXPECT_FALSE(t->IsReadable());
+    TextureId id;
+    {
+        TextureUploader uploader(host);
+        id = uploader.Prepare(*t);
+        uploader.Prepare(*t);
+        EXPECT_EQ(host.textures.at(id).bytes, picture);
+        EXPECT_EQ(host.textures.at(id).uploads, 1);
+        EXPECT_EQ(reloads, 1);
+        EXPECT_TRUE(t->RawData().empty()) << "dropped once the host has them";
+    }
+    // The host copy went with its uploader: the next one reads the picture again.
+    TextureUploader again(host);
+    const TextureId fresh = again.Prepare(*t);
+    EXPECT_EQ(host.textures.at(fresh).bytes, picture);
+    EXPECT_EQ(reloads, 2);
+
+    // A source that no longer gives the picture draws it see-through.
+    TextureHandle gone = Texture2D::Create(1, 1, "gone");
+    gone->KeepPixelsOnlyOnHost([] { return std::vector<uint8_t>{}; });
+    EXPECT_EQ(host.textures.at(again.Prepare(*gone)).bytes, (std::vector<uint8_t>{0, 0, 0, 0}));
+
+    // Written to, the texture keeps its bytes again: the picture plus the change.
+    t->SetPixel(1, 0, {1, 1, 1, 1});
+    t->Apply();
+    again.Prepare(*t);
+    EXPECT_EQ(reloads, 3);
+    EXPECT_EQ(host.textures.at(fresh).bytes,
+              (std::vector<uint8_t>{1, 2, 3, 4, 255, 255, 255, 255}));
+    EXPECT_EQ(t->RawData().size(), 8u);
+    t->Apply();
+    again.Prepare(*t);
+    EXPECT_EQ(reloads, 3) << "no longer read from its source";
+}
+
 TEST_F(TextureUploaderTest, AnEmptyTextureDrawsNothingAndCreatesNothing) {
     TextureUploader uploader(host);
     TextureHandle t = Texture2D::Create(0, 5);
