@@ -73,11 +73,13 @@ function(tintwell_layer)
     set_property(GLOBAL APPEND PROPERTY TINTWELL_LAYERS "${L_NAME}|${dir}|${deps}")
 endfunction()
 
-# tintwell_tests(NAME name DIR dir SOURCES files... LIBS targets...
+# tintwell_tests(NAME name DIR dir SOURCES files... LIBS targets... [COST cost]
 #                [THREAD_TESTS files...] [SERIAL_TESTS files...] [ENVIRONMENT vars])
 # The test binaries of one folder, split into plain, "threads" and "timing" groups.
+# COST (CTest's estimate of a test's seconds) makes a parallel run start these
+# tests before cheaper ones, so that a long one does not start last and run alone.
 function(tintwell_tests)
-    cmake_parse_arguments(T "" "NAME;DIR" "SOURCES;LIBS;THREAD_TESTS;SERIAL_TESTS;ENVIRONMENT"
+    cmake_parse_arguments(T "" "NAME;DIR;COST" "SOURCES;LIBS;THREAD_TESTS;SERIAL_TESTS;ENVIRONMENT"
                           ${ARGN})
     set(plain ${T_SOURCES})
     foreach(group THREAD SERIAL)
@@ -110,6 +112,9 @@ function(tintwell_tests)
             set(sources ${SERIAL_sources})
             set(target ${T_NAME}_serial_tests)
             set(properties LABELS timing RUN_SERIAL TRUE)
+        endif()
+        if(T_COST)
+            list(APPEND properties COST ${T_COST})
         endif()
         if(NOT sources)
             continue()

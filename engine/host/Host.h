@@ -46,6 +46,9 @@ struct HostOptions {
     bool headless = false;  // offscreen video, software rendering, dummy audio
     bool vsync = true;
     bool fullscreen = false;  // the whole desktop, at its own resolution
+    // Draw calls wait until the frame is read back (ReadPixels) and frames no
+    // one reads are never drawn: for headless runs, where no one sees the window.
+    bool deferDrawing = false;
     std::string title = "Tintwell Paint";
 };
 

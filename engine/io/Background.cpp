@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <system_error>
@@ -53,6 +54,24 @@ Workers& AllWorkers() {
     return workers;
 }
 
+// How many workers are still running their work.
+struct Running {
+    std::mutex mutex;
+    std::condition_variable ended;
+    int count = 0;
+
+    void Add(int n) {
+        std::lock_guard lock(mutex);
+        count += n;
+        if (count == 0) ended.notify_all();
+    }
+};
+
+Running& RunningWork() {
+    static Running running;
+    return running;
+}
+
 }  // namespace
 
 std::thread StartThread(std::function<void()> work) {
@@ -78,18 +97,24 @@ ScopedThreadStarter::~ScopedThreadStarter() {
 namespace detail {
 
 bool StartWorker(std::function<void()> work) {
-    Workers& workers = AllWorkers();  // made before the first worker, so it outlives them
+    // Both made before the first worker, so they outlive them.
+    Running& running = RunningWork();
+    Workers& workers = AllWorkers();
     std::thread thread;
     std::shared_ptr<std::atomic<bool>> done;
+    running.Add(1);
     try {
         done = std::make_shared<std::atomic<bool>>(false);
-        thread = StartThread([work = std::move(work), done] {
+        thread = StartThread([work = std::move(work), done, &running] {
             work();
+            running.Add(-1);
             done->store(true);
         });
     } catch (const std::system_error&) {
+        running.Add(-1);
         return false;
     } catch (const std::bad_alloc&) {
+        running.Add(-1);
         return false;
     }
     workers.Add(std::move(thread), std::move(done));
@@ -97,6 +122,12 @@ bool StartWorker(std::function<void()> work) {
 }
 
 }  // namespace detail
+
+bool WaitForBackgroundWork(std::chrono::steady_clock::time_point deadline) {
+    Running& running = RunningWork();
+    std::unique_lock lock(running.mutex);
+    return running.ended.wait_until(lock, deadline, [&] { return running.count == 0; });
+}
 
 void ForEachBand(int bands, int threads, const std::function<void(int)>& fn) {
     std::atomic<int> next{0};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -47,6 +48,12 @@ std::future<std::invoke_result_t<Fn&>> RunInBackground(Fn fn) {
     if (!detail::StartWorker([task] { (*task)(); })) (*task)();
     return future;
 }
+
+// Waits until no work handed to RunInBackground is still running, or until
+// `deadline`; true when none is. A headless frame is over long before a
+// device's 60th of a second: waiting here gives background work the real time
+// a device's frames would, so a script's waits mean the same on any machine.
+bool WaitForBackgroundWork(std::chrono::steady_clock::time_point deadline);
 
 // Runs fn(band) once for every band in 0..bands-1, on up to `threads` threads
 // counting this one. Bands are handed out one at a time, so a thread that

@@ -65,6 +65,32 @@ TEST(RunInBackground, AnExceptionReachesTheFutureOnEitherPath) {
     }
 }
 
+TEST(WaitForBackgroundWork, WaitsWhileWorkRunsUntilItEndsOrTheDeadline) {
+    const auto in = [](std::chrono::milliseconds d) {
+        return std::chrono::steady_clock::now() + d;
+    };
+    ASSERT_TRUE(engine::WaitForBackgroundWork(in(5s))) << "nothing left running from before";
+    EXPECT_TRUE(engine::WaitForBackgroundWork(in(0ms))) << "nothing running: no wait";
+    Gate gate;
+    auto future = engine::RunInBackground([&gate] {
+        gate.Wait();
+        return 1;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(engine::WaitForBackgroundWork(in(30ms))) << "still held at the deadline";
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 30ms);
+    gate.open.set_value();
+    EXPECT_TRUE(engine::WaitForBackgroundWork(in(5s)));
+    EXPECT_EQ(future.wait_for(0s), std::future_status::ready) << "its result is there";
+}
+
+TEST(WaitForBackgroundWork, WorkRunHereForWantOfAThreadLeavesNothingToWaitFor) {
+    RefusingThreads refusing(0);
+    auto future = engine::RunInBackground([] { return 2; });
+    EXPECT_TRUE(engine::WaitForBackgroundWork(std::chrono::steady_clock::now()));
+    EXPECT_EQ(future.get(), 2);
+}
+
 TEST(ForEachBand, RunsEveryBandOnceHowEverManyThreadsStart) {
     const struct {
         const char* name;

@@ -1,5 +1,6 @@
 #include "engine/platform/AppRunner.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/io/Background.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/Png.h"
 #include "engine/io/Prefs.h"
@@ -29,6 +31,8 @@ namespace {
 
 // Headless runs advance a fixed 60 Hz clock so that scripted runs repeat exactly.
 constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+constexpr auto kHeadlessFrame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+    std::chrono::duration<double>(kHeadlessFrameSeconds));
 
 #ifdef NDEBUG
 constexpr bool kDebugBuild = false;
@@ -155,6 +159,7 @@ private:
         int exitCode = 0;
         double last = host_->NowSeconds();
         for (int64_t frame = 1;; ++frame) {
+            const auto frameStart = std::chrono::steady_clock::now();
             std::vector<InputEvent> events;
             host_->PollEvents(events);
             if (player_) {
@@ -189,6 +194,9 @@ private:
 
             if (lastFrame || scriptDone) engine_->RequestQuit();
             if (engine_->quitRequested()) break;
+            // Background work started by now sees the rest of a 60 Hz frame,
+            // as it would on a device, and no more when it ends sooner.
+            if (options_.headless) WaitForBackgroundWork(frameStart + kHeadlessFrame);
         }
         return exitCode;
     }

@@ -117,6 +117,7 @@ bool SdlHost::Open(const HostOptions& options, std::string& error) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     UpdateRenderScale();
+    deferDrawing_ = options.deferDrawing;
     return true;
 }
 
@@ -161,8 +162,12 @@ void SdlHost::UpdateRenderScale() {
     int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
     SDL_GetWindowSize(window_, &windowW, &windowH);
     SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
-    scaleX_ = windowW > 0 && outputW > 0 ? static_cast<float>(outputW) / windowW : 1.0f;
-    scaleY_ = windowH > 0 && outputH > 0 ? static_cast<float>(outputH) / windowH : 1.0f;
+    const float scaleX = windowW > 0 && outputW > 0 ? static_cast<float>(outputW) / windowW : 1.0f;
+    const float scaleY = windowH > 0 && outputH > 0 ? static_cast<float>(outputH) / windowH : 1.0f;
+    // Calls kept back were made at the old scale.
+    if (scaleX != scaleX_ || scaleY != scaleY_) DrawRecorded();
+    scaleX_ = scaleX;
+    scaleY_ = scaleY;
     SDL_RenderSetScale(renderer_, scaleX_, scaleY_);
 }
 
@@ -308,10 +313,13 @@ TextureId SdlHost::CreateTexture(int width, int height, TextureFilter filter) {
 void SdlHost::UploadTexture(TextureId texture, const uint8_t* rgba) {
     auto it = textures_.find(texture);
     if (it == textures_.end() || !rgba) return;
+    if (recording_.Uses(texture)) DrawRecorded();  // they drew the old texels
     SDL_UpdateTexture(it->second.handle, nullptr, rgba, it->second.width * 4);
 }
 
 void SdlHost::SetTextureFilter(TextureId texture, TextureFilter filter) {
+    // Nothing kept back needs drawing first: SDL too samples with the filter
+    // in force when its own queue of calls runs.
     auto it = textures_.find(texture);
     if (it != textures_.end()) SDL_SetTextureScaleMode(it->second.handle, ScaleMode(filter));
 }
@@ -319,6 +327,7 @@ void SdlHost::SetTextureFilter(TextureId texture, TextureFilter filter) {
 void SdlHost::DestroyTexture(TextureId texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
+    if (recording_.Uses(texture)) DrawRecorded();
     SDL_DestroyTexture(it->second.handle);
     textures_.erase(it);
 }
@@ -326,10 +335,38 @@ void SdlHost::DestroyTexture(TextureId texture) {
 // ---- drawing ----
 
 void SdlHost::BeginFrame(RgbaColor clear) {
+    // The clear covers everything kept back so far; the clip is set anew below.
+    if (deferDrawing_) recording_.Reset();
     UpdateRenderScale();
     SetClip(std::nullopt);
+    if (deferDrawing_) {
+        recording_.Clear(clear);
+        return;
+    }
+    ClearNow(clear);
+}
+
+void SdlHost::ClearNow(RgbaColor clear) {
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
+}
+
+void SdlHost::DrawRecorded() {
+    recording_.Replay([this](const DrawRecording::Call& call) {
+        switch (call.kind) {
+            case DrawRecording::Kind::Clear:
+                ClearNow(call.clear);
+                break;
+            case DrawRecording::Kind::Clip:
+                SetClipNow(call.clip);
+                break;
+            case DrawRecording::Kind::Triangles:
+                DrawTrianglesNow(call.texture, call.vertices.data(),
+                                 static_cast<int>(call.vertices.size()), call.indices.data(),
+                                 static_cast<int>(call.indices.size()));
+                break;
+        }
+    });
 }
 
 // Draws an axis-aligned, evenly coloured quad (two triangles over four
@@ -389,6 +426,15 @@ bool SdlHost::CopyQuad(const Texture& texture, const Vertex2D* v, int vertexCoun
 
 void SdlHost::DrawTriangles(TextureId texture, const Vertex2D* vertices, int vertexCount,
                             const int* indices, int indexCount) {
+    if (!vertices || vertexCount <= 0 || !indices || indexCount <= 0) return;
+    if (deferDrawing_)
+        recording_.Triangles(texture, vertices, vertexCount, indices, indexCount);
+    else
+        DrawTrianglesNow(texture, vertices, vertexCount, indices, indexCount);
+}
+
+void SdlHost::DrawTrianglesNow(TextureId texture, const Vertex2D* vertices, int vertexCount,
+                               const int* indices, int indexCount) {
     if (clipEmpty_ || !vertices || vertexCount <= 0 || !indices || indexCount <= 0) return;
     SDL_Texture* handle = nullptr;
     if (texture != 0) {
@@ -411,6 +457,13 @@ void SdlHost::DrawTriangles(TextureId texture, const Vertex2D* vertices, int ver
 }
 
 void SdlHost::SetClip(std::optional<IntRect> rect) {
+    if (deferDrawing_)
+        recording_.Clip(rect);
+    else
+        SetClipNow(rect);
+}
+
+void SdlHost::SetClipNow(std::optional<IntRect> rect) {
     clipEmpty_ = rect && (rect->width <= 0 || rect->height <= 0);
     if (!rect || clipEmpty_) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -424,6 +477,7 @@ bool SdlHost::ReadPixels(const IntRect& rect, std::vector<uint8_t>& rgbaTopDown)
     if (rect.width <= 0 || rect.height <= 0 || rect.width > kMaxReadSide ||
         rect.height > kMaxReadSide)
         return false;
+    DrawRecorded();
     // SDL reads device pixels and leaves what lies outside the window untouched.
     const SDL_Rect device{static_cast<int>(std::floor(rect.x * scaleX_)),
                           static_cast<int>(std::floor(rect.y * scaleY_)),

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/DrawRecording.h"
 #include "engine/host/Host.h"
 
 struct SDL_Window;
@@ -21,7 +22,8 @@ namespace engine::platform {
 // Coordinates everywhere are window (logical) pixels; on HiDPI screens the
 // renderer is scaled to the drawable size, so callers never see device pixels.
 // Headless hosts use SDL's offscreen video driver (dummy if that is missing),
-// the software renderer, the dummy audio driver and no vsync.
+// the software renderer, the dummy audio driver and no vsync. With
+// HostOptions::deferDrawing a frame is drawn only when it is read back.
 //
 // Key names are SDL's key names in lower case, taken from the key code so they
 // follow the keyboard layout: "a".."z", "0".."9", "escape", "return",
@@ -70,6 +72,12 @@ private:
     };
 
     SdlHost() = default;
+    void ClearNow(RgbaColor clear);
+    void SetClipNow(std::optional<IntRect> rect);
+    void DrawTrianglesNow(TextureId texture, const Vertex2D* vertices, int vertexCount,
+                          const int* indices, int indexCount);
+    // Hands the calls kept back to SDL, in order.
+    void DrawRecorded();
     bool CopyQuad(const Texture& texture, const Vertex2D* vertices, int vertexCount,
                   const int* indices, int indexCount);
     bool Open(const HostOptions& options, std::string& error);
@@ -87,6 +95,8 @@ private:
     bool inBackground_ = false;
     int windowedWidth_ = 0, windowedHeight_ = 0;  // the size to leave fullscreen to
     uint64_t startCounter_ = 0;
+    bool deferDrawing_ = false;
+    DrawRecording recording_;  // what deferDrawing_ keeps back since the last clear
 };
 
 }  // namespace engine::platform

@@ -27,6 +27,7 @@ protected:
         options.width = kWidth;
         options.height = kHeight;
         options.headless = true;
+        options.deferDrawing = DeferDrawing();
         std::string error;
         host = SdlHost::Create(options, error);
         ASSERT_NE(host, nullptr) << error;
@@ -65,8 +66,21 @@ protected:
         return events;
     }
 
+    virtual bool DeferDrawing() const { return false; }
+
     std::unique_ptr<SdlHost> host;
 };
+
+// Drawing cases hold on both paths: drawn at once, and kept back until read.
+class SdlHostDrawing : public SdlHostTest, public ::testing::WithParamInterface<bool> {
+protected:
+    bool DeferDrawing() const override { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, SdlHostDrawing, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Deferred" : "AtOnce";
+                         });
 
 TEST_F(SdlHostTest, RunsHeadlessAtTheRequestedSize) {
     const std::string driver = host->VideoDriver();
@@ -74,7 +88,7 @@ TEST_F(SdlHostTest, RunsHeadlessAtTheRequestedSize) {
     EXPECT_EQ(host->WindowSize(), (Size{kWidth, kHeight}));
 }
 
-TEST_F(SdlHostTest, DrawsATextureWithNearestFilterTexelForTexel) {
+TEST_P(SdlHostDrawing, DrawsATextureWithNearestFilterTexelForTexel) {
     // 2x2 texture, rows from the top: red green / blue white.
     const TextureId id = host->CreateTexture(2, 2, TextureFilter::Nearest);
     ASSERT_NE(id, 0u);
@@ -108,12 +122,15 @@ TEST_F(SdlHostTest, DrawsATextureWithNearestFilterTexelForTexel) {
 
 // Big textures go another way (SDL's software triangles overflow on them):
 // the same texels land on the same pixels, flips and tints included.
-TEST(SdlHostBigTexture, FullWindowTextureIsDrawnTexelForTexel) {
+class SdlHostBigTexture : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SdlHostBigTexture, FullWindowTextureIsDrawnTexelForTexel) {
     constexpr int kW = 1280, kH = 800;
     HostOptions options;
     options.width = kW;
     options.height = kH;
     options.headless = true;
+    options.deferDrawing = GetParam();
     std::string error;
     auto host = SdlHost::Create(options, error);
     ASSERT_NE(host, nullptr) << error;
@@ -163,10 +180,15 @@ TEST(SdlHostBigTexture, FullWindowTextureIsDrawnTexelForTexel) {
     host->EndFrame();
 }
 
+INSTANTIATE_TEST_SUITE_P(BothPaths, SdlHostBigTexture, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Deferred" : "AtOnce";
+                         });
+
 // A filter changed on a texture already uploaded draws the same pixels as a
 // texture made with that filter, on both drawing paths (small textures as
 // triangles, big ones as copies), so a zoom can switch it without uploading.
-TEST_F(SdlHostTest, AFilterSwitchDrawsAsATextureMadeWithThatFilter) {
+TEST_P(SdlHostDrawing, AFilterSwitchDrawsAsATextureMadeWithThatFilter) {
     struct Case {
         const char* name;
         int width, height;
@@ -219,7 +241,7 @@ TEST_F(SdlHostTest, AFilterSwitchDrawsAsATextureMadeWithThatFilter) {
     }
 }
 
-TEST_F(SdlHostTest, ReadsRowsFromTheTop) {
+TEST_P(SdlHostDrawing, ReadsRowsFromTheTop) {
     host->BeginFrame(kClear);
     DrawRect(0, 0, 0, 2, 1, kRed);  // the top row of a 2x2 read
     std::vector<uint8_t> rgba;
@@ -229,7 +251,7 @@ TEST_F(SdlHostTest, ReadsRowsFromTheTop) {
     EXPECT_EQ(rgba, expected);
 }
 
-TEST_F(SdlHostTest, DrawsUntexturedTrianglesInVertexColour) {
+TEST_P(SdlHostDrawing, DrawsUntexturedTrianglesInVertexColour) {
     host->BeginFrame(kClear);
     const Vertex2D v[3] = {{40, 8, 0, 0, kYellow}, {60, 8, 0, 0, kYellow}, {40, 28, 0, 0, kYellow}};
     const int indices[3] = {0, 1, 2};
@@ -238,7 +260,7 @@ TEST_F(SdlHostTest, DrawsUntexturedTrianglesInVertexColour) {
     EXPECT_EQ(Pixel(58, 26), kClear);  // beyond the long edge
 }
 
-TEST_F(SdlHostTest, IgnoresIndicesOutsideTheVertexArray) {
+TEST_P(SdlHostDrawing, IgnoresIndicesOutsideTheVertexArray) {
     host->BeginFrame(kClear);
     const Vertex2D v[3] = {{0, 0, 0, 0, kRed}, {64, 0, 0, 0, kRed}, {0, 48, 0, 0, kRed}};
     const int indices[3] = {0, 1, 3};
@@ -246,7 +268,7 @@ TEST_F(SdlHostTest, IgnoresIndicesOutsideTheVertexArray) {
     EXPECT_EQ(Pixel(2, 2), kClear);
 }
 
-TEST_F(SdlHostTest, ClipLimitsDrawingAndAnEmptyClipHidesEverything) {
+TEST_P(SdlHostDrawing, ClipLimitsDrawingAndAnEmptyClipHidesEverything) {
     host->BeginFrame(kClear);
     host->SetClip(IntRect{0, 0, 16, kHeight});
     DrawRect(0, 0, 0, kWidth, kHeight, kRed);
@@ -263,7 +285,7 @@ TEST_F(SdlHostTest, ClipLimitsDrawingAndAnEmptyClipHidesEverything) {
     EXPECT_EQ(Pixel(60, 20), kGreen);
 }
 
-TEST_F(SdlHostTest, ANewFrameDropsTheClip) {
+TEST_P(SdlHostDrawing, ANewFrameDropsTheClip) {
     host->BeginFrame(kClear);
     host->SetClip(IntRect{0, 0, 1, 1});
     host->EndFrame();
@@ -272,7 +294,7 @@ TEST_F(SdlHostTest, ANewFrameDropsTheClip) {
     EXPECT_EQ(Pixel(40, 40), kRed);
 }
 
-TEST_F(SdlHostTest, TexturesAreIndependentAndDestroyedIdsDrawNothing) {
+TEST_P(SdlHostDrawing, TexturesAreIndependentAndDestroyedIdsDrawNothing) {
     const TextureId red = SolidTexture(kRed);
     const TextureId blue = SolidTexture(kBlue);
     ASSERT_NE(red, 0u);
@@ -297,14 +319,14 @@ TEST_F(SdlHostTest, TexturesAreIndependentAndDestroyedIdsDrawNothing) {
     EXPECT_EQ(Pixel(45, 5), kGreen);
 }
 
-TEST_F(SdlHostTest, VertexColourModulatesTheTexture) {
+TEST_P(SdlHostDrawing, VertexColourModulatesTheTexture) {
     const TextureId white = SolidTexture(kWhite);
     host->BeginFrame(kClear);
     DrawRect(white, 0, 0, 10, 10, kGreen);
     EXPECT_EQ(Pixel(5, 5), kGreen);
 }
 
-TEST_F(SdlHostTest, ReadingPastTheWindowLeavesZerosThere) {
+TEST_P(SdlHostDrawing, ReadingPastTheWindowLeavesZerosThere) {
     host->BeginFrame(kClear);
     std::vector<uint8_t> rgba;
     ASSERT_TRUE(host->ReadPixels({kWidth - 1, kHeight - 1, 2, 2}, rgba));
@@ -319,7 +341,87 @@ TEST_F(SdlHostTest, ReadingPastTheWindowLeavesZerosThere) {
     EXPECT_FALSE(host->ReadPixels({0, 0, 0, 4}, rgba));
 }
 
-TEST_F(SdlHostTest, ABufferThatHeldAnEarlierFrameGetsExactlyThisOne) {
+// What a texture showed when it was drawn stays, whatever happens to the
+// texture later in the frame; a frame read after EndFrame is still the frame.
+TEST_P(SdlHostDrawing, LaterChangesToATextureLeaveWhatWasDrawnWithIt) {
+    const TextureId changing = SolidTexture(kRed);
+    const TextureId doomed = SolidTexture(kBlue);
+    const TextureId kept = SolidTexture(kGreen);
+    host->BeginFrame(kClear);
+    DrawRect(changing, 0, 0, 10, 10);
+    DrawRect(doomed, 10, 0, 20, 10);
+    DrawRect(kept, 20, 0, 30, 10);
+    const uint8_t yellow[4] = {kYellow.r, kYellow.g, kYellow.b, kYellow.a};
+    host->UploadTexture(changing, yellow);
+    host->DestroyTexture(doomed);
+    DrawRect(changing, 30, 0, 40, 10);
+    DrawRect(doomed, 40, 0, 50, 10);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    host->UploadTexture(kept, white);
+    EXPECT_EQ(Pixel(5, 5), kRed);
+    EXPECT_EQ(Pixel(15, 5), kBlue);
+    EXPECT_EQ(Pixel(25, 5), kGreen);
+    EXPECT_EQ(Pixel(35, 5), kYellow);
+    EXPECT_EQ(Pixel(45, 5), kClear);
+    DrawRect(kept, 50, 0, 60, 10);
+    host->EndFrame();
+    EXPECT_EQ(Pixel(25, 5), kGreen);
+    EXPECT_EQ(Pixel(55, 5), kWhite);
+}
+
+// Kept-back frames give the very bytes of frames drawn at once, over a
+// sequence that draws, reads, changes textures and clips within frames.
+TEST(SdlHostDeferred, GivesTheSameBytesAsDrawingAtOnce) {
+    constexpr int kW = 96, kH = 64;
+    const auto frames = [&](bool defer) {
+        HostOptions options;
+        options.width = kW;
+        options.height = kH;
+        options.headless = true;
+        options.deferDrawing = defer;
+        std::string error;
+        auto host = SdlHost::Create(options, error);
+        EXPECT_NE(host, nullptr) << error;
+        std::vector<uint8_t> all;
+        if (!host) return all;
+        const auto read = [&] {
+            std::vector<uint8_t> rgba;
+            EXPECT_TRUE(host->ReadPixels({0, 0, kW, kH}, rgba));
+            all.insert(all.end(), rgba.begin(), rgba.end());
+        };
+        // 4x4 texels, a gradient; linear filter, so quads blend between texels.
+        std::vector<uint8_t> texels(4 * 4 * 4);
+        for (size_t i = 0; i < texels.size(); ++i) texels[i] = uint8_t(i * 17 % 256);
+        const TextureId tex = host->CreateTexture(4, 4, TextureFilter::Linear);
+        host->UploadTexture(tex, texels.data());
+        const int quad[6] = {0, 1, 2, 0, 2, 3};
+        const auto draw = [&](TextureId t, float x0, float y0, float x1, float y1, RgbaColor c) {
+            const Vertex2D v[4] = {
+                {x0, y0, 0, 0, c}, {x1, y0, 1, 0, c}, {x1, y1, 1, 1, c}, {x0, y1, 0, 1, c}};
+            host->DrawTriangles(t, v, 4, quad, 6);
+        };
+        for (int frame = 0; frame < 4; ++frame) {
+            host->BeginFrame({uint8_t(40 * frame), 20, 30, 255});
+            draw(tex, 3.5f, 2.25f, 50.5f + frame, 41, {255, 255, 255, 200});
+            host->SetClip(IntRect{10, 5, 40 - frame * 7, 30});
+            draw(0, 0, 0, kW, kH, {0, 200, 100, 120});
+            if (frame == 1) read();
+            texels[frame * 4] = 255;
+            host->UploadTexture(tex, texels.data());
+            host->SetClip(std::nullopt);
+            draw(tex, 60, 10.5f, 90, 60, {255, 128, 255, 255});
+            if (frame % 2 == 0) read();
+            host->EndFrame();
+        }
+        read();
+        return all;
+    };
+    const std::vector<uint8_t> atOnce = frames(false);
+    ASSERT_EQ(atOnce.size(), size_t(kW) * kH * 4 * 4);
+    EXPECT_TRUE(frames(true) == atOnce);
+}
+
+TEST_P(SdlHostDrawing, ABufferThatHeldAnEarlierFrameGetsExactlyThisOne) {
     host->BeginFrame(kClear);
     std::vector<uint8_t> rgba(size_t(kWidth) * kHeight * 4, 0xEE);
     const uint8_t* storage = rgba.data();

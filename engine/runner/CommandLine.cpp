@@ -208,6 +208,7 @@ HostOptions HostOptionsFor(const RunOptions& options) {
     host.headless = options.headless;
     host.fullscreen = options.fullscreen;
     host.vsync = !options.headless;
+    host.deferDrawing = options.headless;
     return host;
 }
 

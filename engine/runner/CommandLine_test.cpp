@@ -18,6 +18,8 @@ TEST(CommandLine, NoArgumentsRunsWithTheDefaults) {
     EXPECT_TRUE(cl.options.scriptFile.empty());
     EXPECT_TRUE(cl.options.screenshotFile.empty());
     EXPECT_TRUE(cl.options.audioLog.empty());
+    // A window someone looks at draws every frame.
+    EXPECT_FALSE(HostOptionsFor(cl.options).deferDrawing);
 }
 
 TEST(CommandLine, ReadsEveryOption) {
@@ -41,6 +43,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(host.headless);
     EXPECT_TRUE(host.fullscreen);
     EXPECT_FALSE(host.vsync);
+    EXPECT_TRUE(host.deferDrawing);
     EXPECT_EQ(host.width, 640);
     EXPECT_EQ(host.height, 480);
 }
