@@ -29,13 +29,20 @@ engine::Routine SharePicture::Share() {
     co_await engine::WaitForEndOfFrame{};
     const artwork::ExportPlatform& platform = artwork::ExportPlatform::Current();
     std::optional<artwork::ScreenImage> shot = capture.Take();
-    if (!shot || platform.cacheFolder.empty()) co_return;
+    if (!shot || platform.cacheFolder.empty()) {
+        artwork::ShowExportMessage(artwork::kShareFailedMessage);
+        co_return;
+    }
     const std::filesystem::path file = platform.cacheFolder / artwork::kSharedFileName;
     // Encoded and synced beside the frames; the sheet follows once it is written.
     std::shared_future<bool> written = artwork::WriteScreenPngInBackground(std::move(*shot), file);
     while (written.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         co_await engine::WaitForNextFrame{};
-    if (!written.get()) co_return;
+    if (!written.get()) {
+        // The reason is logged by the writer; the child sees that nothing was shared.
+        artwork::ShowExportMessage(artwork::kShareFailedMessage);
+        co_return;
+    }
     if (platform.shareSheet)
         platform.shareSheet->Share(
             artwork::ShareRequestFor(file, platform.productName, platform.packageId));

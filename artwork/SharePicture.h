@@ -12,6 +12,9 @@
 namespace artwork {
 
 inline constexpr const char* kSharedFileName = "sharedImage.png";
+// Shown when the picture could not be captured or written, so a tap on share
+// never ends in silence.
+inline constexpr const char* kShareFailedMessage = "SHARE FAILED";
 
 // What the share sheet gets for a picture at `file`.
 ShareRequest ShareRequestFor(const std::filesystem::path& file, const std::string& productName,

@@ -74,7 +74,7 @@ TEST_F(SharePictureTest, EachShareReplacesTheFileWithNothingElseLeft) {
     EXPECT_EQ(files, 1u);
 }
 
-TEST_F(SharePictureTest, NothingIsSharedWhenTheFileCannotBeWritten) {
+TEST_F(SharePictureTest, NothingIsSharedWhenTheFileCannotBeWrittenAndTheChildIsTold) {
     std::ofstream(dir / "cache") << "a file where the folder should be";
     engine::LogCapture log;
     engine::Log::SetQuiet(true);
@@ -89,6 +89,7 @@ TEST_F(SharePictureTest, NothingIsSharedWhenTheFileCannotBeWritten) {
     engine::Log::SetQuiet(false);
     EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u);
     EXPECT_TRUE(share.requests.empty());
+    EXPECT_EQ(messages, (std::vector<std::string>{"SHARE FAILED"}));
 }
 
 }  // namespace
