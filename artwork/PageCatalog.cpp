@@ -11,7 +11,7 @@ namespace artwork {
 
 namespace {
 
-std::optional<engine::RgbaImage> ReadPngPicture(const std::filesystem::path& file) {
+std::optional<std::vector<uint8_t>> ReadPictureFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     if (!in.good() && !in.eof()) bytes.clear();
@@ -19,13 +19,34 @@ std::optional<engine::RgbaImage> ReadPngPicture(const std::filesystem::path& fil
         engine::Log::Warning("Could not read the picture " + file.string());
         return std::nullopt;
     }
-    auto image = engine::DecodePng(bytes, engine::RowOrder::BottomFirst);
+    return bytes;
+}
+
+void WarnUndecodable(const std::filesystem::path& file) {
+    engine::Log::Warning("Could not decode the picture " + file.string());
+}
+
+std::optional<engine::RgbaImage> ReadPngPicture(const std::filesystem::path& file) {
+    std::optional<std::vector<uint8_t>> bytes = ReadPictureFile(file);
+    if (!bytes) return std::nullopt;
+    auto image = engine::DecodePng(*bytes, engine::RowOrder::BottomFirst);
     if (!image) {
-        engine::Log::Warning("Could not decode the picture " + file.string());
+        WarnUndecodable(file);
         return std::nullopt;
     }
     return std::move(*image);
 }
+
+// Stops the decode at the header: only the picture's size is wanted.
+struct PictureSize final : engine::PngRowSink {
+    int width = 0, height = 0;
+    bool Begin(int w, int h) override {
+        width = w;
+        height = h;
+        return false;
+    }
+    void Row(int, const uint8_t*) override {}
+};
 
 }  // namespace
 
@@ -40,8 +61,15 @@ engine::TextureHandle LoadPngTexture(const std::filesystem::path& file, const st
 
 engine::TextureHandle LoadDrawOnlyPngTexture(const std::filesystem::path& file,
                                              const std::string& name) {
-    engine::TextureHandle texture = LoadPngTexture(file, name);
-    if (!texture) return texture;
+    // Only the header now: the pixels are decoded when the renderer first needs them.
+    std::optional<std::vector<uint8_t>> bytes = ReadPictureFile(file);
+    if (!bytes) return nullptr;
+    PictureSize size;
+    if (!engine::DecodePngRows(*bytes, size) || size.width <= 0 || size.height <= 0) {
+        WarnUndecodable(file);
+        return nullptr;
+    }
+    auto texture = engine::Texture2D::Create(size.width, size.height, name);
     texture->KeepPixelsOnlyOnHost([file]() -> std::vector<uint8_t> {
         std::optional<engine::RgbaImage> image = ReadPngPicture(file);
         return image ? std::move(image->pixels) : std::vector<uint8_t>{};

@@ -6,9 +6,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Png.h"
+#include "engine/render/FakeHost_test.h"
+#include "engine/render/TextureUploader.h"
 #include "testsupport/TempDir.h"
 
 using artwork::LoadColoringPages;
+using artwork::LoadDrawOnlyPngTexture;
 using artwork::LoadPngTexture;
 
 namespace {
@@ -38,6 +41,33 @@ TEST(PageCatalog, PicturesLoadUprightInCanvasOrderAndBadFilesWarn) {
     engine::LogCapture log;
     EXPECT_EQ(LoadPngTexture(dir / "missing.png", "x"), nullptr);
     EXPECT_EQ(LoadPngTexture(dir / "not.png", "x"), nullptr);
+    EXPECT_EQ(
+        log.Messages(engine::LogLevel::Warning),
+        (std::vector<std::string>{"Could not read the picture " + (dir / "missing.png").string(),
+                                  "Could not decode the picture " + (dir / "not.png").string()}));
+}
+
+// A draw-only picture has its size at once, its pixels only when drawn: the
+// same bytes the readable load gives, from the file read again.
+TEST(PageCatalog, DrawOnlyPicturesReachTheRendererAsTheReadableLoadHasThem) {
+    testsupport::TempDir dir;
+    WriteRedOverBlue(dir / "pic.png");
+    engine::TextureHandle texture = LoadDrawOnlyPngTexture(dir / "pic.png", "pic");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Name(), "pic");
+    EXPECT_EQ(texture->Width(), 1);
+    EXPECT_EQ(texture->Height(), 2);
+    EXPECT_TRUE(texture->RawData().empty());
+    engine::FakeHost host;
+    engine::TextureUploader uploader(host);
+    const engine::TextureId id = uploader.Prepare(*texture);
+    EXPECT_EQ(host.textures.at(id).bytes,
+              (std::vector<uint8_t>{0, 0, 255, 255, 255, 0, 0, 255}));  // row 0: bottom
+
+    std::ofstream(dir / "not.png") << "not a picture";
+    engine::LogCapture log;
+    EXPECT_EQ(LoadDrawOnlyPngTexture(dir / "missing.png", "x"), nullptr);
+    EXPECT_EQ(LoadDrawOnlyPngTexture(dir / "not.png", "x"), nullptr);
     EXPECT_EQ(
         log.Messages(engine::LogLevel::Warning),
         (std::vector<std::string>{"Could not read the picture " + (dir / "missing.png").string(),
