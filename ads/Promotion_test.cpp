@@ -320,11 +320,15 @@ TEST(ImagePromotion, ANewerListReplacesTheStoredOneAndDropsWhatItNoLongerHas) {
             };
         });
         world.EndStartUp();
-        world.WaitFor([] {
+        // Icons and banners download side by side: wait for both of the last item.
+        world.WaitFor([&] {
+            const auto& promote = *AdsPromoteManager::instance;
+            const bool iconDone = c.secondIconFails
+                                      ? log.Contains("<color=red> Error Load Image </color>")
+                                      : promote.iconAds.size() == 2 && promote.iconAds[1];
             return Prefs::GetString(Key(AdsPromoteManagerKeys::kTextureBanner, 1)) !=
                        Prefs::GetString("never") &&
-                   AdsPromoteManager::instance->bannerAds.size() == 2 &&
-                   AdsPromoteManager::instance->bannerAds[1];
+                   promote.bannerAds.size() == 2 && promote.bannerAds[1] && iconDone;
         });
         world.rig.Frames(10);
         EXPECT_EQ(AdsPromoteManager::Version.Get(), 2);
