@@ -1,8 +1,8 @@
 #include "ads/AdNetworkPump.h"
 
-#include "adnetworks/MainThreadQueue.h"
-#include "adnetworks/StandInNetwork.h"
 #include "engine/core/Time.h"
+#include "standins/adnetworks/MainThreadQueue.h"
+#include "standins/adnetworks/StandInNetwork.h"
 
 void AdNetworkPump::OnUpdate() {
     adnetworks::StandInNetwork::TickAll(engine::Time::unscaledDeltaTime());

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "adnetworks/NativePreferences.h"
 #include "ads/AdsTestRig_test.h"
+#include "standins/adnetworks/NativePreferences.h"
 
 namespace adstest {
 namespace {

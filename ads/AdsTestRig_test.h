@@ -6,8 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "adnetworks/MainThreadQueue.h"
-#include "adnetworks/StandInSwitches.h"
 #include "ads/AdmobAds.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsRoot.h"
@@ -25,6 +23,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Prefs.h"
+#include "standins/adnetworks/MainThreadQueue.h"
+#include "standins/adnetworks/StandInSwitches.h"
 #include "testsupport/HttpsTestServer.h"
 #include "testsupport/TempDir.h"
 #include "timers/TimeManager.h"

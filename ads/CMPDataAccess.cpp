@@ -1,7 +1,7 @@
 #include "ads/CMPDataAccess.h"
 
-#include "adnetworks/NativePreferences.h"
 #include "engine/core/Log.h"
+#include "standins/adnetworks/NativePreferences.h"
 
 namespace Plenko::CMP {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "adnetworks/UmpStandIn.h"
+#include "standins/adnetworks/UmpStandIn.h"
 
 // The consent platform of this process (one per app, like the phone's).
 adnetworks::UmpStandIn& ConsentPlatform();

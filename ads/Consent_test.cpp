@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "adnetworks/NativePreferences.h"
-#include "adnetworks/TcString.h"
 #include "ads/AdsTestRig_test.h"
 #include "ads/CMPDataAccess.h"
 #include "ads/GdprButton.h"
 #include "engine/ui/Button.h"
+#include "standins/adnetworks/NativePreferences.h"
+#include "standins/adnetworks/TcString.h"
 
 namespace adstest {
 namespace {

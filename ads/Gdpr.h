@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "adnetworks/UmpStandIn.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "standins/adnetworks/UmpStandIn.h"
 
 namespace Plenko::CMP {
 

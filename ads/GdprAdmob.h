@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "adnetworks/UmpStandIn.h"
 #include "engine/core/Component.h"
+#include "standins/adnetworks/UmpStandIn.h"
 
 namespace Plenko::CMP {
 

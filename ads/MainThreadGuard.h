@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "adnetworks/MainThreadQueue.h"
+#include "standins/adnetworks/MainThreadQueue.h"
 
 // SDK callbacks may come from any thread and after their adapter is gone.
 // Wrap hands each one to the main thread and drops it there if the owner of

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "adnetworks/UnityAdsStandIn.h"
 #include "ads/AdapterReports.h"
 #include "ads/MainThreadGuard.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "standins/adnetworks/UnityAdsStandIn.h"
 
 namespace PlenkoGames::UnityAds {
 

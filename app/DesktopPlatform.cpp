@@ -3,16 +3,16 @@
 #include <memory>
 
 #include "ads/LinkOpener.h"
-#include "app/DebugShow.h"
-#include "app/ParentalGatePanel.h"
-#include "app/SfxPlayer.h"
-#include "app/ShareDialog.h"
+#include "app/painting/ShareDialog.h"
+#include "app/shared/DebugShow.h"
+#include "app/shared/ParentalGatePanel.h"
+#include "app/shared/SfxPlayer.h"
 #include "artwork/ExportPlatform.h"
 #include "engine/core/Log.h"
-#include "platform/DesktopGallerySaver.h"
-#include "platform/DesktopShareSheet.h"
-#include "platform/PicturesFolder.h"
-#include "platform/UrlOpener.h"
+#include "standins/services/DesktopGallerySaver.h"
+#include "standins/services/DesktopShareSheet.h"
+#include "standins/services/PicturesFolder.h"
+#include "standins/services/UrlOpener.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/PaintingScene.h"
+#include "app/painting/PaintingScene.h"
 
 #include <algorithm>
 #include <functional>
@@ -7,6 +7,8 @@
 #include "app/Scenes.h"
 #include "canvas/PaintManager.h"
 #include "canvas/Tintwell.h"
+#include "controls/DrawModePaint.h"
+#include "controls/SetColor.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/Color32.h"
 #include "engine/ui/Button.h"
@@ -21,8 +23,6 @@
 #include "engine/ui/UiTestScene_test.h"
 #include "stickers/EditText.h"
 #include "stickers/TextManager.h"
-#include "tools/DrawModePaint.h"
-#include "tools/SetColor.h"
 
 namespace app {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AdCreatives.h"
 #include "app/Scenes.h"
-#include "app/SheetFit.h"
+#include "app/ads/AdCreatives.h"
+#include "app/painting/SheetFit.h"
 #include "canvas/PaintManager.h"
 #include "canvas/Tintwell.h"
 #include "engine/ui/ColorPicker.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 // What the export and the rating prompt need from the operating system. The
-// phone has these services; on the desktop platform/ stands in for them. The
+// phone has these services; on the desktop standins/services/ stands in for them. The
 // app installs them at start; a missing one is skipped.
 namespace artwork {
 

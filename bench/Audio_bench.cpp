@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "app/AppContent.h"
-#include "app/AppSounds.h"
-#include "app/AudioManager.h"
+#include "app/shared/AppContent.h"
+#include "app/sound/AppSounds.h"
+#include "app/sound/AudioManager.h"
 #include "bench/BenchUtil.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"

@@ -16,7 +16,7 @@
 #include "engine/platform/SdlHost.h"
 #include "engine/render/FakeHost_test.h"
 #include "engine/render/SceneRenderer.h"
-#include "platform/DesktopGallerySaver.h"
+#include "standins/services/DesktopGallerySaver.h"
 #include "testsupport/TempDir.h"
 
 namespace {

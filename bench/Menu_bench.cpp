@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MenuScene.h"
+#include "app/menu/MenuScene.h"
 #include "artwork/ArtworkStore.h"
 #include "artwork/ColoringOption.h"
 #include "artwork/DrawingPanel.h"

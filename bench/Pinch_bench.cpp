@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/PaintingScene.h"
+#include "app/painting/PaintingScene.h"
 #include "bench/BenchHosts.h"
 #include "bench/BenchUtil.h"
 #include "canvas/Tintwell.h"

@@ -12,8 +12,8 @@
 #include <chrono>
 #include <string>
 
-#include "app/PaintingScene.h"
-#include "app/PaintingStickers.h"
+#include "app/painting/PaintingScene.h"
+#include "app/painting/PaintingStickers.h"
 #include "bench/BenchUtil.h"
 #include "canvas/Tintwell.h"
 #include "engine/core/Engine.h"

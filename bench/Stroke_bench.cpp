@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/PaintingScene.h"
+#include "app/painting/PaintingScene.h"
 #include "bench/BenchHosts.h"
 #include "bench/BenchUtil.h"
 #include "canvas/Tintwell.h"

@@ -121,6 +121,10 @@ function(tintwell_tests)
         endif()
         add_executable(${target} ${sources})
         target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+        # One folder for every test binary, one level below the build tree, so
+        # that each finds the app's pictures as the app does (../content).
+        set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY
+                              ${CMAKE_BINARY_DIR}/test-bin)
         if(env)
             # Through `cmake -E env`: a test property cannot hold a list of variables.
             set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR

@@ -8,7 +8,7 @@
 #include "artwork/StarPreview.h"
 #include "engine/io/Png.h"
 #include "engine/io/SettingsStore.h"
-#include "platform/DesktopGallerySaver.h"
+#include "standins/services/DesktopGallerySaver.h"
 #include "tests/Screenshots.h"
 #include "testsupport/Process.h"
 #include "testsupport/TempDir.h"

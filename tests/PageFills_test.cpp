@@ -17,7 +17,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/AppContent.h"
+#include "app/shared/AppContent.h"
 #include "canvas/Composite.h"
 #include "engine/io/Png.h"
 #include "tests/Screenshots.h"

@@ -14,7 +14,7 @@
 namespace engine {
 
 // The generic builders for screens made in code (the app's themed controls sit
-// on top of them, app/UiKit.h). Two kinds:
+// on top of them, app/shared/UiKit.h). Two kinds:
 // - functions named Ui... or after a control make a new child object of
 //   `parent` and take (name, parent, placement, ...);
 // - functions named Add... put a component on an object that exists.

@@ -1,3 +1,5 @@
 #pragma once
 
-inline int Fake() { return 3; }
+inline int Fake() {
+    return 3;
+}

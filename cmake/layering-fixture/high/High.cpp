@@ -1,4 +1,6 @@
-#include "high/Fake_test.h"
 #include "high/High.h"
+#include "high/Fake_test.h"
 
-int Both() { return High() + Fake(); }
+int Both() {
+    return High() + Fake();
+}

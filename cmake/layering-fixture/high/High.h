@@ -2,4 +2,6 @@
 
 #include "low/Low.h"
 
-inline int High() { return Low() + 1; }
+inline int High() {
+    return Low() + 1;
+}

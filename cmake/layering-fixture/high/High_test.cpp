@@ -4,4 +4,6 @@
 #include "high/High.h"
 #include "testsupport/Temp.h"
 
-int Test() { return High() + Fake() + Temp(); }
+int Test() {
+    return High() + Fake() + Temp();
+}

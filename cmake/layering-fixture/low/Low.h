@@ -1,3 +1,5 @@
 #pragma once
 
-inline int Low() { return 1; }
+inline int Low() {
+    return 1;
+}

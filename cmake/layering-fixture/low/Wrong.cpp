@@ -1,3 +1,5 @@
 #include "high/High.h"
 
-int Wrong() { return High(); }
+int Wrong() {
+    return High();
+}

@@ -1,3 +1,5 @@
 #pragma once
 
-inline int Temp() { return 4; }
+inline int Temp() {
+    return 4;
+}

@@ -1,7 +1,0 @@
-#include "app/DestroySelf.h"
-
-#include "engine/core/Engine.h"
-
-void DestroySelf::DestroyNow() {
-    engine::Engine::Destroy(&owner());
-}

@@ -1,7 +1,0 @@
-#include "app/SfxPlayer.h"
-
-#include "engine/core/Engine.h"
-
-void PlaySfxIfLoaded(const std::string& name) {
-    if (SfxPlayer* audio = engine::Engine::FindObjectOfType<SfxPlayer>()) audio->PlaySfx(name);
-}

@@ -1,0 +1,188 @@
+#include "app/ads/AdCreatives.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/shared/OverlayCanvas.h"
+#include "app/shared/UiKit.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Icons.h"
+#include "engine/ui/Theme.h"
+
+namespace app {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Theme;
+
+constexpr int kCreativeOrder = 150;  // over screens and toasts, under the consent form
+
+const char* NetworkTitle(const std::string& network) {
+    if (network == "ADMOB") return "AdMob";
+    if (network == "APPLOVIN") return "AppLovin MAX";
+    if (network == "UNITY") return "Unity Ads";
+    return "";
+}
+
+// Counts down in real time, then swaps its label for the close button.
+class CloseCountdown final : public engine::ComponentOf<CloseCountdown> {
+public:
+    float remaining = 0;
+    std::string prefix;
+    engine::Ref<engine::Text> label;
+    engine::Ref<SceneObject> closeButton;
+
+    void VisitRefs(engine::RefVisitor& v) override {
+        v(label);
+        v(closeButton);
+    }
+
+protected:
+    void OnStart() override { Show(); }
+    void OnUpdate() override {
+        remaining -= engine::Time::unscaledDeltaTime();
+        Show();
+    }
+
+private:
+    void Show() {
+        const bool done = remaining <= 0;
+        if (closeButton) closeButton->SetActive(done);
+        if (label) label->text = done ? "" : prefix + std::to_string(int(std::ceil(remaining)));
+    }
+};
+
+// 728 x 90 on wide windows, else 320 x 50, as the networks' banner sizes.
+engine::Vector2 BannerSize() {
+    const bool wide =
+        engine::Engine::HasCurrent() && engine::Engine::Current().windowWidth() >= 1200;
+    return wide ? engine::Vector2{728, 90} : engine::Vector2{320, 50};
+}
+
+}  // namespace
+
+void AdCreatives::Install() {
+    static AdCreatives creatives;
+    installed_ = &creatives;
+    adnetworks::CreativePresenter::current = &creatives;
+}
+
+AdCreatives::Strips AdCreatives::BannerStrips() {
+    Strips strips;
+    if (!installed_) return strips;
+    float tallest[2] = {0, 0};
+    for (const auto& [id, banner] : installed_->banners_)
+        if (banner.takesPlace) tallest[banner.top] = std::max(tallest[banner.top], banner.size.y);
+    if (tallest[0] == 0 && tallest[1] == 0) return strips;
+    const float scale = installed_->Layer().GetComponent<engine::Canvas>()->scaleFactor();
+    strips.bottom = tallest[0] * scale;
+    strips.top = tallest[1] * scale;
+    return strips;
+}
+
+AdCreatives::Banner& AdCreatives::Entry(int id, bool top) {
+    auto [it, added] = banners_.try_emplace(id);
+    if (added) {
+        it->second.top = top;
+        it->second.size = BannerSize();
+    }
+    return it->second;
+}
+
+SceneObject& AdCreatives::Layer() {
+    if (!layer_) {
+        layer_ = &OverlayCanvas("Ad Creatives", kCreativeOrder);
+        // As the screens' controls scale: a banner keeps its size beside them
+        // on every window shape rather than growing with the width alone.
+        layer_->GetComponent<engine::CanvasScaler>()->scaling = FitInside({1280, 720}, {720, 1280});
+    }
+    return *layer_;
+}
+
+void AdCreatives::RequestBanner(int id, bool top) {
+    Entry(id, top).takesPlace = true;
+}
+
+void AdCreatives::ShowBanner(int id, const std::string& network, bool top) {
+    Banner& banner = Entry(id, top);
+    banner.takesPlace = true;
+    if (banner.strip) {
+        banner.strip->SetActive(true);
+        return;
+    }
+    const Theme& theme = Theme::Current();
+    const bool wide = banner.size.x > 320;
+    const engine::Vector2 edge{0.5f, banner.top ? 1.0f : 0.0f};
+    SceneObject& strip =
+        engine::UiObject("Banner " + network, Layer(), engine::At(edge, {0, 0}, banner.size));
+    engine::AddShape(strip, {1, 1, 1, 1});
+    SceneObject& frame = engine::UiFill("Frame", strip, 3);
+    engine::AddShape(frame, theme.accent).raycastTarget = false;
+    SceneObject& label = engine::UiFill("Label", frame);
+    engine::UiLabel(label, std::string("Test Ad  ·  ") + NetworkTitle(network),
+                    wide ? theme.bodySize : theme.smallSize - 4, theme.text);
+    banner.strip = &strip;
+}
+
+void AdCreatives::SetBannerVisible(int id, bool visible) {
+    auto it = banners_.find(id);
+    if (it == banners_.end()) return;
+    it->second.takesPlace = visible;
+    if (it->second.strip) it->second.strip->SetActive(visible);
+}
+
+void AdCreatives::RemoveBanner(int id) {
+    auto it = banners_.find(id);
+    if (it == banners_.end()) return;
+    if (it->second.strip) engine::Engine::Destroy(it->second.strip.get());
+    banners_.erase(it);
+}
+
+void AdCreatives::ShowFullScreen(const std::string& network, adnetworks::Format format,
+                                 float closeAfterSeconds, std::function<void()> userClosed) {
+    RemoveFullScreen();
+    const Theme& theme = Theme::Current();
+    const bool rewarded = format == adnetworks::Format::Rewarded;
+    SceneObject& screen = engine::UiFill("Full-screen Test Ad", Layer());
+    engine::AddShape(screen, {0.10f, 0.08f, 0.18f, 0.94f});  // takes every tap
+    SceneObject& card =
+        engine::UiObject("Creative", screen, engine::At({0.5f, 0.5f}, {0, 0}, {760, 440}));
+    AddCard(card, rewarded ? theme.secondary : theme.primary);
+    engine::Text& title =
+        engine::UiLabel(engine::UiObject("Title", card, engine::At({0.5f, 1}, {0, -70}, {700, 90})),
+                        "Test Ad", theme.titleSize, theme.textOnPrimary);
+    title.font = theme.titleFont;
+    engine::UiLabel(
+        engine::UiObject("Kind", card, engine::At({0.5f, 0.5f}, {0, 10}, {700, 60})),
+        std::string(NetworkTitle(network)) + (rewarded ? " rewarded ad" : " interstitial"),
+        theme.bodySize, theme.textOnPrimary);
+    engine::Text& countdown = engine::UiLabel(
+        engine::UiObject("Countdown", card, engine::At({0.5f, 0}, {0, 70}, {700, 60})), "",
+        theme.bodySize, theme.textOnPrimary);
+
+    engine::Button& close = PressIconButton(
+        "Close Ad", screen, engine::At({1, 1}, {-20, -20}, {88, 88}), engine::icon::Close);
+    close.onClick.Add([userClosed] {
+        if (userClosed) userClosed();
+    });
+    auto& timer = screen.AddComponent<CloseCountdown>();
+    timer.remaining = closeAfterSeconds;
+    timer.prefix = rewarded ? "Your reward in " : "Close in ";
+    timer.label = &countdown;
+    timer.closeButton = &close.gameObject();
+    close.gameObject().SetActive(closeAfterSeconds <= 0);
+    fullScreen_ = &screen;
+}
+
+void AdCreatives::RemoveFullScreen() {
+    if (fullScreen_) engine::Engine::Destroy(fullScreen_.get());
+    fullScreen_.Reset();
+}
+
+}  // namespace app

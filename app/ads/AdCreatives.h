@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "standins/adnetworks/CreativePresenter.h"
+
+namespace app {
+
+// The ad networks' test creatives on the desktop: a banner strip of 320 x 50
+// (728 x 90 on wide windows) with "Test Ad" at the top or bottom of the
+// screen, and full-screen test ads whose close button appears after a few
+// seconds. They lie on a canvas of their own over every screen.
+class AdCreatives final : public adnetworks::CreativePresenter {
+public:
+    static void Install();  // once, at start
+
+    // The window's strips, in pixels, that banners take or are about to take
+    // (loading, or up and visible); zero without banners or creatives.
+    struct Strips {
+        float top = 0, bottom = 0;
+    };
+    static Strips BannerStrips();
+
+    void ShowFullScreen(const std::string& network, adnetworks::Format format,
+                        float closeAfterSeconds, std::function<void()> userClosed) override;
+    void RemoveFullScreen() override;
+    void RequestBanner(int id, bool top) override;
+    void ShowBanner(int id, const std::string& network, bool top) override;
+    void SetBannerVisible(int id, bool visible) override;
+    void RemoveBanner(int id) override;
+
+private:
+    struct Banner {
+        bool top = false, takesPlace = true;
+        engine::Vector2 size;  // canvas units of the creatives' layer
+        engine::Ref<engine::SceneObject> strip;
+    };
+    engine::SceneObject& Layer();
+    Banner& Entry(int id, bool top);
+
+    engine::Ref<engine::SceneObject> layer_, fullScreen_;
+    std::map<int, Banner> banners_;
+    static inline AdCreatives* installed_ = nullptr;
+};
+
+}  // namespace app

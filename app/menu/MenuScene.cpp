@@ -1,0 +1,362 @@
+#include "app/menu/MenuScene.h"
+
+#include <string>
+
+#include "ads/AdsRoot.h"
+#include "ads/AdsSettings.h"
+#include "ads/Gdpr.h"
+#include "ads/LoadAdsFirst.h"
+#include "app/ads/Promotions.h"
+#include "app/menu/MenuLayout.h"
+#include "app/menu/MenuModeView.h"
+#include "app/menu/RatingPrompt.h"
+#include "app/shared/AppContent.h"
+#include "app/shared/ButtonAnimation.h"
+#include "app/shared/LoadingScene.h"
+#include "app/shared/SharedUi.h"
+#include "app/shared/UiKit.h"
+#include "app/sound/SoundSettingsPanel.h"
+#include "artwork/ColoringOption.h"
+#include "artwork/DrawingPanel.h"
+#include "artwork/LoadTexturePanel.h"
+#include "artwork/PaintingSceneLoader.h"
+#include "artwork/PanelColoring.h"
+#include "artwork/TextureColoring.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Icons.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "timers/TimeManager.h"
+
+namespace app {
+namespace {
+
+using engine::AddText;
+using engine::Color;
+using engine::Image;
+using engine::Placement;
+using engine::RectTransform;
+using engine::SceneObject;
+using engine::Text;
+using engine::Theme;
+using engine::TopLeft;
+using engine::UiFill;
+using engine::UiObject;
+
+// Reference-screen layout (canvas units, origin bottom-left); MenuLayout
+// moves the parts for other window shapes.
+constexpr float kMargin = MenuLayout::kMargin;
+constexpr float kSideWidth = MenuLayout::kSideWidth;
+constexpr float kGalleryX = MenuLayout::kGalleryX;
+constexpr float kGalleryWidth = MenuLayout::kGalleryWidth;
+constexpr float kHeaderHeight = MenuLayout::kHeaderHeight;
+constexpr float kGalleryHeight = 800 - 3 * kMargin - kHeaderHeight;
+constexpr float kModeHeight = MenuLayout::kModeHeight;
+// Every thumbnail lies on a white paper card, inset by kCardInset. A page
+// cell shows only the page's 4:3 drawing, cut from its 16:10 sheet; a slot
+// shows the whole 16:10 canvas. Box pages go four to a row and landscape pages
+// two; slots three. The rows fill the gallery's width between kGalleryInset
+// margins and sit kRowGap apart.
+constexpr float kCardInset = 8;
+constexpr engine::Vector2 kPageDrawing{188, 141};
+constexpr engine::Vector2 kLandscapeDrawing{408, 306};
+constexpr engine::Vector2 kSlotPicture{256, 160};
+constexpr float kGalleryInset = 22, kGalleryTop = 40, kRowGap = 40, kSlotGap = 24;
+constexpr Color kGalleryTint{0.86f, 0.94f, 1.0f, 1};
+// Loading bar per physics step: the bar fills in one second.
+constexpr float kLoadingStep = 2;
+
+// A rectangle whose bottom-left corner sits at (x, y) in its parent.
+Placement Corner(float x, float y, float w, float h) {
+    return engine::At({0, 0}, {x, y}, {w, h});
+}
+
+struct ModeControl {
+    engine::Button* button;
+    SceneObject* mark;
+};
+
+// A big mode button: the mode's picture above its name, with a ring around it
+// while its mode is on.
+ModeControl ModeButton(SceneObject& parent, const char* name, float y, Color color,
+                       const char* picture, const char* caption) {
+    const Theme& theme = Theme::Current();
+    const float ring = MenuLayout::kModeRing;
+    SceneObject& mark =
+        UiObject("Chosen", parent,
+                 Corner(kMargin - ring, y - ring, kSideWidth + 2 * ring, kModeHeight + 2 * ring));
+    AddCard(mark, theme.accent).cornerRadius = theme.cornerRadius + ring;
+    SceneObject& button = UiObject(name, parent, Corner(kMargin, y, kSideWidth, kModeHeight));
+    AddCard(button, color);
+    engine::AddPicture(UiObject("Picture", button, Corner(50, 70, 200, 200)), MenuPicture(picture));
+    Text& label = AddText(UiObject("Caption", button, Corner(0, 12, kSideWidth, 60)), caption,
+                          theme.bodySize + 8, theme.textOnPrimary);
+    label.font = theme.titleFont;
+    label.bold = true;
+    AddPressFeedback(button);
+    return {&button.AddComponent<engine::Button>(), &mark};
+}
+
+// A difficulty chip: an accent highlight while it is on, an icon and a word.
+engine::Toggle& DifficultyChip(SceneObject& parent, float x, const char* word, int stars,
+                               engine::ToggleGroup& group) {
+    const Theme& theme = Theme::Current();
+    SceneObject& chip = UiObject(word, parent, Corner(x, 0, 200, kHeaderHeight));
+    AddCard(chip, theme.panel);
+    Image& highlight = AddCard(UiFill("Highlight", chip, 4), theme.accent);
+    highlight.raycastTarget = false;
+    std::string icons;
+    for (int i = 0; i < stars; ++i) icons += engine::IconText(engine::icon::Star);
+    AddText(UiObject("Stars", chip, Corner(12, 0, 64, kHeaderHeight)), icons, stars > 1 ? 24 : 32,
+            theme.text)
+        .font = theme.iconFont;
+    AddText(UiObject("Word", chip, Corner(72, 0, 120, kHeaderHeight)), word, theme.bodySize,
+            theme.text)
+        .bold = true;
+    AddPressFeedback(chip);
+    auto& toggle = chip.AddComponent<engine::Toggle>();
+    toggle.graphic = &highlight;
+    toggle.SetGroup(&group);
+    return toggle;
+}
+
+// A scrolling, tinted gallery area; returns its content object.
+SceneObject& GalleryView(SceneObject& parent, const char* name, SceneObject** view) {
+    SceneObject& area =
+        UiObject(name, parent, Corner(kGalleryX, kMargin, kGalleryWidth, kGalleryHeight));
+    AddCard(area, kGalleryTint);
+    // Pinned to the view's top-left corner, as the scroll view keeps it.
+    SceneObject& content = UiObject("Content", area, TopLeft(0, 0, kGalleryWidth, kGalleryHeight));
+    auto& fitter = content.AddComponent<engine::ContentSizeFitter>();
+    fitter.verticalFit = engine::FitMode::PreferredSize;
+    auto& scroll = area.AddComponent<engine::ScrollRect>();
+    scroll.content = &content;
+    *view = &area;
+    return content;
+}
+
+// A page thumbnail template: the outline (whose name is the artwork key) and
+// over it the stored artwork, hidden until there is some.
+// A thumbnail's cell: its picture's size with the card around it.
+engine::Vector2 CardSize(engine::Vector2 picture) {
+    return {picture.x + 2 * kCardInset, picture.y + 2 * kCardInset};
+}
+
+// The white paper card a thumbnail lies on; it takes the taps.
+void PaperCard(SceneObject& thumb) {
+    Color paper = Theme::Current().panel;
+    paper.a = 1;  // as opaque as the canvas's paper, so painted and unpainted pages match
+    AddCard(thumb, paper);
+}
+
+// Outline and overlay show the same drawing frame of their sheet, so stored
+// artwork lies exactly over its outline.
+SceneObject& PageThumbnail(engine::Scene& scene, SceneObject& templates, const char* name,
+                           engine::Vector2 drawing) {
+    SceneObject& thumb = scene.CreateTemplate(name, &templates);
+    RectTransform::Of(thumb).sizeDelta = CardSize(drawing);
+    PaperCard(thumb);
+    Image& outline = engine::AddPicture(UiFill("Outline", thumb, kCardInset), nullptr);
+    outline.uvRect = PageFrameUv();
+    SceneObject& overlay = UiFill("Artwork", thumb, kCardInset);
+    Image& artwork = engine::AddPicture(overlay, nullptr);
+    artwork.uvRect = PageFrameUv();
+    overlay.SetActive(false);
+    auto& loader = thumb.AddComponent<LoadTexturePanel>();
+    loader.coloring = &outline;
+    loader.panel = &artwork;
+    thumb.AddComponent<engine::Button>();
+    thumb.AddComponent<ButtonAnimation>();
+    return thumb;
+}
+
+SceneObject& PageContainer(engine::Scene& scene, SceneObject& templates, const char* name,
+                           engine::Vector2 cell, int columns) {
+    SceneObject& container = scene.CreateTemplate(name, &templates);
+    RectTransform::Of(container).sizeDelta = {kGalleryWidth, cell.y};
+    auto& grid = container.AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = cell;
+    grid.spacing = {Theme::Current().spacing, kRowGap};
+    grid.constraint = engine::GridConstraint::FixedColumnCount;
+    grid.constraintCount = columns;
+    grid.childAlignment = engine::ChildAlignment::UpperCenter;
+    return container;
+}
+
+void BuildPageGallery(engine::Scene& scene, SceneObject& canvas, SceneObject& templates,
+                      SceneObject& menu, SceneObject** view) {
+    SceneObject& content = GalleryView(canvas, "Pages", view);
+    auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
+    column.padding = {kGalleryInset, kGalleryInset, kGalleryTop, kGalleryTop};
+    column.spacing = kRowGap;
+    column.childControlWidth = column.childControlHeight = true;
+    column.childForceExpandHeight = false;
+
+    auto& panel = menu.AddComponent<PanelColoring>();
+    panel.containerParent = &content;
+    panel.boxContainer = &PageContainer(scene, templates, "Box Row", CardSize(kPageDrawing), 4);
+    panel.landscapeContainer =
+        &PageContainer(scene, templates, "Landscape Block", CardSize(kLandscapeDrawing), 2);
+    panel.boxThumbnail = &PageThumbnail(scene, templates, "Box Page", kPageDrawing);
+    panel.landscapeThumbnail =
+        &PageThumbnail(scene, templates, "Landscape Page", kLandscapeDrawing);
+}
+
+void BuildSlotGallery(engine::Scene& scene, SceneObject& canvas, SceneObject& templates,
+                      SceneObject& menu, SceneObject** view) {
+    const Theme& theme = Theme::Current();
+    SceneObject& content = GalleryView(canvas, "Slots", view);
+    auto& grid = content.AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = CardSize(kSlotPicture);
+    grid.spacing = {kSlotGap, kRowGap};
+    grid.padding = {kGalleryInset, kGalleryInset, kGalleryTop, kGalleryTop};
+    grid.constraint = engine::GridConstraint::FixedColumnCount;
+    grid.constraintCount = 3;
+    grid.childAlignment = engine::ChildAlignment::UpperCenter;
+
+    SceneObject& slot = scene.CreateTemplate("Slot", &templates);
+    RectTransform::Of(slot).sizeDelta = CardSize(kSlotPicture);
+    PaperCard(slot);
+    Image& picture = engine::AddPicture(UiFill("Picture", slot, kCardInset), nullptr);
+    slot.AddComponent<engine::Button>();
+    slot.AddComponent<ButtonAnimation>();
+    Text& pencil = AddText(UiFill("New", slot), engine::IconText(engine::icon::Pencil),
+                           theme.iconSize, {theme.text.r, theme.text.g, theme.text.b, 0.25f});
+    pencil.font = theme.iconFont;
+
+    auto& slots = menu.AddComponent<DrawingPanel>();
+    slots.slotThumbnail = &slot;
+    slots.slotPicture = &picture;
+    slots.emptyMark = &pencil;
+    slots.thumbnailParent = &content;
+    slots.texture = BlankSheetThumbnail();
+    slots.maxDrawing = 6;
+    slots.loadDelay = 0;  // the menu shows its slots at once
+}
+
+}  // namespace
+
+void BuildMenu(engine::Scene& scene) {
+    const Theme& theme = Theme::Current();
+    // The page list first, so that the galleries find it when they are created.
+    scene.CreateObject("Page List").AddComponent<TextureColoring>().pageSource = LoadPages;
+    // The services that live as long as the app; a later copy removes itself.
+    scene.CreateObject("Time Manager").AddComponent<PlenkoGames::TimeManager::TimeManager>();
+    // The consent flow lives on the ads root, once per launch.
+    AdsSettings& ads = AddAdsRoot(scene, AdsAccountSettings());
+    ads.gameObject().AddComponent<Plenko::CMP::Gdpr>();
+    // The menu's banner sits in the bottom margin, where the spinner turned.
+    auto& firstAds = scene.CreateObject("Load Ads First").AddComponent<LoadAdsFirst>();
+    firstAds.useBanner = true;
+    firstAds.bannerPosition = PlenkoGames::AdsManager::Posision::BOTTOM;
+
+    engine::Camera::MakeMain(scene.CreateObject("Main Camera")).backgroundColor = theme.background;
+    AddEventSystem(scene);
+
+    // Never less than the 1280 x 800 design held wide, or 960 x 1536 upright.
+    SceneObject& canvas =
+        AddScreenCanvas(scene, "Menu Canvas", 0, FitInside({1280, 800}, {960, 1536}));
+    SceneObject& templates = scene.CreateObject("Templates", &canvas);
+    SceneObject& menu = scene.CreateObject("Menu");
+    auto& choice = menu.AddComponent<ColoringOption>();
+    auto& view = menu.AddComponent<MenuModeView>();
+
+    Text& title =
+        AddText(UiObject("Title", canvas,
+                         Corner(kMargin, 800 - kMargin - kHeaderHeight, kSideWidth, kHeaderHeight)),
+                "Tintwell Paint", 44, theme.text);
+    title.font = theme.titleFont;
+    title.bold = true;
+    title.wrap = false;  // one line at every scale; the box is wide enough at the reference
+    const ModeControl coloring =
+        ModeButton(canvas, "Colouring", 800 - 2 * kMargin - kHeaderHeight - kModeHeight,
+                   theme.primary, "mode_coloring", "Colouring");
+    const ModeControl drawing =
+        ModeButton(canvas, "Drawing", kMargin + 30, theme.secondary, "mode_drawing", "Drawing");
+
+    const float headerY = 800 - kMargin - kHeaderHeight;
+    SceneObject& heading =
+        UiObject("Heading", canvas,
+                 Corner(kGalleryX + 8, headerY, MenuLayout::kHeadingWidth, kHeaderHeight));
+    view.heading =
+        &AddText(heading, "", theme.bodySize + 4, theme.text, engine::TextAnchor::MiddleLeft);
+    view.heading->font = theme.titleFont;
+    view.heading->wrap = false;  // drawing mode's longer heading runs on where the chips hide
+    view.heading->resizeTextMinSize = theme.bodySize - 8;
+    view.heading->resizeTextMaxSize = theme.bodySize + 4;
+    engine::Button& sound = PressIconButton(
+        "Sound", canvas,
+        Corner(MenuLayout::kSoundX, headerY, MenuLayout::kSoundButton, kHeaderHeight),
+        engine::icon::VolumeUp);
+    OpensOnClick(sound, AddSoundSettings(scene));
+    engine::Button& rate = AddRateButton(
+        canvas, Corner(MenuLayout::kRateX, headerY, MenuLayout::kSoundButton, kHeaderHeight));
+    SceneObject& difficulty = UiObject(
+        "Difficulty", canvas,
+        Corner(MenuLayout::kDifficultyX, headerY, MenuLayout::kDifficultyWidth, kHeaderHeight));
+    auto& group = difficulty.AddComponent<engine::ToggleGroup>();
+    engine::Toggle& easy = DifficultyChip(difficulty, 0, "Easy", 1, group);
+    engine::Toggle& medium = DifficultyChip(difficulty, 216, "Medium", 2, group);
+    easy.SetIsOnWithoutNotify(ColoringOption::level == Level::Easy);
+    medium.SetIsOnWithoutNotify(ColoringOption::level == Level::Medium);
+
+    SceneObject* pages = nullptr;
+    SceneObject* slots = nullptr;
+    BuildPageGallery(scene, canvas, templates, menu, &pages);
+    BuildSlotGallery(scene, canvas, templates, menu, &slots);
+    AddRatingPrompt(scene);
+    AddToastLayer(scene);  // for a link that cannot be opened
+    AddPromotions(scene, ads);
+    // Over the foot of the gallery, clear of the mode buttons; taps go through.
+    AddStoreBanner(scene, engine::At({0, 0}, {kGalleryX + 44, 28}, {820, 64}));
+    AddLoadingScreen(scene, kLoadingStep);
+    artwork::paintingSceneLoader = [](int index) { LoadingScene::Load(index); };
+
+    MenuLayout& layout = canvas.AddComponent<MenuLayout>();
+    layout.canvas = &canvas;
+    layout.title = &title.gameObject();
+    layout.heading = &heading;
+    layout.difficulty = &difficulty;
+    layout.sound = &sound.gameObject();
+    layout.rate = &rate.gameObject();
+    layout.coloring = &coloring.button->gameObject();
+    layout.coloringMark = coloring.mark;
+    layout.drawing = &drawing.button->gameObject();
+    layout.drawingMark = drawing.mark;
+    layout.pages = pages;
+    layout.slots = slots;
+
+    view.pagesView = pages;
+    view.slotsView = slots;
+    view.difficulty = &difficulty;
+    view.coloringMark = coloring.mark;
+    view.drawingMark = drawing.mark;
+
+    engine::Ref<ColoringOption> option = &choice;
+    engine::Ref<MenuModeView> shown = &view;
+    coloring.button->onClick.Add([option, shown] {
+        if (option) option->OnColoring();
+        if (shown) shown->Refresh();
+    });
+    drawing.button->onClick.Add([option, shown] {
+        if (option) option->OnDrawing();
+        if (shown) shown->Refresh();
+    });
+    easy.onValueChanged.Add([option](bool on) {
+        if (on && option) option->OnEasy();
+    });
+    medium.onValueChanged.Add([option](bool on) {
+        if (on && option) option->OnMedium();
+    });
+}
+
+}  // namespace app

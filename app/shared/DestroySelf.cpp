@@ -1,0 +1,7 @@
+#include "app/shared/DestroySelf.h"
+
+#include "engine/core/Engine.h"
+
+void DestroySelf::DestroyNow() {
+    engine::Engine::Destroy(&owner());
+}

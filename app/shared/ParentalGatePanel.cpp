@@ -1,0 +1,86 @@
+#include "app/shared/ParentalGatePanel.h"
+
+#include "app/shared/ModalPanel.h"
+#include "app/shared/UiKit.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/PointerTrigger.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Theme.h"
+
+void ParentalGatePanel::Ask(std::function<void()> passed) {
+    passed_ = std::move(passed);
+    hold_.Release();
+    ShowProgress();
+    owner().SetActive(true);
+}
+
+void ParentalGatePanel::OnUpdate() {
+    const bool done = hold_.Advance(engine::Time::unscaledDeltaTime());
+    ShowProgress();
+    if (!done) return;
+    std::function<void()> passed = std::move(passed_);
+    passed_ = nullptr;
+    owner().SetActive(false);
+    if (passed) passed();
+}
+
+void ParentalGatePanel::OnDisable() {
+    passed_ = nullptr;
+    hold_.Release();
+}
+
+void ParentalGatePanel::ShowProgress() {
+    if (!fill) return;
+    engine::RectTransform::Of(*fill).sizeDelta.x = fillWidth * hold_.Progress();
+}
+
+namespace app {
+namespace {
+constexpr int kGateOrder = 150;  // above every panel, below the toasts
+constexpr float kCardW = 760, kCardH = 420;
+constexpr float kHoldW = 560, kHoldH = 112;
+}  // namespace
+
+ParentalGatePanel& AddParentalGate(engine::Scene& scene) {
+    const engine::Theme& theme = engine::Theme::Current();
+    const ModalPanel modal =
+        AddModalPanel(scene, "Parental Gate", "For grown-ups", kGateOrder, {kCardW, kCardH});
+    engine::UiLabel(
+        engine::UiObject("Question", *modal.card, engine::TopLeft(32, 112, kCardW - 64, 96)),
+        "This opens something outside the app. Grown-ups: hold the button for 3 seconds.",
+        theme.bodySize, theme.text, engine::TextAnchor::MiddleLeft);
+
+    engine::SceneObject& hold = engine::UiObject("Hold Button", *modal.card,
+                                                 engine::At({0.5f, 0}, {0, 40}, {kHoldW, kHoldH}));
+    AddCard(hold, theme.field);
+    engine::SceneObject& fill =
+        engine::UiObject("Hold Fill", hold, engine::At({0, 0.5f}, {0, 0}, {0, kHoldH}));
+    AddCard(fill, theme.success).raycastTarget = false;
+    engine::UiLabel(hold, "Hold for 3 seconds", theme.bodySize, theme.text).raycastTarget = false;
+
+    ParentalGatePanel& gate = modal.panel->AddComponent<ParentalGatePanel>();
+    gate.fill = &fill;
+    gate.fillWidth = kHoldW;
+    ParentalGatePanel::instance = &gate;  // the panel is hidden, so it is not created yet
+    engine::Ref<ParentalGatePanel> gateRef = &gate;
+    auto& input = hold.AddComponent<engine::PointerTrigger>();
+    input.onPointerDown.Add([gateRef](const engine::PointerEventData&) {
+        if (gateRef) gateRef->Press();
+    });
+    input.onPointerUp.Add([gateRef](const engine::PointerEventData&) {
+        if (gateRef) gateRef->Release();
+    });
+    return gate;
+}
+
+void AskParentalGate(std::function<void()> passed) {
+    if (ParentalGatePanel* gate = ParentalGatePanel::instance.get()) {
+        gate->Ask(std::move(passed));
+        return;
+    }
+    engine::Log::Warning("No parental gate on this screen: nothing leaves the app");
+}
+
+}  // namespace app

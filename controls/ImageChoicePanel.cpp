@@ -1,0 +1,95 @@
+#include "controls/ImageChoicePanel.h"
+
+#include <string>
+
+#include "canvas/PaintManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+engine::SceneObject* ChildNamed(engine::SceneObject& root, const std::string& name) {
+    for (const auto& child : root.children()) {
+        if (child->name() == name) return child.get();
+        if (engine::SceneObject* found = ChildNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+engine::Image* PictureOf(engine::SceneObject& button) {
+    if (engine::SceneObject* picture = ChildNamed(button, ImageChoicePanel::kPictureName))
+        if (auto* image = picture->GetComponent<engine::Image>()) return image;
+    return button.GetComponentInChildren<engine::Image>(true);
+}
+
+}  // namespace
+
+void ImageChoicePanel::OnEnable() {
+    // The first enabling comes before start: the canvas is not known yet.
+    if (!tintwell_) return;
+    Select(CurrentChoice());
+    ApplySettings(*tintwell_);
+}
+
+void ImageChoicePanel::BuildButtons() {
+    tintwell_ = gravlin_Tintwell::PaintManager::tintwell;
+    if (!tintwell_) engine::Log::Error("No Tintwell assigned at " + name());
+    if (!buttonTemplate) {
+        engine::Log::Error("No buttonTemplate assigned at " + name());
+        return;
+    }
+    engine::SceneObject& parent = buttonParent ? *buttonParent : gameObject();
+    engine::Ref<ImageChoicePanel> self = this;
+    for (size_t i = 0; i < Count(); ++i) {
+        engine::SceneObject& made =
+            engine::Engine::Instantiate(buttonTemplate->gameObject(), &parent, true);
+        if (engine::Image* picture = PictureOf(made)) picture->texture = Shown(i);
+        engine::SceneObject* ring = ChildNamed(made, kRingName);
+        if (ring) ring->SetActive(false);
+        buttons_.push_back(made.GetComponent<engine::Button>());
+        rings_.push_back(ring);
+        Select(FirstChoice());
+        if (engine::Button* button = buttons_.back().get())
+            button->onClick.Add([self, i] {
+                if (self) self->Select(int(i));
+            });
+    }
+    Cek = false;
+    CekLastLoop = true;
+    if (tintwell_) ApplySettings(*tintwell_);
+}
+
+void ImageChoicePanel::Select(int index) {
+    if (index < 0 || size_t(index) >= Count()) {
+        if (Count() > 0)
+            engine::Log::Warning("No entry " + std::to_string(index) + " at " + name() +
+                                 ": the choice is kept");
+        return;
+    }
+    if (tintwell_) {
+        if (!Install(*tintwell_, size_t(index))) return;
+        if (!Cek) {
+            Reread(*tintwell_);
+            Cek = !CekLastLoop;
+        }
+    }
+    if (current) current->texture = Shown(size_t(index));
+    CurrentChoice() = index;
+    for (size_t i = 0; i < rings_.size(); ++i)
+        if (rings_[i]) rings_[i]->SetActive(int(i) == index);
+}
+
+int ImageChoicePanel::RingedButton() const {
+    for (size_t i = 0; i < rings_.size(); ++i)
+        if (rings_[i] && rings_[i]->activeSelf()) return int(i);
+    return -1;
+}
+
+void ImageChoicePanel::VisitRefs(engine::RefVisitor& v) {
+    v(buttonTemplate);
+    v(current);
+    v(buttonParent);
+    v(tintwell_);
+    v(buttons_);
+    v(rings_);
+}

@@ -1,7 +1,0 @@
-#include "tools/UIPersenSlider.h"
-
-#include <string>
-
-std::string UIPersenSlider::Format(float value) const {
-    return std::to_string(int(value * 100.0f));
-}
