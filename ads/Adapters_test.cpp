@@ -204,3 +204,38 @@ TEST(Adapters, APageLoadingTheNextInterstitialWhileOneIsUpKeepsTheNewOne) {
 
 }  // namespace
 }  // namespace adstest
+
+namespace adstest {
+namespace {
+
+// Off the menu no banner is asked for, and one that arrives anyway (asked
+// for just before the screen changed) is destroyed as it arrives.
+TEST(Adapters, OffTheBannerScreenEveryNetworksBannerIsRefusedOrDestroyedOnArrival) {
+    for (const char* n : kNetworks) {
+        SCOPED_TRACE(n);
+        engine::LogCapture log;
+        AdsRig rig;
+        rig.Start([&](AdsSettings& ads) { ads.Units.BannerFirst = n; });
+        AdsManager::BannerScreen(false);
+        const size_t before = AdsRig::Network(n).requests.size();
+        rig.ads().LoadBanner(PlenkoGames::AdsManager::Posision::BOTTOM);
+        rig.Frames(30);
+        EXPECT_EQ(AdsRig::Network(n).requests.size(), before) << "not asked for";
+
+        PlenkoGames::AdsManager::AdNetworks::Find(n)->LoadBannerBottom();
+        rig.Frames(30);
+        EXPECT_EQ(AdsRig::Network(n).LiveBanners(), 0);
+        EXPECT_TRUE(log.Contains(std::string(n) +
+                                 " banner arrived while no screen shows banners; destroyed"));
+
+        AdsManager::BannerScreen(true);
+        rig.ads().LoadBanner(PlenkoGames::AdsManager::Posision::BOTTOM);
+        rig.Frames(30);
+        EXPECT_EQ(AdsRig::Network(n).LiveBanners(), 1) << "the menu's again";
+        AdsManager::BannerScreen(false);
+        EXPECT_EQ(AdsRig::Network(n).LiveBanners(), 0) << "gone with the screen";
+    }
+}
+
+}  // namespace
+}  // namespace adstest

@@ -119,10 +119,15 @@ bool AdsManager::PauseRunning(bool use, const std::string& name) const {
 
 // --- banner -------------------------------------------------------------------
 
+void AdsManager::BannerScreen(bool up) {
+    bannerScreenUp_ = up;
+    if (!up && instance) instance->DestroyBanner();
+}
+
 void AdsManager::LoadBanner(Posision pos) {
     posision = pos;
     bannerBackup = BannerBackup::Backup1;
-    if (PauseRunning(useBannerTime, nameBanner)) return;
+    if (!bannerScreenUp_ || PauseRunning(useBannerTime, nameBanner)) return;
     LoadBannerAds(BannerFirst, kStepDefaults[0]);
 }
 
@@ -131,6 +136,7 @@ void AdsManager::LoadBannerAds(const std::string& ads, const std::string& defaul
 }
 
 void AdsManager::OnBackupBanner() {
+    if (!bannerScreenUp_) return;  // the screen that asked has gone
     NextStep(kBanner, bannerBackup);
 }
 

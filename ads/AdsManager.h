@@ -50,6 +50,13 @@ public:
     // mode: for scenario runs of other features.
     static inline bool networksOff = false;
 
+    // Whether the screen up shows banners (the menu says so while it is the
+    // screen; a loading screen that starts says it no longer is). While not,
+    // every banner goes at once, none is asked for, and one that arrives
+    // anyway is destroyed as it arrives, on every network.
+    static void BannerScreen(bool up);
+    static bool BannerAllowed() { return bannerScreenUp_; }
+
     bool useBannerTime = false;
     float bannerTime = 0;
     bool useIntersTime = false;
@@ -96,6 +103,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static inline bool bannerScreenUp_ = true;  // no screen said otherwise
     struct Waterfall;
     static const Waterfall kBanner, kInterstitial, kReward;
     // Asks the network that names or defaults to for one step of a format.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "ads/AdNetworks.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsRoot.h"
 #include "ads/AdsSettings.h"
@@ -81,6 +82,7 @@ public:
         AdsManager::showImagePromotion = nullptr;
         AdsManager::posision = PlenkoGames::AdsManager::Posision::TOP;
         AdsManager::networksOff = false;
+        AdsManager::BannerScreen(true);
         AdmobAds::cekShowBanner = false;
         Applovin::CekBanner = false;
         CanvasLoading::instance.Reset();

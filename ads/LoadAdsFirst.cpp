@@ -5,6 +5,7 @@
 using PlenkoGames::AdsManager::AdsManager;
 
 void LoadAdsFirst::OnStart() {
+    if (useBanner) AdsManager::BannerScreen(true);
     AdsSettings* root = AdsSettings::instance.get();
     if (!root) return;
     if (root->checkEndLoading) LoadAds();
@@ -22,6 +23,8 @@ void LoadAdsFirst::LoadAds() {
 }
 
 void LoadAdsFirst::OnDestroy() {
+    // A later scene's copy may have started already.
+    if (useBanner && instance.get() == this) AdsManager::BannerScreen(false);
     if (AdsSettings::instance) AdsSettings::instance->OnInitializeAds = nullptr;
     if (instance.get() == this) instance.Reset();
 }

@@ -49,7 +49,7 @@ private:
     void RewardHidden();
 
     std::shared_ptr<adnetworks::MaxStandIn> sdk_ = std::make_shared<adnetworks::MaxStandIn>();
-    AdapterReports reports_;
+    AdapterReports reports_{"APPLOVIN"};
     bool rewardWanted_ = false;  // a rewarded ad that loads now is shown
     MainThreadGuard guard_;
 };

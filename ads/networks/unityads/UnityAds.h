@@ -51,7 +51,7 @@ private:
 
     std::shared_ptr<adnetworks::UnityAdsStandIn> sdk_ =
         std::make_shared<adnetworks::UnityAdsStandIn>();
-    AdapterReports reports_;
+    AdapterReports reports_{"UNITY"};
     bool rewardWanted_ = false;  // a rewarded ad that loads now is shown
     MainThreadGuard guard_;
 };
