@@ -194,6 +194,10 @@ void AdsManager::LoadReward() {
     LoadRewadrdAds(RewardFirst, kStepDefaults[0]);
 }
 
+void AdsManager::CancelReward() {
+    AdNetworks::ForEach([](AdNetwork& n) { n.DestroyReward(); });
+}
+
 void AdsManager::LoadRewadrdAds(const std::string& Ads, const std::string& defaultAds) {
     Ask(kReward, Ads, defaultAds);
 }

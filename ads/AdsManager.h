@@ -86,6 +86,9 @@ public:
     void OnClosedInterstitial();
 
     void LoadReward();
+    // The rewarded ad on its way is no longer wanted: whichever network is
+    // loading it drops it when it arrives. One already up is left alone.
+    void CancelReward();
     void LoadRewadrdAds(const std::string& Ads, const std::string& defaultAds);
     void OnBackupReward();
 
