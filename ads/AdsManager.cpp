@@ -87,6 +87,7 @@ void AdsManager::OnEnable() {
     bannerTime = root->settings.timeBanner;
     useIntersTime = root->settings.useTimeInterstitial;
     intersTime = root->settings.timeInterstitial;
+    skipFirstInterstitial = root->settings.skipFirstInterstitial;
     const auto& u = root->Units;
     BannerFirst = u.BannerFirst, BannerBackup1 = u.BannerBackup1, BannerBackup2 = u.BannerBackup2;
     InterstitialFirst = u.InterstitialFirst, InterstitialBackup1 = u.InterstitialBackup1,
@@ -170,6 +171,11 @@ void AdsManager::ShowInterstitial() {
     if (intersShown) return;
     backupInterstitial = BackupInters::Backup1;
     intersShown = true;
+    if (skipFirstInterstitial && !firstInterstitialSkipped) {
+        firstInterstitialSkipped = true;
+        engine::Log::Info("No interstitial on the first page of the run");
+        return;
+    }
     ShowInters(InterstitialFirst, kStepDefaults[0]);
 }
 

@@ -61,6 +61,9 @@ public:
     float bannerTime = 0;
     bool useIntersTime = false;
     float intersTime = 0;
+    bool skipFirstInterstitial = false;
+    // Once per process: the first page a child opens shows no interstitial.
+    static inline bool firstInterstitialSkipped = false;
     std::string nameBanner = "Banner Ads Manager";
     std::string nameInsters = "Insterstitial Ads Manager";
     std::string BannerFirst, BannerBackup1, BannerBackup2;

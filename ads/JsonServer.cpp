@@ -24,6 +24,16 @@ void JsonServer::OnUpdate() {
 }
 
 engine::Routine JsonServer::LoadJson(std::string url) {
+    if (url.empty()) {
+        // The app ships no address: whoever held a default one would choose
+        // what the promotions show to children.
+        adUnitsLoaded = true;
+        Log::Info(
+            "No ad configuration address (documentUrl in ads/account.json): the ads start on "
+            "their built-in values");
+        EndLoading();
+        co_return;
+    }
     const engine::HttpOptions options =
         AdsSettings::instance ? AdsSettings::instance->documentRequest : engine::HttpOptions{};
     std::shared_ptr<engine::HttpRequest> request = client_->Get(std::move(url), options);

@@ -43,6 +43,9 @@ constexpr const char* kIconLoaded = "<color=green> Loaded Icon Image </color>";
 constexpr const char* kIconFailed = "<color=red> Icon Failed Laoding </color>";
 constexpr const char* kBannerLoaded = "<color=green> Loaded Banner Image </color>";
 constexpr const char* kBannerFailed = "<color=red> Banner Failed Laoding </color>";
+constexpr const char* kNoAddress =
+    "No ad configuration address (documentUrl in ads/account.json): the ads start on their "
+    "built-in values";
 
 std::string Png(int w, int h) {
     std::vector<uint8_t> pixels(size_t(w) * h * 4, 90);
@@ -62,7 +65,8 @@ std::string FullDocument(int crossVersion, const std::string& icon, const std::s
      "Settings":{"Ads":{"TestAds":true,"NoAdsMode":true,
         "Banner":{"First":"UNITY","Backup1":"ADMOB","Backup2":"APPLOVIN"},
         "Reward":{"First":"ADMOB"},
-        "UseTime":{"Banner":true,"Interstitial":true},"SetTime":{"Banner":1.5,"Interstitial":3}},
+        "UseTime":{"Banner":true,"Interstitial":true,"Reward":false},
+        "SetTime":{"Banner":1.5,"Interstitial":4},"SkipFirst":{"Interstitial":false}},
       "HpkAdmob":{"HPK1":"kids","HPK5":"paint"},
       "MoreApps":{"Url":"https://example.invalid/more"},
       "AdsPromote":{"Version":4,"Time":2.5,"UsePromote":true,
@@ -248,6 +252,7 @@ TEST_F(RemoteConfig, EveryAnswerEndsStartUpAndOnlyAGoodDocumentChangesTheConfigu
          false,
          2},
         {"redirect to http", server.Url("/to-http"), {err}, Config::BuiltIn, false, 2},
+        {"no address: nothing asked", "", {kNoAddress}, Config::BuiltIn, false, 2},
         {"5 MiB body",
          server.Url("/5mib"),
          {std::string(kError) + "The response is larger than 4194304 bytes"},
@@ -331,8 +336,12 @@ TEST_F(RemoteConfig, EveryAnswerEndsStartUpAndOnlyAGoodDocumentChangesTheConfigu
             case Config::Empty:
             case Config::WrongTypes:
                 EXPECT_FALSE(merged.testAds);
-                EXPECT_FALSE(merged.settings.useTimeReward);
+                // A pause the document does not name keeps its built-in value.
+                EXPECT_TRUE(merged.settings.useTimeReward);
                 EXPECT_EQ(merged.settings.timeBanner, 0.0f);
+                EXPECT_TRUE(merged.settings.useTimeInterstitial);
+                EXPECT_EQ(merged.settings.timeInterstitial, 3.0f);
+                EXPECT_TRUE(merged.settings.skipFirstInterstitial);
                 EXPECT_EQ(merged.admob.bannerId, builtInAdmob.bannerId);
                 EXPECT_EQ(merged.admob.rewardId, builtInAdmob.rewardId);
                 EXPECT_EQ(merged.applovin.sdkKey, kAccount.applovinSdkKey);
@@ -351,7 +360,8 @@ TEST_F(RemoteConfig, EveryAnswerEndsStartUpAndOnlyAGoodDocumentChangesTheConfigu
                 EXPECT_TRUE(merged.settings.useTimeBanner);
                 EXPECT_FALSE(merged.settings.useTimeReward);
                 EXPECT_EQ(merged.settings.timeBanner, 1.5f);
-                EXPECT_EQ(merged.settings.timeInterstitial, 3.0f);
+                EXPECT_EQ(merged.settings.timeInterstitial, 4.0f);
+                EXPECT_FALSE(merged.settings.skipFirstInterstitial);
                 EXPECT_EQ(merged.admob.bannerId, "doc-banner");
                 EXPECT_EQ(merged.admob.interstitialId, builtInAdmob.interstitialId);
                 EXPECT_EQ(merged.admob.rewardId, "doc-reward");

@@ -2,7 +2,8 @@
 // from a real HTTPS server on the loopback brings a cross-promotion and a
 // list of image promotions; the pop-up comes a few seconds after the menu
 // opens, its install button asks a grown-up first, and when no interstitial
-// network can fill, the image promotion takes the screen with its count-down.
+// network can fill, the image promotion takes the screen with its count-down
+// (on the first page: the document turns the built-in first-page rule off).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,7 +36,7 @@ std::string SolidPng(int w, int h, Rgba colour) {
 std::string Document(const testsupport::HttpsTestServer& server) {
     const auto url = [&](const char* path) { return "\"" + server.Url(path) + "\""; };
     return R"({"AdsManager":{"Admob":{"InterstitialId":"ca-app-pub-1111111111111111/1000000002"}},
-     "Settings":{"Ads":{"TestAds":false},
+     "Settings":{"Ads":{"TestAds":false,"SkipFirst":{"Interstitial":false}},
       "AdsPromote":{"Version":1,"Time":0,"UsePromote":true,"Ads":[
         {"Title":"Tintwell Puzzles","Icon":)" +
            url("/icon.png") + R"(,"Banner":)" + url("/banner.png") +

@@ -22,11 +22,10 @@ using scenario::Rgba;
 constexpr Rgba kButtonBlue{51, 153, 255, 255};
 constexpr Rgba kRewardPink{255, 115, 153, 255};
 
-// The first drawing slot from the menu, the interstitial on the way closed
-// after its count-down, then the drawer and its sticker button.
+// The first drawing slot from the menu (the first page of a run shows no
+// interstitial), then the drawer and its sticker button.
 const char* const kOpenStickers =
-    "wait 30\ntap 170 560\nwait 3\ntap 514 243\nwait 340\n"
-    "tap 1216 64\nwait 30\n"
+    "wait 30\ntap 170 560\nwait 3\ntap 514 243\nwait 120\n"
     "tap 176 56\nwait 30\ntap 342 544\nwait 30\n";
 
 int Count(const std::string& text, const std::string& line) {
