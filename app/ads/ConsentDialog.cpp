@@ -16,7 +16,7 @@ namespace {
 
 using engine::SceneObject;
 using engine::Theme;
-using Kind = adnetworks::ump::Choice::Kind;
+using Kind = ads::ConsentAnswer::Kind;
 
 constexpr int kConsentOrder = 180;  // over everything, ad creatives included
 
@@ -44,11 +44,10 @@ SceneObject& Card(SceneObject& screen, float height) {
 
 void ConsentDialog::Install() {
     static ConsentDialog dialog;
-    adnetworks::ConsentFormPresenter::current = &dialog;
+    ads::ConsentFormDisplay::Install(&dialog);
 }
 
-void ConsentDialog::Show(bool privacyOptions,
-                         std::function<void(adnetworks::ump::Choice)> answered) {
+void ConsentDialog::Show(bool privacyOptions, std::function<void(ads::ConsentAnswer)> answered) {
     if (dialog_) engine::Engine::Destroy(dialog_.get());
     answered_ = std::move(answered);
     const Theme& theme = Theme::Current();
@@ -109,7 +108,7 @@ void ConsentDialog::ShowManage() {
         });
 }
 
-void ConsentDialog::Answer(const adnetworks::ump::Choice& choice) {
+void ConsentDialog::Answer(const ads::ConsentAnswer& choice) {
     if (dialog_) engine::Engine::Destroy(dialog_.get());
     dialog_.Reset();
     auto answered = std::move(answered_);
