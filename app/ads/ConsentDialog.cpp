@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/shared/OverlayCanvas.h"
+#include "app/shared/PopUps.h"
 #include "app/shared/UiKit.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -52,6 +53,7 @@ void ConsentDialog::Show(bool privacyOptions, std::function<void(ads::ConsentAns
     const Theme& theme = Theme::Current();
     SceneObject& layer = OverlayCanvas("Consent Form", kConsentOrder);
     engine::AddShape(layer, {0, 0, 0, 0.55f});  // the screen behind takes no tap
+    layer.AddComponent<PopUp>();
     dialog_ = &layer;
     SceneObject& card = Card(layer, 560);
     engine::Text& title =
