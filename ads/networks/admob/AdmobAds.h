@@ -39,6 +39,8 @@ public:
     void LoadReward() override;
     void ShowReward() override;
     void DestroyReward() override;
+    // AdMob reads the consent platform's values itself at every request.
+    void ApplyConsent() override {}
     adnetworks::AdmobRequest AddHPK(adnetworks::AdmobRequest request) const;
 
     adnetworks::AdmobStandIn& sdk() { return *sdk_; }

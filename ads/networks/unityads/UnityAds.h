@@ -35,6 +35,7 @@ public:
     void LoadReward() override;
     void ShowReward() override;
     void DestroyReward() override { rewardWanted_ = false; }
+    void ApplyConsent() override { GdprUnityAds(); }
 
     adnetworks::UnityAdsStandIn& sdk() { return *sdk_; }
 
