@@ -118,4 +118,54 @@ TEST(RewardedStickers, AWatchedAdUnlocksTheBonusRowOnceAndForGood) {
     EXPECT_EQ(Count(second.err, "Bonus stickers unlocked"), 0);
 }
 
+// The child says no while "Loading Ads..." shows: the offer goes (Escape, or
+// the sticker panel under it closed) and no ad comes for that watch, however
+// late its network answers; the row stays locked.
+TEST(RewardedStickers, ClosingTheOfferWhileTheAdLoadsShowsNoAd) {
+    struct Case {
+        const char* name;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"escape", "key escape\n"},
+        {"the sticker panel closed", "tap 941 276\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        const auto certificates = testsupport::TestCertificates::Make(dir.path(), "probe");
+        testsupport::HttpsTestServer server(certificates.certFile, certificates.keyFile);
+        ASSERT_TRUE(server.Listening());
+        server.Serve("/generate_204", {204, ""});
+        const std::filesystem::path data = dir / "data";
+        std::filesystem::create_directories(data);
+        {
+            auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
+            store->SetString("Connectivity Probe Url", server.Url("/generate_204"));
+            store->SetFloat("Ads StandIn Latency", 3.0f);  // a rewarded ad takes its time
+            store->Save();
+        }
+        const std::string stem =
+            std::string("reward_cancelled_") + (c.close[0] == 'k' ? "escape" : "panel");
+        const auto shot = [&](const char* name) {
+            return (scenario::ScreenshotDir() / (stem + "_" + name + ".png")).string();
+        };
+        std::ofstream(dir / "cancel.script")
+            << kOpenStickers << "wait 300\n"  // the networks have started
+            << "tap 640 660\nwait 5\ntap 640 544\nwait 2\nscreenshot " << shot("loading") << "\n"
+            << c.close << "wait 400\nscreenshot " << shot("after") << "\nquit\n";
+        const auto run = scenario::RunWithAds(data, dir / "cancel.script",
+                                              "https://127.0.0.1:1/ads.json", certificates.caFile);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto loading = scenario::ReadScreenshot(shot("loading"));
+        EXPECT_EQ(PixelAt(loading, 520, 544), Rgba({147, 186, 226, 255}))
+            << "the watch button, disabled while loading";
+        const auto after = scenario::ReadScreenshot(shot("after"));
+        EXPECT_NE(PixelAt(after, 640, 230), kRewardPink) << "no rewarded ad";
+        EXPECT_EQ(Count(run.err, "Bonus stickers unlocked"), 0);
+        auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
+        EXPECT_EQ(store->GetString("Bonus Stickers Unlocked"), "");
+    }
+}
+
 }  // namespace
