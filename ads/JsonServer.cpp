@@ -66,6 +66,10 @@ engine::Routine JsonServer::LoadJson(std::string url) {
     if (version > AdsSettings::Crosspromoteads::Version.Get()) {
         Log::Info("<color=orange> [ Json Version ] CrossPromote loaded New Version.</color>");
         AdsSettings::Crosspromoteads::Version.Set(version);
+        // The old version's pictures go first: the pop-up shows only pictures
+        // of the version it names, or none while they fail to download.
+        ServerImage::Icon.Delete();
+        ServerImage::Banner.Delete();
         co_await GetImage(std::move(*units));
     } else {
         Log::Info("<color=yellow> [ Json Version ] CrossPromote not New Version.</color>");
