@@ -120,8 +120,10 @@ bool AdsManager::PauseRunning(bool use, const std::string& name) const {
 
 // --- banner -------------------------------------------------------------------
 
-void AdsManager::BannerScreen(bool up) {
+void AdsManager::BannerScreen(bool up, const void* screen) {
+    if (!up && screen && screen != bannerScreen_) return;  // another screen's now
     bannerScreenUp_ = up;
+    bannerScreen_ = up ? screen : nullptr;
     if (!up && instance) instance->DestroyBanner();
 }
 

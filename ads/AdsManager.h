@@ -50,11 +50,13 @@ public:
     // mode: for scenario runs of other features.
     static inline bool networksOff = false;
 
-    // Whether the screen up shows banners (the menu says so while it is the
-    // screen; a loading screen that starts says it no longer is). While not,
-    // every banner goes at once, none is asked for, and one that arrives
-    // anyway is destroyed as it arrives, on every network.
-    static void BannerScreen(bool up);
+    // Whether the screen up shows banners: a screen that shows them says so
+    // while it is up (`screen`, its component: a later screen's start is not
+    // undone by an earlier one's end); a loading screen that starts ends it
+    // whoever said so (no `screen`). While not, every banner goes at once,
+    // none is asked for, and one that arrives anyway is destroyed as it
+    // arrives, on every network.
+    static void BannerScreen(bool up, const void* screen = nullptr);
     static bool BannerAllowed() { return bannerScreenUp_; }
 
     bool useBannerTime = false;
@@ -110,6 +112,7 @@ protected:
 
 private:
     static inline bool bannerScreenUp_ = true;  // no screen said otherwise
+    static inline const void* bannerScreen_ = nullptr;
     struct Waterfall;
     static const Waterfall kBanner, kInterstitial, kReward;
     // Asks the network that names or defaults to for one step of a format.

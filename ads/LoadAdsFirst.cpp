@@ -5,7 +5,7 @@
 using PlenkoGames::AdsManager::AdsManager;
 
 void LoadAdsFirst::OnStart() {
-    if (useBanner) AdsManager::BannerScreen(true);
+    if (useBanner) AdsManager::BannerScreen(true, this);
     AdsSettings* root = AdsSettings::instance.get();
     if (!root) return;
     if (root->checkEndLoading) LoadAds();
@@ -23,8 +23,7 @@ void LoadAdsFirst::LoadAds() {
 }
 
 void LoadAdsFirst::OnDestroy() {
-    // A later scene's copy may have started already.
-    if (useBanner && instance.get() == this) AdsManager::BannerScreen(false);
+    if (useBanner) AdsManager::BannerScreen(false, this);
     if (AdsSettings::instance) AdsSettings::instance->OnInitializeAds = nullptr;
     if (instance.get() == this) instance.Reset();
 }
