@@ -18,6 +18,10 @@ void EditImage::CallBackSlider(float value) {
     }
 }
 
+float EditImage::SizeValue() const {
+    return engine::RectTransform::Of(gameObject()).sizeDelta.x;
+}
+
 void EditImage::SetPicture(int index, const std::vector<engine::TextureHandle>& pictures) {
     if (index < 0 || size_t(index) >= pictures.size()) index = 0;
     indexImage = index;

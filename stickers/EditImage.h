@@ -23,6 +23,9 @@ public:
     void CallBackSlider(float value);
     void SetPicture(int index, const std::vector<engine::TextureHandle>& pictures);
 
+    float SizeValue() const override;
+    void Resize(float value) override { CallBackSlider(value); }
+
     ImageStickerValues Read() const;
     void Apply(const ImageStickerValues& values,
                const std::vector<engine::TextureHandle>& pictures);

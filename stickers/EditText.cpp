@@ -20,6 +20,11 @@ void EditText::CallBackSlider(float fontSize) {
     }
 }
 
+void EditText::Resize(float fontSize) {
+    if (text) text->fontSize = int(fontSize);
+    CallBackSlider(fontSize);
+}
+
 void EditText::OnWriteText(const std::string& value) {
     if (text) text->text = CleanStickerText(value);
 }

@@ -28,6 +28,13 @@ public:
     void OnChangeColor();
     void ColorFinished(engine::Color color) { SetColor(color); }
 
+    float SizeValue() const override { return text ? float(text->fontSize) : 0; }
+    void Resize(float fontSize) override;
+    bool Recolour(engine::Color color) override {
+        SetColor(color);
+        return true;
+    }
+
     TextStickerValues Read() const;
     void Apply(const TextStickerValues& values);
 

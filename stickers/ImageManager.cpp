@@ -11,7 +11,7 @@ namespace stickers {
 
 void ImageManager::OnCreate() {
     instance = this;
-    artwork::StickerContainers::image = this;
+    StickerManager::OnCreate();
 }
 
 std::string_view ImageManager::Word() const {
@@ -32,6 +32,16 @@ EditImage& ImageManager::AddSticker(int pictureIndex) {
     edit.SetPicture(pictureIndex, sprites);
     edit.OnDown();
     return edit;
+}
+
+std::vector<StickerChoice> ImageManager::Choices() const {
+    std::vector<StickerChoice> choices;
+    for (const engine::TextureHandle& picture : sprites) choices.push_back({"", picture});
+    return choices;
+}
+
+void ImageManager::ApplyChoice(Sticker& sticker, int pictureIndex) {
+    if (auto* image = dynamic_cast<EditImage*>(&sticker)) image->SetPicture(pictureIndex, sprites);
 }
 
 std::vector<EditImage*> ImageManager::Stickers() const {
@@ -57,10 +67,6 @@ bool ImageManager::ReadStored(std::string_view key) {
 void ImageManager::CreateStored() {
     for (const ImageStickerValues& values : stored_) Add().Apply(values, sprites);
     stored_.clear();
-}
-
-void ImageManager::OnStickerSelected(Sticker& sticker) {
-    if (onSelected) onSelected(static_cast<EditImage&>(sticker));
 }
 
 }  // namespace stickers

@@ -5,12 +5,11 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
+#include "stickers/EditImage.h"
 #include "stickers/StickerManager.h"
 #include "stickers/StickerValues.h"
 
 namespace stickers {
-
-class EditImage;
 
 // The picture-sticker layer: creates picture stickers, stores and restores
 // them ("Child Count Image" + artwork key and the entries of each sticker).
@@ -20,7 +19,6 @@ public:
     std::vector<engine::TextureHandle> sprites;  // the pictures, in button order
     ImageStickerValues stickerTemplate;
     float templateSize = 200;  // a new or restored sticker's side
-    std::function<void(EditImage&)> onSelected;
 
     ImageManager() = default;
     ImageManager(const ImageManager& other)
@@ -29,20 +27,22 @@ public:
           stickerTemplate(other.stickerTemplate),
           templateSize(other.templateSize) {}
 
-    EditImage& AddSticker(int pictureIndex);
+    // One choice per picture; a press always adds a sticker.
+    std::vector<StickerChoice> Choices() const override;
+    EditImage& AddSticker(int pictureIndex) override;
+    void ApplyChoice(Sticker& sticker, int pictureIndex) override;
+    gravlin_Tintwell::DrawMode OwnMode() const override {
+        return gravlin_Tintwell::DrawMode::Image;
+    }
     std::vector<EditImage*> Stickers() const;
     EditImage* SelectedImage() const;
 
 protected:
     void OnCreate() override;
     std::string_view Word() const override;
-    gravlin_Tintwell::DrawMode OwnMode() const override {
-        return gravlin_Tintwell::DrawMode::Image;
-    }
     void StoreLayer(std::string_view key) override;
     bool ReadStored(std::string_view key) override;
     void CreateStored() override;
-    void OnStickerSelected(Sticker& sticker) override;
 
 private:
     EditImage& Add();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerHandlers.h"
@@ -34,6 +35,13 @@ public:
     void OnDeleteButton();
     // Moves the sticker's pivot to the pointer, in the layer's space.
     void ChangePosisition(engine::Vector2 screen);
+
+    // The size the panel's slider shows and sets (a text's font size, a
+    // picture's side).
+    virtual float SizeValue() const = 0;
+    virtual void Resize(float value) = 0;
+    // Takes a colour the child chose; false for a kind without a colour.
+    virtual bool Recolour(engine::Color) { return false; }
 
     void OnPointerDown(const engine::PointerEventData& data) override;
     void OnBeginDrag(const engine::PointerEventData& data) override;

@@ -62,7 +62,7 @@ void StickerManager::Adopt(Sticker& sticker) {
         for (const auto& child : gameObject().children())
             if (Sticker* other = child->GetComponent<Sticker>(); other && other != &chosen)
                 other->OnAllowButton();
-        OnStickerSelected(chosen);
+        if (onSelected) onSelected(chosen);
     };
 }
 
@@ -89,9 +89,19 @@ Sticker* StickerManager::Selected() const {
     return nullptr;
 }
 
+std::vector<StickerManager*> StickerManager::Kinds() {
+    std::vector<StickerManager*> kinds;
+    for (artwork::StickerContainer* container : artwork::StickerContainers::All())
+        if (auto* kind = dynamic_cast<StickerManager*>(container)) kinds.push_back(kind);
+    return kinds;
+}
+
+void StickerManager::OnCreate() {
+    artwork::StickerContainers::Add(this);
+}
+
 void StickerManager::OnDestroy() {
-    if (artwork::StickerContainers::text == this) artwork::StickerContainers::text = nullptr;
-    if (artwork::StickerContainers::image == this) artwork::StickerContainers::image = nullptr;
+    artwork::StickerContainers::Remove(this);
 }
 
 }  // namespace stickers

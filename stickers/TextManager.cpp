@@ -12,7 +12,7 @@ namespace stickers {
 
 void TextManager::OnCreate() {
     instance = this;
-    artwork::StickerContainers::text = this;
+    StickerManager::OnCreate();
 }
 
 std::string_view TextManager::Word() const {
@@ -32,6 +32,16 @@ EditText& TextManager::AddSticker(int fontIndex) {
     edit.SetFont(fontIndex);
     edit.OnDown();
     return edit;
+}
+
+std::vector<StickerChoice> TextManager::Choices() const {
+    std::vector<StickerChoice> choices;
+    for (std::string_view font : kStickerFonts) choices.push_back({std::string(font), nullptr});
+    return choices;
+}
+
+void TextManager::ApplyChoice(Sticker& sticker, int fontIndex) {
+    if (auto* text = dynamic_cast<EditText*>(&sticker)) text->SetFont(fontIndex);
 }
 
 std::vector<EditText*> TextManager::Stickers() const {
@@ -57,10 +67,6 @@ bool TextManager::ReadStored(std::string_view key) {
 void TextManager::CreateStored() {
     for (const TextStickerValues& values : stored_) Add().Apply(values);
     stored_.clear();
-}
-
-void TextManager::OnStickerSelected(Sticker& sticker) {
-    if (onSelected) onSelected(static_cast<EditText&>(sticker));
 }
 
 }  // namespace stickers

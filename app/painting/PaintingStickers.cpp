@@ -68,21 +68,17 @@ std::vector<std::string> PanelStickerNames() {
     return names;
 }
 
-// The panel's wiring: what the font and picture buttons, the text field and
-// the sliders do to the layers.
+// The panel's wiring: what the choice buttons of each kind, the text field
+// and the sliders do to the sticker layers.
 class StickerPanel final : public engine::ComponentOf<StickerPanel> {
 public:
     engine::Ref<gravlin_Tintwell::Tintwell> canvas;
-    engine::Ref<stickers::TextManager> texts;
-    engine::Ref<stickers::ImageManager> images;
     engine::Ref<engine::ToggleGroup> modes;
     engine::Ref<engine::InputField> field;
     engine::Ref<engine::Slider> size, turn;
 
     void VisitRefs(engine::RefVisitor& v) override {
         v(canvas);
-        v(texts);
-        v(images);
         v(modes);
         v(field);
         v(size);
@@ -94,80 +90,54 @@ public:
         // The tool toggles go off, so that choosing one again leaves the sticker mode.
         if (modes) modes->SetAllTogglesOff();
         canvas->drawMode = mode;
-        if (mode == DrawMode::Text && images) images->Allow();
-        if (mode == DrawMode::Image && texts) texts->Allow();
+        for (stickers::StickerManager* kind : stickers::StickerManager::Kinds())
+            if (kind->OwnMode() != mode) kind->Allow();
     }
 
-    void OnFont(int index) {
-        if (!texts) return;
-        if (canvas && canvas->drawMode == DrawMode::Text) {
-            if (stickers::EditText* selected = texts->SelectedText()) {
-                selected->SetFont(index);
+    void OnChoice(stickers::StickerManager& kind, int index) {
+        if (kind.ChoiceChangesSelected()) {
+            if (stickers::Sticker* selected = SelectedOf(kind)) {
+                kind.ApplyChoice(*selected, index);
                 return;
             }
         }
-        EnterMode(DrawMode::Text);
-        stickers::EditText& sticker = texts->AddSticker(index);
-        if (field && !field->text().empty()) sticker.OnWriteText(field->text());
+        EnterMode(kind.OwnMode());
+        stickers::Sticker& sticker = kind.AddSticker(index);
+        if (auto* text = dynamic_cast<stickers::EditText*>(&sticker);
+            text && field && !field->text().empty())
+            text->OnWriteText(field->text());
         PlaySfxIfLoaded(kSoundSticker);
         Show(sticker);
         MakeWay();
     }
 
-    void OnPicture(int index) {
-        if (!images) return;
-        if (canvas && canvas->drawMode == DrawMode::Image) {
-            if (stickers::EditImage* selected = images->SelectedImage()) {
-                selected->SetPicture(index, images->sprites);
-                return;
-            }
-        }
-        EnterMode(DrawMode::Image);
-        PlaySfxIfLoaded(kSoundSticker);
-        Show(images->AddSticker(index));
-        MakeWay();
-    }
-
     void OnText(const std::string& value) {
-        if (stickers::EditText* selected = SelectedText()) selected->OnWriteText(value);
+        if (auto* text = dynamic_cast<stickers::EditText*>(Selected())) text->OnWriteText(value);
     }
 
     void OnSize(float value) {
-        if (stickers::EditText* text = SelectedText()) {
-            text->text->fontSize = int(value);
-            text->CallBackSlider(value);
-        } else if (stickers::EditImage* image = SelectedImage()) {
-            image->CallBackSlider(value);
-        }
+        if (stickers::Sticker* sticker = Selected()) sticker->Resize(value);
     }
 
     void OnTurn(float value) {
-        if (stickers::EditText* text = SelectedText())
-            text->transform().localRotation = value;
-        else if (stickers::EditImage* image = SelectedImage())
-            image->transform().localRotation = value;
+        if (stickers::Sticker* sticker = Selected()) sticker->transform().localRotation = value;
     }
 
     // The sliders and the field show the sticker that was selected.
-    void Show(stickers::EditText& sticker) {
-        if (field) field->SetText(sticker.text->text);
-        if (size) size->SetValueWithoutNotify(float(sticker.text->fontSize));
-        if (turn)
-            turn->SetValueWithoutNotify(stickers::SliderAngle(sticker.transform().localRotation));
-    }
-    void Show(stickers::EditImage& sticker) {
-        if (size)
-            size->SetValueWithoutNotify(
-                engine::RectTransform::Of(sticker.gameObject()).sizeDelta.x);
+    void Show(stickers::Sticker& sticker) {
+        if (auto* text = dynamic_cast<stickers::EditText*>(&sticker); text && field)
+            field->SetText(text->text->text);
+        if (size) size->SetValueWithoutNotify(sticker.SizeValue());
         if (turn)
             turn->SetValueWithoutNotify(stickers::SliderAngle(sticker.transform().localRotation));
     }
 
-    // A selected text sticker takes every colour the child chooses on the
-    // palette, with the picker or the sampler, even the one already in use.
+    // A selected sticker with a colour of its own takes every colour the
+    // child chooses on the palette, with the picker or the sampler, even the
+    // one already in use.
     void OnPaintColor(engine::Color32 chosen) {
-        if (stickers::EditText* text = SelectedText())
-            text->SetColor({chosen.r / 255.0f, chosen.g / 255.0f, chosen.b / 255.0f, 1});
+        if (stickers::Sticker* sticker = Selected())
+            sticker->Recolour({chosen.r / 255.0f, chosen.g / 255.0f, chosen.b / 255.0f, 1});
     }
 
 private:
@@ -183,13 +153,14 @@ private:
         gameObject().SetActive(false);
     }
 
-    stickers::EditText* SelectedText() const {
-        return canvas && canvas->drawMode == DrawMode::Text && texts ? texts->SelectedText()
-                                                                     : nullptr;
+    // The selected sticker of a kind, while the canvas is in that kind's mode.
+    stickers::Sticker* SelectedOf(const stickers::StickerManager& kind) const {
+        return canvas && canvas->drawMode == kind.OwnMode() ? kind.Selected() : nullptr;
     }
-    stickers::EditImage* SelectedImage() const {
-        return canvas && canvas->drawMode == DrawMode::Image && images ? images->SelectedImage()
-                                                                       : nullptr;
+    stickers::Sticker* Selected() const {
+        for (stickers::StickerManager* kind : stickers::StickerManager::Kinds())
+            if (stickers::Sticker* sticker = SelectedOf(*kind)) return sticker;
+        return nullptr;
     }
     bool makeWay_ = false;
 };
@@ -217,13 +188,9 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
     images.sprites = panelPictures;
     images.sprites.insert(images.sprites.end(), bonusPictures.begin(), bonusPictures.end());
     texts.stickerTemplate.red = texts.stickerTemplate.green = texts.stickerTemplate.blue = 0.15f;
-    engine::Ref<stickers::TextManager> textRef = &texts;
-    engine::Ref<stickers::ImageManager> imageRef = &images;
-    DrawModePaint::allowText = [textRef] {
-        if (textRef) textRef->Allow();
-    };
-    DrawModePaint::allowImage = [imageRef] {
-        if (imageRef) imageRef->Allow();
+    DrawModePaint::allowStickers = [](DrawMode mode) {
+        for (stickers::StickerManager* kind : stickers::StickerManager::Kinds())
+            if (kind->OwnMode() != mode) kind->Allow();
     };
 
     SceneObject& controls = *screen.controls;
@@ -240,22 +207,24 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
         layout->abovePalette.push_back(&card);
     StickerPanel& panel = card.AddComponent<StickerPanel>();
     panel.canvas = screen.canvas;
-    panel.texts = &texts;
-    panel.images = &images;
     if (SceneObject* top = controls.FindChild("Top Bar"))
         if (SceneObject* modes = top->FindChild("Modes"))
             panel.modes = modes->GetComponent<engine::ToggleGroup>();
     engine::Ref<StickerPanel> panelRef = &panel;
 
+    engine::Ref<stickers::TextManager> textsRef = &texts;
+    engine::Ref<stickers::ImageManager> imagesRef = &images;
     // Row 1: a sample in every font, the text field, close.
     float x = 16;
-    for (size_t i = 0; i < stickers::kStickerFonts.size(); ++i) {
+    const std::vector<stickers::StickerChoice> fonts = texts.Choices();
+    for (size_t i = 0; i < fonts.size(); ++i) {
         engine::Button& font =
             PressTextButton("Font " + std::to_string(i + 1), card, TopLeft(x, 16, 80, 72), "Aa");
-        if (auto* label = font.gameObject().GetComponentInChildren<engine::Text>())
-            label->font = std::string(stickers::kStickerFonts[i]);
-        font.onClick.Add([panelRef, i] {
-            if (panelRef) panelRef->OnFont(int(i));
+        // The card is built hidden: its labels are found among inactive objects too.
+        if (auto* label = font.gameObject().GetComponentInChildren<engine::Text>(true))
+            label->font = fonts[i].font;
+        font.onClick.Add([panelRef, textsRef, i] {
+            if (panelRef && textsRef) panelRef->OnChoice(*textsRef, int(i));
         });
         x += 88;
     }
@@ -289,27 +258,27 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
     for (size_t i = 0; i < panelPictures.size(); ++i) {
         const float cx = 26 + float(i % 9) * kCell, cy = 184 + float(i / 9) * kCell;
         StickerPictureButton(card, "Picture " + std::to_string(i + 1),
-                             TopLeft(cx, cy, kCell, kCell), panelPictures[i], [panelRef, i] {
-                                 if (panelRef) panelRef->OnPicture(int(i));
+                             TopLeft(cx, cy, kCell, kCell), panelPictures[i],
+                             [panelRef, imagesRef, i] {
+                                 if (panelRef && imagesRef) panelRef->OnChoice(*imagesRef, int(i));
                              });
     }
     if (bonusRow) {
         AddBonusStickerRow(scene, card,
                            {26, 184 + kCell * float(pictureRows), kCell, int(panelPictures.size())},
-                           bonusPictures, [panelRef](int index) {
-                               if (panelRef) panelRef->OnPicture(index);
+                           bonusPictures, [panelRef, imagesRef](int index) {
+                               if (panelRef && imagesRef) panelRef->OnChoice(*imagesRef, index);
                            });
     }
 
     screen.canvas->onPaintColorSet.Add([panelRef](engine::Color32 chosen) {
         if (panelRef) panelRef->OnPaintColor(chosen);
     });
-    texts.onSelected = [panelRef](stickers::EditText& s) {
-        if (panelRef) panelRef->Show(s);
-    };
-    images.onSelected = [panelRef](stickers::EditImage& s) {
-        if (panelRef) panelRef->Show(s);
-    };
+    for (stickers::StickerManager* kind : {static_cast<stickers::StickerManager*>(&texts),
+                                           static_cast<stickers::StickerManager*>(&images)})
+        kind->onSelected = [panelRef](stickers::Sticker& s) {
+            if (panelRef) panelRef->Show(s);
+        };
     card.AddComponent<engine::Overlay>().onDismiss = [cardRef] {
         if (cardRef) cardRef->SetActive(false);
     };
