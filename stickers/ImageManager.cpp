@@ -6,6 +6,7 @@
 #include "stickers/StickerBuilders.h"
 #include "stickers/StickerKeys.h"
 #include "stickers/StickerLayerStore.h"
+#include "stickers/StickerNumbers.h"
 
 namespace stickers {
 
@@ -58,15 +59,31 @@ void ImageManager::StoreLayer(std::string_view key) {
 
 bool ImageManager::ReadStored(std::string_view key) {
     auto layer = LoadImageLayer(engine::Prefs::Current(), key, stickerTemplate,
-                                int(sprites.empty() ? 1 : sprites.size()));
+                                int(sprites.empty() ? 1 : sprites.size()), CurrentLegacyFrame());
     if (!layer) return false;
     stored_ = std::move(*layer);
     return true;
 }
 
 void ImageManager::CreateStored() {
+    CountRestore();
     for (const ImageStickerValues& values : stored_) Add().Apply(values, sprites);
     stored_.clear();
+}
+
+std::string ImageManager::StateOf(const Sticker& sticker) const {
+    const auto& image = static_cast<const EditImage&>(sticker);
+    const ImageStickerValues v = image.Read();
+    return JoinExactNumbers({v.x, v.y, v.rotation, float(v.imageIndex), image.SizeValue()});
+}
+
+void ImageManager::ApplyState(Sticker& sticker, std::string_view state) {
+    const auto n = ParseNumbers(state, 5);
+    if (!n) return;
+    const auto& v = *n;
+    auto& image = static_cast<EditImage&>(sticker);
+    image.Apply({v[0], v[1], v[2], int(v[3])}, sprites);
+    image.CallBackSlider(v[4]);
 }
 
 }  // namespace stickers

@@ -7,6 +7,7 @@
 #include "engine/render/Texture2D.h"
 #include "stickers/EditImage.h"
 #include "stickers/StickerManager.h"
+#include "stickers/StickerUnits.h"
 #include "stickers/StickerValues.h"
 
 namespace stickers {
@@ -18,7 +19,7 @@ public:
     static inline engine::Ref<ImageManager> instance;
     std::vector<engine::TextureHandle> sprites;  // the pictures, in button order
     ImageStickerValues stickerTemplate;
-    float templateSize = 200;  // a new or restored sticker's side
+    float templateSize = kNewPictureSize;  // a new or restored sticker's side
 
     ImageManager() = default;
     ImageManager(const ImageManager& other)
@@ -43,6 +44,9 @@ protected:
     void StoreLayer(std::string_view key) override;
     bool ReadStored(std::string_view key) override;
     void CreateStored() override;
+    Sticker& AddBare() override { return Add(); }
+    std::string StateOf(const Sticker& sticker) const override;
+    void ApplyState(Sticker& sticker, std::string_view state) override;
 
 private:
     EditImage& Add();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "artwork/StickerContainers.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture2D.h"
+#include "stickers/StickerLayerStore.h"
 
 namespace stickers {
 
@@ -34,6 +36,14 @@ public:
     // Where the stickers of the current page or slot are stored; the
     // painting screen installs the artwork store's key. nullopt: nowhere.
     static inline std::optional<std::string> (*artworkKey)() = nullptr;
+    // Where stickers stored in the reference screen's units lie on the
+    // current picture; the painting screen installs it. Unset: as they are.
+    static inline std::function<LegacyFrame()> legacyFrame;
+    static LegacyFrame CurrentLegacyFrame() { return legacyFrame ? legacyFrame() : LegacyFrame{}; }
+
+    // Whether a press selects a sticker of `kind`; unset, only while the
+    // canvas is in the kind's own draw mode.
+    static inline std::function<bool(const StickerManager& kind)> selectable;
 
     // The scene's sticker kinds, in the order they were created.
     static std::vector<StickerManager*> Kinds();
@@ -66,6 +76,14 @@ public:
     Sticker* Selected() const;
     std::vector<Sticker*> AllStickers() const { return StickersOf<Sticker>(); }
 
+    // For undo: each sticker's id and what it shows, as text; and the layer
+    // brought back to such a list (stickers with a listed id keep their
+    // object, the others go, the missing ones are made again).
+    std::vector<std::pair<int, std::string>> CaptureLayer() const;
+    void RestoreLayer(const std::vector<std::pair<int, std::string>>& state);
+    // How many times the store has replaced or removed stickers of any layer.
+    static int Restores() { return restores_; }
+
     StickerManager(const StickerManager&) = delete;
 
 protected:
@@ -76,6 +94,12 @@ protected:
     virtual bool ReadStored(std::string_view key) = 0;
     // Creates the stickers read by ReadStored.
     virtual void CreateStored() = 0;
+    // A sticker of this kind named by the rule, with the template's values.
+    virtual Sticker& AddBare() = 0;
+    // What a sticker shows, as text that ApplyState takes back exactly.
+    virtual std::string StateOf(const Sticker& sticker) const = 0;
+    virtual void ApplyState(Sticker& sticker, std::string_view state) = 0;
+    static void CountRestore() { ++restores_; }
 
     // Names a sticker that just joined the layer by the layer's rule.
     void NameNew(engine::SceneObject& sticker, std::string_view instantiatedName) const;
@@ -104,6 +128,8 @@ protected:
 private:
     engine::Routine DeleteCount();
     void DestroyChildren();
+    static inline int restores_ = 0;
+    static inline int nextId_ = 1;
 };
 
 }  // namespace stickers

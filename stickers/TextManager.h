@@ -37,6 +37,9 @@ protected:
     void StoreLayer(std::string_view key) override;
     bool ReadStored(std::string_view key) override;
     void CreateStored() override;
+    Sticker& AddBare() override { return Add(); }
+    std::string StateOf(const Sticker& sticker) const override;
+    void ApplyState(Sticker& sticker, std::string_view state) override;
 
 private:
     EditText& Add();

@@ -8,6 +8,8 @@
 #include "app/ads/BonusStickers.h"
 #include "app/painting/PaintingLayout.h"
 #include "app/painting/PaintingScene.h"
+#include "app/painting/SheetFit.h"
+#include "app/painting/StickerPanel.h"
 #include "app/shared/AppContent.h"
 #include "app/shared/SfxPlayer.h"
 #include "app/shared/UiKit.h"
@@ -31,7 +33,11 @@
 #include "stickers/EditText.h"
 #include "stickers/ImageManager.h"
 #include "stickers/StickerFonts.h"
+#include "stickers/StickerHandles.h"
+#include "stickers/StickerHistory.h"
+#include "stickers/StickerSheet.h"
 #include "stickers/StickerText.h"
+#include "stickers/StickerUnits.h"
 #include "stickers/TextManager.h"
 
 namespace app {
@@ -45,6 +51,7 @@ using gravlin_Tintwell::DrawMode;
 constexpr float kButton = 96;
 constexpr float kCardW = 700, kCardH = 404;  // with three rows of pictures
 constexpr float kCell = 72;                  // picture buttons, nine to a row
+constexpr float kRowH = 104;                 // the first row: fonts and the text field
 const engine::CanvasScaling kScaling = FitInside({1280, 720}, {720, 1280});
 
 std::optional<std::string> StickerKey() {
@@ -68,105 +75,39 @@ std::vector<std::string> PanelStickerNames() {
     return names;
 }
 
-// The panel's wiring: what the choice buttons of each kind, the text field
-// and the sliders do to the sticker layers.
-class StickerPanel final : public engine::ComponentOf<StickerPanel> {
-public:
-    engine::Ref<gravlin_Tintwell::Tintwell> canvas;
-    engine::Ref<engine::ToggleGroup> modes;
-    engine::Ref<engine::InputField> field;
-    engine::Ref<engine::Slider> size, turn;
+// Over the panel's top edge while a kind is full: the kind's picture under a
+// lock, and a short line.
+SceneObject& AddFullNote(SceneObject& card) {
+    const engine::Theme& theme = engine::Theme::Current();
+    SceneObject& note = engine::UiObject("Stickers Full", card, At({0.5f, 1}, {0, 8}, {460, 72}));
+    note.SetActive(false);
+    AddCard(note, theme.accent).raycastTarget = false;
+    engine::UiIcon(engine::UiObject("Full Picture", note, TopLeft(12, 4, 64, 64)),
+                   engine::icon::Picture, 44, theme.text)
+        .raycastTarget = false;
+    engine::UiIcon(engine::UiObject("Full Lock", note, TopLeft(52, 30, 36, 36)), engine::icon::Lock,
+                   26, theme.text)
+        .raycastTarget = false;
+    Caption(note, "This page is full of stickers", TopLeft(96, 4, 352, 64)).raycastTarget = false;
+    return note;
+}
 
-    void VisitRefs(engine::RefVisitor& v) override {
-        v(canvas);
-        v(modes);
-        v(field);
-        v(size);
-        v(turn);
-    }
+SceneObject& Layer(SceneObject& sheet, const char* name) {
+    return engine::UiFill(name, sheet);
+}
 
-    void EnterMode(DrawMode mode) {
-        if (!canvas || canvas->drawMode == mode) return;
-        // The tool toggles go off, so that choosing one again leaves the sticker mode.
-        if (modes) modes->SetAllTogglesOff();
-        canvas->drawMode = mode;
-        for (stickers::StickerManager* kind : stickers::StickerManager::Kinds())
-            if (kind->OwnMode() != mode) kind->Allow();
-    }
-
-    void OnChoice(stickers::StickerManager& kind, int index) {
-        if (kind.ChoiceChangesSelected()) {
-            if (stickers::Sticker* selected = SelectedOf(kind)) {
-                kind.ApplyChoice(*selected, index);
-                return;
-            }
-        }
-        EnterMode(kind.OwnMode());
-        stickers::Sticker& sticker = kind.AddSticker(index);
-        if (auto* text = dynamic_cast<stickers::EditText*>(&sticker);
-            text && field && !field->text().empty())
-            text->OnWriteText(field->text());
-        PlaySfxIfLoaded(kSoundSticker);
-        Show(sticker);
-        MakeWay();
-    }
-
-    void OnText(const std::string& value) {
-        if (auto* text = dynamic_cast<stickers::EditText*>(Selected())) text->OnWriteText(value);
-    }
-
-    void OnSize(float value) {
-        if (stickers::Sticker* sticker = Selected()) sticker->Resize(value);
-    }
-
-    void OnTurn(float value) {
-        if (stickers::Sticker* sticker = Selected()) sticker->transform().localRotation = value;
-    }
-
-    // The sliders and the field show the sticker that was selected.
-    void Show(stickers::Sticker& sticker) {
-        if (auto* text = dynamic_cast<stickers::EditText*>(&sticker); text && field)
-            field->SetText(text->text->text);
-        if (size) size->SetValueWithoutNotify(sticker.SizeValue());
-        if (turn)
-            turn->SetValueWithoutNotify(stickers::SliderAngle(sticker.transform().localRotation));
-    }
-
-    // A selected sticker with a colour of its own takes every colour the
-    // child chooses on the palette, with the picker or the sampler, even the
-    // one already in use.
-    void OnPaintColor(engine::Color32 chosen) {
-        if (stickers::Sticker* sticker = Selected())
-            sticker->Recolour({chosen.r / 255.0f, chosen.g / 255.0f, chosen.b / 255.0f, 1});
-    }
-
-private:
-    // The panel lies over the middle of the screen, where a new sticker
-    // appears: it closes, so the child sees the sticker and its handles at
-    // once. Opened again, it changes the selected sticker. It closes at the
-    // end of the frame, after the pressed button has given its feedback.
-    void MakeWay() { makeWay_ = true; }
-
-    void OnLateUpdate() override {
-        if (!makeWay_) return;
-        makeWay_ = false;
-        gameObject().SetActive(false);
-    }
-
-    // The selected sticker of a kind, while the canvas is in that kind's mode.
-    stickers::Sticker* SelectedOf(const stickers::StickerManager& kind) const {
-        return canvas && canvas->drawMode == kind.OwnMode() ? kind.Selected() : nullptr;
-    }
-    stickers::Sticker* Selected() const {
-        for (stickers::StickerManager* kind : stickers::StickerManager::Kinds())
-            if (stickers::Sticker* sticker = SelectedOf(*kind)) return sticker;
-        return nullptr;
-    }
-    bool makeWay_ = false;
-};
-
-SceneObject& Layer(SceneObject& stickerCanvas, const char* name) {
-    return engine::UiFill(name, stickerCanvas);
+// Stickers were stored in the units of the screen, from its middle, before
+// they were kept on the picture; the 1280 x 800 window the app opens in is
+// taken as the screen they were placed on (the bars at their heights there).
+stickers::LegacyFrame LegacyFrame(const gravlin_Tintwell::Tintwell& canvas) {
+    constexpr float kW = 1280, kH = 800;
+    const engine::Rect band{0, PaintingLayout::kPaletteHeight, kW,
+                            kH - PaintingLayout::kPaletteHeight - PaintingLayout::kBarHeight};
+    const engine::Rect sheet = FitSheet(band, {float(canvas.texWidth), float(canvas.texHeight)});
+    if (sheet.width <= 0) return {};
+    const float scale = float(canvas.texWidth) / sheet.width;
+    return {scale, (kW / 2 - (sheet.x + sheet.width / 2)) * scale,
+            (kH / 2 - (sheet.y + sheet.height / 2)) * scale};
 }
 
 }  // namespace
@@ -176,10 +117,22 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
     const engine::Theme& theme = engine::Theme::Current();
     stickers::StickerManager::artworkKey = &StickerKey;
 
-    // Over the artwork, under every control.
-    SceneObject& layers = AddScreenCanvas(scene, "Stickers", -1, kScaling);
-    auto& texts = Layer(layers, "Text Stickers").AddComponent<stickers::TextManager>();
-    auto& images = Layer(layers, "Picture Stickers").AddComponent<stickers::ImageManager>();
+    stickers::StickerManager::legacyFrame = [canvasRef = engine::Ref(screen.canvas)] {
+        return canvasRef ? LegacyFrame(*canvasRef) : stickers::LegacyFrame{};
+    };
+
+    // Over the artwork, under every control, on the picture: one unit is one
+    // pixel of the picture, wherever the zoom shows it.
+    SceneObject& stickerCanvas = AddScreenCanvas(scene, "Stickers", -1, kScaling);
+    SceneObject& sheet =
+        engine::UiObject("Sticker Sheet", stickerCanvas, At({0, 0}, {0, 0}, {0, 0}));
+    auto& fit = stickerCanvas.AddComponent<stickers::StickerSheet>();
+    fit.canvas = screen.canvas;
+    fit.sheet = &sheet;
+    // What the child does to the stickers goes into the canvas's undo list.
+    stickerCanvas.AddComponent<stickers::StickerHistory>().canvas = screen.canvas;
+    auto& texts = Layer(sheet, "Text Stickers").AddComponent<stickers::TextManager>();
+    auto& images = Layer(sheet, "Picture Stickers").AddComponent<stickers::ImageManager>();
     // The bonus pictures come after the panel's own, locked or not, so that a
     // stored sticker's picture number means the same picture in every run.
     const std::vector<engine::TextureHandle> panelPictures = StickerPictures(PanelStickerNames());
@@ -202,15 +155,23 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
                          At({0.5f, 0}, {0, PaintingLayout::kPaletteHeight + 12}, {kCardW, cardH}));
     AddCard(card, theme.background);
     card.SetActive(false);
-    // Upright, the palette has two rows: the card stays above both.
-    if (auto* layout = engine::Engine::FindObjectOfType<PaintingLayout>())
-        layout->abovePalette.push_back(&card);
     StickerPanel& panel = card.AddComponent<StickerPanel>();
     panel.canvas = screen.canvas;
+    panel.fullHeight = cardH;
+    panel.rowHeight = kRowH;
+    if (auto* layout = engine::Engine::FindObjectOfType<PaintingLayout>()) {
+        // Upright, the palette has two rows: the card stays above both.
+        layout->abovePalette.push_back(&card);
+        panel.topBar = layout->topBar;
+        panel.palette = layout->palette;
+    }
     if (SceneObject* top = controls.FindChild("Top Bar"))
         if (SceneObject* modes = top->FindChild("Modes"))
             panel.modes = modes->GetComponent<engine::ToggleGroup>();
     engine::Ref<StickerPanel> panelRef = &panel;
+    stickers::StickerManager::selectable = [panelRef](const stickers::StickerManager&) {
+        return panelRef && panelRef->StickersSelectable();
+    };
 
     engine::Ref<stickers::TextManager> textsRef = &texts;
     engine::Ref<stickers::ImageManager> imagesRef = &images;
@@ -231,60 +192,74 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
     engine::InputField& field =
         TextField("Sticker Text", card, TopLeft(x, 16, kCardW - x - 16 - 64 - 8, 72), "Type here");
     field.onValueChanged.Add([panelRef](const std::string& value) {
-        if (panelRef) panelRef->OnText(stickers::CleanStickerText(value));
+        if (panelRef) panelRef->OnText(value);
     });
     field.characterLimit = int(stickers::kMaxStickerTextLength);
     panel.field = &field;
-    engine::Ref<SceneObject> cardRef = &card;
     PressIconButton("Close Stickers", card, TopLeft(kCardW - 16 - 64, 20, 64, 64),
                     engine::icon::Close)
-        .onClick.Add([cardRef] {
-            if (cardRef) cardRef->SetActive(false);
+        .onClick.Add([panelRef] {
+            if (panelRef) panelRef->Close();
         });
 
-    // Row 2: size and turn.
-    Caption(card, "Size", TopLeft(16, 104, 80, 64));
-    panel.size = &FieldSlider("Sticker Size", card, TopLeft(96, 104, 240, 64), 10, 250, 100);
+    // Below the first row: size and turn, the pictures, then the bonus row.
+    SceneObject& body = engine::UiFill("Body", card);
+    panel.body = &body;
+    Caption(body, "Size", TopLeft(16, 104, 80, 64));
+    panel.size = &FieldSlider("Sticker Size", body, TopLeft(96, 104, 240, 64),
+                              stickers::kMinStickerSize, stickers::kMaxStickerSize, 160);
     panel.size->onValueChanged.Add([panelRef](float v) {
         if (panelRef) panelRef->OnSize(v);
     });
-    Caption(card, "Turn", TopLeft(352, 104, 80, 64));
-    panel.turn = &FieldSlider("Sticker Turn", card, TopLeft(432, 104, 252, 64), -180, 180, 0);
+    Caption(body, "Turn", TopLeft(352, 104, 80, 64));
+    panel.turn = &FieldSlider("Sticker Turn", body, TopLeft(432, 104, 252, 64), -180, 180, 0);
     panel.turn->onValueChanged.Add([panelRef](float v) {
         if (panelRef) panelRef->OnTurn(v);
     });
-
-    // Rows 3 to 5: the pictures, then the bonus row.
     for (size_t i = 0; i < panelPictures.size(); ++i) {
         const float cx = 26 + float(i % 9) * kCell, cy = 184 + float(i / 9) * kCell;
-        StickerPictureButton(card, "Picture " + std::to_string(i + 1),
+        StickerPictureButton(body, "Picture " + std::to_string(i + 1),
                              TopLeft(cx, cy, kCell, kCell), panelPictures[i],
                              [panelRef, imagesRef, i] {
                                  if (panelRef && imagesRef) panelRef->OnChoice(*imagesRef, int(i));
                              });
     }
     if (bonusRow) {
-        AddBonusStickerRow(scene, card,
+        AddBonusStickerRow(scene, body,
                            {26, 184 + kCell * float(pictureRows), kCell, int(panelPictures.size())},
                            bonusPictures, [panelRef, imagesRef](int index) {
                                if (panelRef && imagesRef) panelRef->OnChoice(*imagesRef, index);
                            });
     }
+    panel.fullNote = &AddFullNote(card);
 
     screen.canvas->onPaintColorSet.Add([panelRef](engine::Color32 chosen) {
         if (panelRef) panelRef->OnPaintColor(chosen);
     });
-    for (stickers::StickerManager* kind : {static_cast<stickers::StickerManager*>(&texts),
-                                           static_cast<stickers::StickerManager*>(&images)})
+    for (stickers::StickerManager* kind : stickers::StickerManager::Kinds())
         kind->onSelected = [panelRef](stickers::Sticker& s) {
-            if (panelRef) panelRef->Show(s);
+            if (panelRef) panelRef->OnSelected(s);
         };
-    card.AddComponent<engine::Overlay>().onDismiss = [cardRef] {
-        if (cardRef) cardRef->SetActive(false);
+    card.AddComponent<engine::Overlay>().onDismiss = [panelRef] {
+        if (panelRef) panelRef->Close();
+    };
+
+    // The selected sticker's handles: over the stickers, under the controls.
+    SceneObject& handleCanvas = AddScreenCanvas(scene, "Sticker Handles", -1, kScaling);
+    stickers::StickerHandles& handles =
+        stickers::StickerHandles::Build(engine::UiFill("Handles", handleCanvas));
+    if (auto* layout = engine::Engine::FindObjectOfType<PaintingLayout>()) {
+        handles.topBar = layout->topBar;
+        handles.bottomBar = layout->palette;
+    }
+    handles.onConfirmed = [panelRef] {
+        if (panelRef) panelRef->GiveBackTool();
     };
 
     // The sticker button, in the tool drawer beside soft paint: the bars are
-    // full and nothing may lie over the picture.
+    // full and nothing may lie over the picture. One panel at a time: the
+    // drawer makes way for the sticker panel, and the sticker panel for the
+    // drawer.
     SceneObject* drawer = controls.FindChild("Tool Drawer");
     engine::Button& open = PressIconButton(
         "Stickers", drawer ? *drawer : controls,
@@ -293,11 +268,20 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
         engine::icon::Star);
     engine::Ref<engine::Overlay> drawerOverlay =
         drawer ? drawer->GetComponent<engine::Overlay>() : nullptr;
-    open.onClick.Add([cardRef, drawerOverlay] {
-        if (cardRef) cardRef->SetActive(!cardRef->activeSelf());
-        // The drawer makes way for the panel.
+    open.onClick.Add([panelRef, drawerOverlay] {
+        if (panelRef) {
+            if (panelRef->IsOpen())
+                panelRef->Close();
+            else
+                panelRef->Open();
+        }
         if (drawerOverlay && drawerOverlay->onDismiss) drawerOverlay->onDismiss();
     });
+    if (screen.topBar)
+        if (SceneObject* handle = screen.topBar->FindChild("Drawer Handle"))
+            handle->GetComponent<engine::Button>()->onClick.Add([panelRef] {
+                if (panelRef && panelRef->IsOpen()) panelRef->Close();
+            });
 }
 
 }  // namespace app
