@@ -11,9 +11,7 @@
 #include "app/painting/SheetFit.h"
 #include "app/painting/StickerPanel.h"
 #include "app/shared/AppContent.h"
-#include "app/shared/SfxPlayer.h"
 #include "app/shared/UiKit.h"
-#include "app/sound/AppSounds.h"
 #include "artwork/PageCatalog.h"
 #include "artwork/SaveLoad.h"
 #include "canvas/Tintwell.h"
@@ -29,10 +27,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiFactory.h"
-#include "stickers/EditImage.h"
-#include "stickers/EditText.h"
 #include "stickers/ImageManager.h"
-#include "stickers/StickerFonts.h"
 #include "stickers/StickerHandles.h"
 #include "stickers/StickerHistory.h"
 #include "stickers/StickerSheet.h"
@@ -75,23 +70,6 @@ std::vector<std::string> PanelStickerNames() {
     return names;
 }
 
-// Over the panel's top edge while a kind is full: the kind's picture under a
-// lock, and a short line.
-SceneObject& AddFullNote(SceneObject& card) {
-    const engine::Theme& theme = engine::Theme::Current();
-    SceneObject& note = engine::UiObject("Stickers Full", card, At({0.5f, 1}, {0, 8}, {460, 72}));
-    note.SetActive(false);
-    AddCard(note, theme.accent).raycastTarget = false;
-    engine::UiIcon(engine::UiObject("Full Picture", note, TopLeft(12, 4, 64, 64)),
-                   engine::icon::Picture, 44, theme.text)
-        .raycastTarget = false;
-    engine::UiIcon(engine::UiObject("Full Lock", note, TopLeft(52, 30, 36, 36)), engine::icon::Lock,
-                   26, theme.text)
-        .raycastTarget = false;
-    Caption(note, "This page is full of stickers", TopLeft(96, 4, 352, 64)).raycastTarget = false;
-    return note;
-}
-
 SceneObject& Layer(SceneObject& sheet, const char* name) {
     return engine::UiFill(name, sheet);
 }
@@ -110,50 +88,57 @@ stickers::LegacyFrame LegacyFrame(const gravlin_Tintwell::Tintwell& canvas) {
             (kH / 2 - (sheet.y + sheet.height / 2)) * scale};
 }
 
-}  // namespace
+struct StickerLayers {
+    stickers::TextManager& texts;
+    stickers::ImageManager& images;
+    std::vector<engine::TextureHandle> panelPictures, bonusPictures;
+};
 
-void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
-    if (!screen.canvas || !screen.controls) return;
-    const engine::Theme& theme = engine::Theme::Current();
+// The text and picture layers, over the artwork and under every control, on
+// the picture: one unit is one pixel of the picture, wherever the zoom shows
+// it. What the child does to them goes into the canvas's undo list.
+StickerLayers AddStickerLayers(engine::Scene& scene, const PaintingScreen& screen) {
     stickers::StickerManager::artworkKey = &StickerKey;
-
     stickers::StickerManager::legacyFrame = [canvasRef = engine::Ref(screen.canvas)] {
         return canvasRef ? LegacyFrame(*canvasRef) : stickers::LegacyFrame{};
     };
-
-    // Over the artwork, under every control, on the picture: one unit is one
-    // pixel of the picture, wherever the zoom shows it.
     SceneObject& stickerCanvas = AddScreenCanvas(scene, "Stickers", -1, kScaling);
     SceneObject& sheet =
         engine::UiObject("Sticker Sheet", stickerCanvas, At({0, 0}, {0, 0}, {0, 0}));
     auto& fit = stickerCanvas.AddComponent<stickers::StickerSheet>();
     fit.canvas = screen.canvas;
     fit.sheet = &sheet;
-    // What the child does to the stickers goes into the canvas's undo list.
     stickerCanvas.AddComponent<stickers::StickerHistory>().canvas = screen.canvas;
     auto& texts = Layer(sheet, "Text Stickers").AddComponent<stickers::TextManager>();
     auto& images = Layer(sheet, "Picture Stickers").AddComponent<stickers::ImageManager>();
     // The bonus pictures come after the panel's own, locked or not, so that a
     // stored sticker's picture number means the same picture in every run.
-    const std::vector<engine::TextureHandle> panelPictures = StickerPictures(PanelStickerNames());
-    const std::vector<engine::TextureHandle> bonusPictures =
-        StickerPictures(BonusStickers::Names());
-    images.sprites = panelPictures;
-    images.sprites.insert(images.sprites.end(), bonusPictures.begin(), bonusPictures.end());
+    StickerLayers made{texts, images, StickerPictures(PanelStickerNames()),
+                       StickerPictures(BonusStickers::Names())};
+    images.sprites = made.panelPictures;
+    images.sprites.insert(images.sprites.end(), made.bonusPictures.begin(),
+                          made.bonusPictures.end());
     texts.stickerTemplate.red = texts.stickerTemplate.green = texts.stickerTemplate.blue = 0.15f;
     DrawModePaint::allowStickers = [](DrawMode mode) {
         for (stickers::StickerManager* kind : stickers::StickerManager::Kinds())
             if (kind->OwnMode() != mode) kind->Allow();
     };
+    return made;
+}
 
+int PictureRows(const StickerLayers& layers) {
+    return int(layers.panelPictures.size() + 8) / 9;
+}
+
+// The panel's card above the palette, hidden until the sticker button opens it.
+StickerPanel& AddStickerCard(const PaintingScreen& screen, const StickerLayers& layers,
+                             bool bonusRow) {
     SceneObject& controls = *screen.controls;
-    const int pictureRows = int(panelPictures.size() + 8) / 9;
-    const bool bonusRow = BonusRowShown() && !bonusPictures.empty();
-    const float cardH = kCardH + kCell * float(pictureRows - 3 + (bonusRow ? 1 : 0));
+    const float cardH = kCardH + kCell * float(PictureRows(layers) - 3 + (bonusRow ? 1 : 0));
     SceneObject& card =
         engine::UiObject("Sticker Panel", controls,
                          At({0.5f, 0}, {0, PaintingLayout::kPaletteHeight + 12}, {kCardW, cardH}));
-    AddCard(card, theme.background);
+    AddCard(card, engine::Theme::Current().background);
     card.SetActive(false);
     StickerPanel& panel = card.AddComponent<StickerPanel>();
     panel.canvas = screen.canvas;
@@ -168,14 +153,16 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
     if (SceneObject* top = controls.FindChild("Top Bar"))
         if (SceneObject* modes = top->FindChild("Modes"))
             panel.modes = modes->GetComponent<engine::ToggleGroup>();
-    engine::Ref<StickerPanel> panelRef = &panel;
-    stickers::StickerManager::selectable = [panelRef](const stickers::StickerManager&) {
-        return panelRef && panelRef->StickersSelectable();
-    };
+    // Below the first row: what makes way while a new text is typed.
+    panel.body = &engine::UiFill("Body", card);
+    return panel;
+}
 
+// Row 1: a sample in every font, the text field, close.
+void AddFontRow(StickerPanel& panel, stickers::TextManager& texts) {
+    SceneObject& card = panel.gameObject();
+    engine::Ref<StickerPanel> panelRef = &panel;
     engine::Ref<stickers::TextManager> textsRef = &texts;
-    engine::Ref<stickers::ImageManager> imagesRef = &images;
-    // Row 1: a sample in every font, the text field, close.
     float x = 16;
     const std::vector<stickers::StickerChoice> fonts = texts.Choices();
     for (size_t i = 0; i < fonts.size(); ++i) {
@@ -201,10 +188,12 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
         .onClick.Add([panelRef] {
             if (panelRef) panelRef->Close();
         });
+}
 
-    // Below the first row: size and turn, the pictures, then the bonus row.
-    SceneObject& body = engine::UiFill("Body", card);
-    panel.body = &body;
+// Row 2: size and turn.
+void AddSliderRow(StickerPanel& panel) {
+    SceneObject& body = *panel.body;
+    engine::Ref<StickerPanel> panelRef = &panel;
     Caption(body, "Size", TopLeft(16, 104, 80, 64));
     panel.size = &FieldSlider("Sticker Size", body, TopLeft(96, 104, 240, 64),
                               stickers::kMinStickerSize, stickers::kMaxStickerSize, 160);
@@ -216,23 +205,57 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
     panel.turn->onValueChanged.Add([panelRef](float v) {
         if (panelRef) panelRef->OnTurn(v);
     });
-    for (size_t i = 0; i < panelPictures.size(); ++i) {
+}
+
+// Rows 3 to 5: the pictures, then the bonus row.
+void AddPictureRows(engine::Scene& scene, StickerPanel& panel, const StickerLayers& layers,
+                    bool bonusRow) {
+    SceneObject& body = *panel.body;
+    engine::Ref<StickerPanel> panelRef = &panel;
+    engine::Ref<stickers::ImageManager> imagesRef = &layers.images;
+    const std::vector<engine::TextureHandle>& pictures = layers.panelPictures;
+    for (size_t i = 0; i < pictures.size(); ++i) {
         const float cx = 26 + float(i % 9) * kCell, cy = 184 + float(i / 9) * kCell;
         StickerPictureButton(body, "Picture " + std::to_string(i + 1),
-                             TopLeft(cx, cy, kCell, kCell), panelPictures[i],
-                             [panelRef, imagesRef, i] {
+                             TopLeft(cx, cy, kCell, kCell), pictures[i], [panelRef, imagesRef, i] {
                                  if (panelRef && imagesRef) panelRef->OnChoice(*imagesRef, int(i));
                              });
     }
     if (bonusRow) {
-        AddBonusStickerRow(scene, body,
-                           {26, 184 + kCell * float(pictureRows), kCell, int(panelPictures.size())},
-                           bonusPictures, [panelRef, imagesRef](int index) {
-                               if (panelRef && imagesRef) panelRef->OnChoice(*imagesRef, index);
-                           });
+        AddBonusStickerRow(
+            scene, body,
+            {26, 184 + kCell * float(PictureRows(layers)), kCell, int(pictures.size())},
+            layers.bonusPictures, [panelRef, imagesRef](int index) {
+                if (panelRef && imagesRef) panelRef->OnChoice(*imagesRef, index);
+            });
     }
-    panel.fullNote = &AddFullNote(card);
+}
 
+// Over the panel's top edge while a kind is full: the kind's picture under a
+// lock, and a short line.
+void AddFullNote(StickerPanel& panel) {
+    const engine::Theme& theme = engine::Theme::Current();
+    SceneObject& note =
+        engine::UiObject("Stickers Full", panel.gameObject(), At({0.5f, 1}, {0, 8}, {460, 72}));
+    note.SetActive(false);
+    AddCard(note, theme.accent).raycastTarget = false;
+    engine::UiIcon(engine::UiObject("Full Picture", note, TopLeft(12, 4, 64, 64)),
+                   engine::icon::Picture, 44, theme.text)
+        .raycastTarget = false;
+    engine::UiIcon(engine::UiObject("Full Lock", note, TopLeft(52, 30, 36, 36)), engine::icon::Lock,
+                   26, theme.text)
+        .raycastTarget = false;
+    Caption(note, "This page is full of stickers", TopLeft(96, 4, 352, 64)).raycastTarget = false;
+    panel.fullNote = &note;
+}
+
+// The panel follows the selected sticker and the chosen colour, a tap selects
+// any sticker while it is open, and Escape or the back key closes it.
+void ConnectPanel(const PaintingScreen& screen, StickerPanel& panel) {
+    engine::Ref<StickerPanel> panelRef = &panel;
+    stickers::StickerManager::selectable = [panelRef](const stickers::StickerManager&) {
+        return panelRef && panelRef->StickersSelectable();
+    };
     screen.canvas->onPaintColorSet.Add([panelRef](engine::Color32 chosen) {
         if (panelRef) panelRef->OnPaintColor(chosen);
     });
@@ -240,11 +263,14 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
         kind->onSelected = [panelRef](stickers::Sticker& s) {
             if (panelRef) panelRef->OnSelected(s);
         };
-    card.AddComponent<engine::Overlay>().onDismiss = [panelRef] {
+    panel.gameObject().AddComponent<engine::Overlay>().onDismiss = [panelRef] {
         if (panelRef) panelRef->Close();
     };
+}
 
-    // The selected sticker's handles: over the stickers, under the controls.
+// The selected sticker's handles: over the stickers, under the controls. The
+// confirm handle gives back the tool in use.
+void AddStickerHandles(engine::Scene& scene, StickerPanel& panel) {
     SceneObject& handleCanvas = AddScreenCanvas(scene, "Sticker Handles", -1, kScaling);
     stickers::StickerHandles& handles =
         stickers::StickerHandles::Build(engine::UiFill("Handles", handleCanvas));
@@ -252,14 +278,18 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
         handles.topBar = layout->topBar;
         handles.bottomBar = layout->palette;
     }
+    engine::Ref<StickerPanel> panelRef = &panel;
     handles.onConfirmed = [panelRef] {
         if (panelRef) panelRef->GiveBackTool();
     };
+}
 
-    // The sticker button, in the tool drawer beside soft paint: the bars are
-    // full and nothing may lie over the picture. One panel at a time: the
-    // drawer makes way for the sticker panel, and the sticker panel for the
-    // drawer.
+// The sticker button, in the tool drawer beside soft paint: the bars are
+// full and nothing may lie over the picture. One panel at a time: the
+// drawer makes way for the sticker panel, and the sticker panel for the
+// drawer.
+void AddStickerButton(const PaintingScreen& screen, StickerPanel& panel) {
+    SceneObject& controls = *screen.controls;
     SceneObject* drawer = controls.FindChild("Tool Drawer");
     engine::Button& open = PressIconButton(
         "Stickers", drawer ? *drawer : controls,
@@ -268,6 +298,7 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
         engine::icon::Star);
     engine::Ref<engine::Overlay> drawerOverlay =
         drawer ? drawer->GetComponent<engine::Overlay>() : nullptr;
+    engine::Ref<StickerPanel> panelRef = &panel;
     open.onClick.Add([panelRef, drawerOverlay] {
         if (panelRef) {
             if (panelRef->IsOpen())
@@ -282,6 +313,22 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
             handle->GetComponent<engine::Button>()->onClick.Add([panelRef] {
                 if (panelRef && panelRef->IsOpen()) panelRef->Close();
             });
+}
+
+}  // namespace
+
+void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
+    if (!screen.canvas || !screen.controls) return;
+    const StickerLayers layers = AddStickerLayers(scene, screen);
+    const bool bonusRow = BonusRowShown() && !layers.bonusPictures.empty();
+    StickerPanel& panel = AddStickerCard(screen, layers, bonusRow);
+    AddFontRow(panel, layers.texts);
+    AddSliderRow(panel);
+    AddPictureRows(scene, panel, layers, bonusRow);
+    AddFullNote(panel);
+    ConnectPanel(screen, panel);
+    AddStickerHandles(scene, panel);
+    AddStickerButton(screen, panel);
 }
 
 }  // namespace app
