@@ -16,7 +16,9 @@ public:
 // here when it is created and clears its place when destroyed; an empty place
 // is skipped. Text stickers always go first.
 struct StickerContainers {
+    // hook: StickerContainers::text
     static inline StickerContainer* text = nullptr;
+    // hook: StickerContainers::image
     static inline StickerContainer* image = nullptr;
 
     static void SaveAll() {

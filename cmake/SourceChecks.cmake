@@ -51,3 +51,23 @@ set(level_list_args -DLAYERS=${CMAKE_BINARY_DIR}/layers.cmake -DREADME=${PROJECT
 add_test(NAME level_list COMMAND ${CMAKE_COMMAND} ${level_list_args})
 set_tests_properties(level_list PROPERTIES PASS_REGULAR_EXPRESSION "^The level list matches the DEPS\n$")
 add_custom_target(levels COMMAND ${CMAKE_COMMAND} -DWRITE=ON ${level_list_args} VERBATIM)
+
+# The static hooks: a `// hook:` tag at each, the same names as the README's table.
+add_test(NAME static_hooks
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} "-DFOLDERS=${TINTWELL_FOLDERS}"
+                 -DREADME=${PROJECT_SOURCE_DIR}/README.md -P ${PROJECT_SOURCE_DIR}/cmake/CheckHooks.cmake)
+set_tests_properties(static_hooks PROPERTIES PASS_REGULAR_EXPRESSION
+                     "^[0-9]+ hooks, each tagged and in the README's table\n$")
+# The check itself, on a tree with a hook of each wrong kind.
+set(hooks_fixture ${PROJECT_SOURCE_DIR}/cmake/hooks-fixture)
+add_test(NAME static_hooks_catches_mismatches
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${hooks_fixture} -DFOLDERS=low
+                 -DREADME=${hooks_fixture}/README.md -P ${PROJECT_SOURCE_DIR}/cmake/CheckHooks.cmake)
+string(CONCAT hooks_report
+    "^low/Low.h:11: a static hook without a `// hook: Name` comment\n"
+    "Low::unlisted: tagged in low/Low.h, missing from the README's hooks table\n"
+    "Low::untagged: in the README's hooks table, tagged nowhere\n"
+    "CMake Error at [^\n]*CheckHooks.cmake:[0-9]+ \\(message\\):\n"
+    "  3 problem\\(s\\) with the static hooks\n")
+set_tests_properties(static_hooks_catches_mismatches PROPERTIES PASS_REGULAR_EXPRESSION
+                     "${hooks_report}")

@@ -17,9 +17,11 @@ public:
     gravlin_Tintwell::DrawMode drawMode = gravlin_Tintwell::DrawMode::Default;
     bool previusTouch = false;
 
-    // Deselect every text / image sticker. Waiting for the sticker containers,
-    // which will install them; until then nothing sets them.
+    // Deselect every text / image sticker; the painting screen's sticker
+    // layers install them (app/painting/PaintingStickers.cpp).
+    // hook: DrawModePaint::allowText
     static inline std::function<void()> allowText;
+    // hook: DrawModePaint::allowImage
     static inline std::function<void()> allowImage;
 
     void SetMode(bool isOn);

@@ -23,6 +23,7 @@ class StickerManager : public engine::Component, public artwork::StickerContaine
 public:
     // Where the stickers of the current page or slot are stored; the
     // painting screen installs the artwork store's key. nullopt: nowhere.
+    // hook: StickerManager::artworkKey
     static inline std::optional<std::string> (*artworkKey)() = nullptr;
 
     void Save() override;

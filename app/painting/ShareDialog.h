@@ -36,6 +36,7 @@ private:
 namespace app {
 
 // Opens folders for the dialog (the platform's opener; tests record instead).
+// hook: app::openFolder
 inline std::function<bool(const std::filesystem::path&)> openFolder;
 
 ShareDialog& AddShareDialog(engine::Scene& scene);
