@@ -7,15 +7,11 @@
 # std::function or function pointer declared in a header without a tag
 # fails too, so a new hook cannot miss the table.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/CheckHelpers.cmake)
 
 set(problems "")
 set(tagged "")
-foreach(folder ${FOLDERS})
-    file(GLOB_RECURSE found RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h
-         ${SOURCE_DIR}/${folder}/*.cpp)
-    list(APPEND files ${found})
-endforeach()
-list(SORT files)
+tintwell_source_files(files ${SOURCE_DIR} ${FOLDERS})
 foreach(file ${files})
     if(file MATCHES "_test\\.(cpp|h)$")
         continue()

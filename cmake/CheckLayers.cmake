@@ -9,19 +9,8 @@
 # dependencies and stands for them in a DEPS list. Test code (*_test.cpp,
 # *_test.h) may also include testsupport/.
 cmake_minimum_required(VERSION 3.25)
-include(${LAYERS})
-
-set(names "")
-foreach(entry ${TINTWELL_LAYERS})
-    string(REPLACE "|" ";" parts "${entry}")
-    list(GET parts 0 name)
-    list(GET parts 1 dir)
-    list(GET parts 2 deps)
-    string(REPLACE "," ";" deps "${deps}")
-    list(APPEND names ${name})
-    set(dir_${name} "${dir}")
-    set(deps_${name} "${deps}")
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/CheckHelpers.cmake)
+tintwell_read_layers(${LAYERS})
 
 # What each layer may include: its own folder and the layers it names in its
 # DEPS, not what those depend on in turn. A layer without a folder (`engine`)

@@ -7,22 +7,11 @@
 # script fails when it differs from what the DEPS make, with WRITE it puts
 # the new list there (`make levels`).
 cmake_minimum_required(VERSION 3.25)
-include(${LAYERS})
+include(${CMAKE_CURRENT_LIST_DIR}/CheckHelpers.cmake)
+tintwell_read_layers(${LAYERS})
 
 set(begin_marker "<!-- level list: made from the DEPS lists by cmake/LevelList.cmake (make levels) -->")
 set(end_marker "<!-- end of the level list -->")
-
-set(names "")
-foreach(entry ${TINTWELL_LAYERS})
-    string(REPLACE "|" ";" parts "${entry}")
-    list(GET parts 0 name)
-    list(GET parts 1 dir)
-    list(GET parts 2 deps)
-    string(REPLACE "," ";" deps "${deps}")
-    list(APPEND names ${name})
-    set(dir_${name} "${dir}")
-    set(deps_${name} "${deps}")
-endforeach()
 
 # How a layer reads in the list: its folder, its file, or its name.
 foreach(name ${names})
