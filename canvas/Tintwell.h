@@ -218,6 +218,14 @@ private:
     bool EndLinePreview();
     void WatchScreenSize();
     void EndStrokeForGesture();
+    // TouchPaint's parts: true when this frame's touches belong to a control.
+    bool TouchesOnControls(engine::EventSystem& events);
+    void SkipTouchFrame();
+    void RejoinFinger(int fingerId);
+    // One finger's sample; false when the frame stops (a lock-area stroke
+    // that began off the canvas).
+    bool TouchSample(const engine::Touch& t, engine::EventSystem* events);
+    void EndTouchGesture();
     // Nothing is painted until every finger and the button are up.
     bool AwaitingRelease();
 

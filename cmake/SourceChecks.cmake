@@ -30,6 +30,23 @@ string(CONCAT fixture_report
 set_tests_properties(layering_catches_wrong_includes PROPERTIES PASS_REGULAR_EXPRESSION
                      "${fixture_report}")
 
+# Every way out of the app waits for the parental gate (see the script).
+set(app_folders ${TINTWELL_FOLDERS})
+list(REMOVE_ITEM app_folders testsupport content)
+add_test(NAME ways_out
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} "-DFOLDERS=${app_folders}"
+                 -DOPENER=standins/services/UrlOpener.cpp -DPASS_TYPE=engine/base/GrownUpPass.h
+                 -DGATE=app/shared/ParentalGatePanel.cpp -P ${PROJECT_SOURCE_DIR}/cmake/CheckWaysOut.cmake)
+set_tests_properties(ways_out PROPERTIES PASS_REGULAR_EXPRESSION "^Every way out waits for the gate \\([0-9]+ files\\)\n$")
+# The check itself, on a small tree with one way out of each wrong kind.
+set(ways_fixture ${PROJECT_SOURCE_DIR}/cmake/ways-out-fixture)
+add_test(NAME ways_out_catches_ungated_exits
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${ways_fixture} "-DFOLDERS=app;opener;gate"
+                 -DOPENER=opener/Opener.cpp -DPASS_TYPE=none -DGATE=gate/Gate.cpp
+                 -P ${PROJECT_SOURCE_DIR}/cmake/CheckWaysOut.cmake)
+set_tests_properties(ways_out_catches_ungated_exits PROPERTIES PASS_REGULAR_EXPRESSION
+    "^app/Borrowed.cpp: uses the tests' pass: [^\n]*\napp/Forged.cpp: makes a grown-up's pass outside gate/Gate.cpp: engine::GrownUpPass pass.\napp/Sneaky.cpp: starts a program outside opener/Opener.cpp: std::system[^\n]*\nCMake Error at [^\n]*CheckWaysOut.cmake:[0-9]+ \\(message\\):\n  3 way\\(s\\) out without the gate\n")
+
 # Every C++ file of the app as clang-format leaves it, with the formatter
 # scripts/setup.sh installs, found by its versioned name.
 file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/setup.sh clang_format_line REGEX "^clang_format=")

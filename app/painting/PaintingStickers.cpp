@@ -198,24 +198,24 @@ SceneObject& Layer(SceneObject& stickerCanvas, const char* name) {
     return engine::UiFill(name, stickerCanvas);
 }
 
-}  // namespace
+struct StickerLayers {
+    stickers::TextManager& texts;
+    stickers::ImageManager& images;
+    std::vector<engine::TextureHandle> panelPictures, bonusPictures;
+};
 
-void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
-    if (!screen.canvas || !screen.controls) return;
-    const engine::Theme& theme = engine::Theme::Current();
-    stickers::StickerManager::artworkKey = &StickerKey;
-
-    // Over the artwork, under every control.
+// The text and picture layers, over the artwork and under every control.
+StickerLayers AddStickerLayers(engine::Scene& scene) {
     SceneObject& layers = AddScreenCanvas(scene, "Stickers", -1, kScaling);
     auto& texts = Layer(layers, "Text Stickers").AddComponent<stickers::TextManager>();
     auto& images = Layer(layers, "Picture Stickers").AddComponent<stickers::ImageManager>();
     // The bonus pictures come after the panel's own, locked or not, so that a
     // stored sticker's picture number means the same picture in every run.
-    const std::vector<engine::TextureHandle> panelPictures = StickerPictures(PanelStickerNames());
-    const std::vector<engine::TextureHandle> bonusPictures =
-        StickerPictures(BonusStickers::Names());
-    images.sprites = panelPictures;
-    images.sprites.insert(images.sprites.end(), bonusPictures.begin(), bonusPictures.end());
+    StickerLayers made{texts, images, StickerPictures(PanelStickerNames()),
+                       StickerPictures(BonusStickers::Names())};
+    images.sprites = made.panelPictures;
+    images.sprites.insert(images.sprites.end(), made.bonusPictures.begin(),
+                          made.bonusPictures.end());
     texts.stickerTemplate.red = texts.stickerTemplate.green = texts.stickerTemplate.blue = 0.15f;
     engine::Ref<stickers::TextManager> textRef = &texts;
     engine::Ref<stickers::ImageManager> imageRef = &images;
@@ -225,29 +225,40 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
     DrawModePaint::allowImage = [imageRef] {
         if (imageRef) imageRef->Allow();
     };
+    return made;
+}
 
+int PictureRows(const StickerLayers& layers) {
+    return int(layers.panelPictures.size() + 8) / 9;
+}
+
+// The panel's card above the palette, hidden until the sticker button opens it.
+StickerPanel& AddStickerCard(const PaintingScreen& screen, const StickerLayers& layers,
+                             bool bonusRow) {
     SceneObject& controls = *screen.controls;
-    const int pictureRows = int(panelPictures.size() + 8) / 9;
-    const bool bonusRow = BonusRowShown() && !bonusPictures.empty();
-    const float cardH = kCardH + kCell * float(pictureRows - 3 + (bonusRow ? 1 : 0));
+    const float cardH = kCardH + kCell * float(PictureRows(layers) - 3 + (bonusRow ? 1 : 0));
     SceneObject& card =
         engine::UiObject("Sticker Panel", controls,
                          At({0.5f, 0}, {0, PaintingLayout::kPaletteHeight + 12}, {kCardW, cardH}));
-    AddCard(card, theme.background);
+    AddCard(card, engine::Theme::Current().background);
     card.SetActive(false);
     // Upright, the palette has two rows: the card stays above both.
     if (auto* layout = engine::Engine::FindObjectOfType<PaintingLayout>())
         layout->abovePalette.push_back(&card);
     StickerPanel& panel = card.AddComponent<StickerPanel>();
     panel.canvas = screen.canvas;
-    panel.texts = &texts;
-    panel.images = &images;
+    panel.texts = &layers.texts;
+    panel.images = &layers.images;
     if (SceneObject* top = controls.FindChild("Top Bar"))
         if (SceneObject* modes = top->FindChild("Modes"))
             panel.modes = modes->GetComponent<engine::ToggleGroup>();
-    engine::Ref<StickerPanel> panelRef = &panel;
+    return panel;
+}
 
-    // Row 1: a sample in every font, the text field, close.
+// Row 1: a sample in every font, the text field, close.
+void AddFontRow(StickerPanel& panel) {
+    SceneObject& card = panel.gameObject();
+    engine::Ref<StickerPanel> panelRef = &panel;
     float x = 16;
     for (size_t i = 0; i < stickers::kStickerFonts.size(); ++i) {
         engine::Button& font =
@@ -272,8 +283,12 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
         .onClick.Add([cardRef] {
             if (cardRef) cardRef->SetActive(false);
         });
+}
 
-    // Row 2: size and turn.
+// Row 2: size and turn.
+void AddSliderRow(StickerPanel& panel) {
+    SceneObject& card = panel.gameObject();
+    engine::Ref<StickerPanel> panelRef = &panel;
     Caption(card, "Size", TopLeft(16, 104, 80, 64));
     panel.size = &FieldSlider("Sticker Size", card, TopLeft(96, 104, 240, 64), 10, 250, 100);
     panel.size->onValueChanged.Add([panelRef](float v) {
@@ -284,38 +299,53 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
     panel.turn->onValueChanged.Add([panelRef](float v) {
         if (panelRef) panelRef->OnTurn(v);
     });
+}
 
-    // Rows 3 to 5: the pictures, then the bonus row.
-    for (size_t i = 0; i < panelPictures.size(); ++i) {
+// Rows 3 to 5: the pictures, then the bonus row.
+void AddPictureRows(engine::Scene& scene, StickerPanel& panel, const StickerLayers& layers,
+                    bool bonusRow) {
+    SceneObject& card = panel.gameObject();
+    engine::Ref<StickerPanel> panelRef = &panel;
+    const std::vector<engine::TextureHandle>& pictures = layers.panelPictures;
+    for (size_t i = 0; i < pictures.size(); ++i) {
         const float cx = 26 + float(i % 9) * kCell, cy = 184 + float(i / 9) * kCell;
         StickerPictureButton(card, "Picture " + std::to_string(i + 1),
-                             TopLeft(cx, cy, kCell, kCell), panelPictures[i], [panelRef, i] {
+                             TopLeft(cx, cy, kCell, kCell), pictures[i], [panelRef, i] {
                                  if (panelRef) panelRef->OnPicture(int(i));
                              });
     }
     if (bonusRow) {
-        AddBonusStickerRow(scene, card,
-                           {26, 184 + kCell * float(pictureRows), kCell, int(panelPictures.size())},
-                           bonusPictures, [panelRef](int index) {
-                               if (panelRef) panelRef->OnPicture(index);
-                           });
+        AddBonusStickerRow(
+            scene, card,
+            {26, 184 + kCell * float(PictureRows(layers)), kCell, int(pictures.size())},
+            layers.bonusPictures, [panelRef](int index) {
+                if (panelRef) panelRef->OnPicture(index);
+            });
     }
+}
 
+// The panel follows the selected sticker and the chosen colour, and Escape
+// or the back key closes it.
+void ConnectPanel(const PaintingScreen& screen, const StickerLayers& layers, StickerPanel& panel) {
+    engine::Ref<StickerPanel> panelRef = &panel;
     screen.canvas->onPaintColorSet.Add([panelRef](engine::Color32 chosen) {
         if (panelRef) panelRef->OnPaintColor(chosen);
     });
-    texts.onSelected = [panelRef](stickers::EditText& s) {
+    layers.texts.onSelected = [panelRef](stickers::EditText& s) {
         if (panelRef) panelRef->Show(s);
     };
-    images.onSelected = [panelRef](stickers::EditImage& s) {
+    layers.images.onSelected = [panelRef](stickers::EditImage& s) {
         if (panelRef) panelRef->Show(s);
     };
-    card.AddComponent<engine::Overlay>().onDismiss = [cardRef] {
+    engine::Ref<SceneObject> cardRef = &panel.gameObject();
+    panel.gameObject().AddComponent<engine::Overlay>().onDismiss = [cardRef] {
         if (cardRef) cardRef->SetActive(false);
     };
+}
 
-    // The sticker button, in the tool drawer beside soft paint: the bars are
-    // full and nothing may lie over the picture.
+// The sticker button, in the tool drawer beside soft paint: the bars are
+// full and nothing may lie over the picture.
+void AddStickerButton(SceneObject& controls, SceneObject& card) {
     SceneObject* drawer = controls.FindChild("Tool Drawer");
     engine::Button& open = PressIconButton(
         "Stickers", drawer ? *drawer : controls,
@@ -324,11 +354,27 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
         engine::icon::Star);
     engine::Ref<engine::Overlay> drawerOverlay =
         drawer ? drawer->GetComponent<engine::Overlay>() : nullptr;
+    engine::Ref<SceneObject> cardRef = &card;
     open.onClick.Add([cardRef, drawerOverlay] {
         if (cardRef) cardRef->SetActive(!cardRef->activeSelf());
         // The drawer makes way for the panel.
         if (drawerOverlay && drawerOverlay->onDismiss) drawerOverlay->onDismiss();
     });
+}
+
+}  // namespace
+
+void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
+    if (!screen.canvas || !screen.controls) return;
+    stickers::StickerManager::artworkKey = &StickerKey;
+    const StickerLayers layers = AddStickerLayers(scene);
+    const bool bonusRow = BonusRowShown() && !layers.bonusPictures.empty();
+    StickerPanel& panel = AddStickerCard(screen, layers, bonusRow);
+    AddFontRow(panel);
+    AddSliderRow(panel);
+    AddPictureRows(scene, panel, layers, bonusRow);
+    ConnectPanel(screen, layers, panel);
+    AddStickerButton(*screen.controls, panel.gameObject());
 }
 
 }  // namespace app
