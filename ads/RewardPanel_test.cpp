@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -189,18 +188,19 @@ TEST(RewardPanel, TheOfferFollowsTheNoAdsAndPauseRules) {
     }
 }
 
-// The local clock stands still until the test moves it on.
+// The local clock stands still until the test moves it on. It starts on a
+// whole second, as the timers store their start.
 class HeldClock {
 public:
-    HeldClock() : now_(PlenkoGames::TimeManager::LocalNow()) {
-        PlenkoGames::TimeManager::SetLocalClock([this] { return now_.load(); });
+    HeldClock()
+        : now_(std::chrono::floor<std::chrono::seconds>(PlenkoGames::TimeManager::LocalNow())) {
+        PlenkoGames::TimeManager::SetLocalClock([this] { return now_; });
     }
     ~HeldClock() { PlenkoGames::TimeManager::SetLocalClock(nullptr); }
-    void Advance(std::chrono::milliseconds by) { now_ = now_.load() + by; }
+    void Advance(std::chrono::milliseconds by) { now_ += by; }
 
 private:
-    // Read by the stand-ins' threads as well.
-    std::atomic<PlenkoGames::TimeManager::LocalTime> now_;
+    PlenkoGames::TimeManager::LocalTime now_;
 };
 
 TEST(RewardPanel, AfterThePauseTheOfferComesBackOnlyWithTheNextEvaluation) {
