@@ -23,8 +23,10 @@ public:
     // A canvas whose order is above this covers the banners.
     static constexpr int kBannerOrder = 20;
 
-    // The window's strips, in pixels, that banners take or are about to take
-    // (loading, or up and visible); zero without banners or creatives.
+    // The window's strips, in pixels, kept for banners: from the first banner
+    // shown at an edge for the rest of the run, so the screens move once, not
+    // at each request, failure or hiding; a banner asked for that never shows
+    // keeps none. Zero without banners or creatives.
     struct Strips {
         float top = 0, bottom = 0;
     };
@@ -40,7 +42,7 @@ public:
 
 private:
     struct Banner {
-        bool top = false, takesPlace = true;
+        bool top = false;
         engine::Vector2 size;  // canvas units of the creatives' layer
         engine::Ref<engine::SceneObject> strip;
     };
@@ -50,6 +52,7 @@ private:
 
     engine::Ref<engine::SceneObject> bannerLayer_, fullScreenLayer_, fullScreen_;
     std::map<int, Banner> banners_;
+    float reserved_[2] = {0, 0};  // the strip kept at the bottom and the top, canvas units
     static inline AdCreatives* installed_ = nullptr;
 };
 
