@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Overlay.h"
@@ -263,6 +264,7 @@ void AddFontRow(StickerPanel& panel) {
     for (size_t i = 0; i < stickers::kStickerFonts.size(); ++i) {
         engine::Button& font =
             PressTextButton("Font " + std::to_string(i + 1), card, TopLeft(x, 16, 80, 72), "Aa");
+        engine::WithId(font, "stickers.font." + std::to_string(i));
         if (auto* label = font.gameObject().GetComponentInChildren<engine::Text>())
             label->font = std::string(stickers::kStickerFonts[i]);
         font.onClick.Add([panelRef, i] {
@@ -272,14 +274,16 @@ void AddFontRow(StickerPanel& panel) {
     }
     engine::InputField& field =
         TextField("Sticker Text", card, TopLeft(x, 16, kCardW - x - 16 - 64 - 8, 72), "Type here");
+    engine::WithId(field, "stickers.text");
     field.onValueChanged.Add([panelRef](const std::string& value) {
         if (panelRef) panelRef->OnText(stickers::CleanStickerText(value));
     });
     field.characterLimit = int(stickers::kMaxStickerTextLength);
     panel.field = &field;
     engine::Ref<SceneObject> cardRef = &card;
-    PressIconButton("Close Stickers", card, TopLeft(kCardW - 16 - 64, 20, 64, 64),
-                    engine::icon::Close)
+    engine::WithId(PressIconButton("Close Stickers", card, TopLeft(kCardW - 16 - 64, 20, 64, 64),
+                                   engine::icon::Close),
+                   "stickers.close")
         .onClick.Add([cardRef] {
             if (cardRef) cardRef->SetActive(false);
         });
@@ -291,11 +295,13 @@ void AddSliderRow(StickerPanel& panel) {
     engine::Ref<StickerPanel> panelRef = &panel;
     Caption(card, "Size", TopLeft(16, 104, 80, 64));
     panel.size = &FieldSlider("Sticker Size", card, TopLeft(96, 104, 240, 64), 10, 250, 100);
+    engine::WithId(*panel.size, "stickers.size");
     panel.size->onValueChanged.Add([panelRef](float v) {
         if (panelRef) panelRef->OnSize(v);
     });
     Caption(card, "Turn", TopLeft(352, 104, 80, 64));
     panel.turn = &FieldSlider("Sticker Turn", card, TopLeft(432, 104, 252, 64), -180, 180, 0);
+    engine::WithId(*panel.turn, "stickers.turn");
     panel.turn->onValueChanged.Add([panelRef](float v) {
         if (panelRef) panelRef->OnTurn(v);
     });
@@ -309,10 +315,12 @@ void AddPictureRows(engine::Scene& scene, StickerPanel& panel, const StickerLaye
     const std::vector<engine::TextureHandle>& pictures = layers.panelPictures;
     for (size_t i = 0; i < pictures.size(); ++i) {
         const float cx = 26 + float(i % 9) * kCell, cy = 184 + float(i / 9) * kCell;
-        StickerPictureButton(card, "Picture " + std::to_string(i + 1),
-                             TopLeft(cx, cy, kCell, kCell), pictures[i], [panelRef, i] {
-                                 if (panelRef) panelRef->OnPicture(int(i));
-                             });
+        SceneObject& button =
+            StickerPictureButton(card, "Picture " + std::to_string(i + 1),
+                                 TopLeft(cx, cy, kCell, kCell), pictures[i], [panelRef, i] {
+                                     if (panelRef) panelRef->OnPicture(int(i));
+                                 });
+        engine::WithId(button, "stickers.picture." + std::to_string(i));
     }
     if (bonusRow) {
         AddBonusStickerRow(
@@ -352,6 +360,7 @@ void AddStickerButton(SceneObject& controls, SceneObject& card) {
         drawer ? TopLeft(290, 320, 64, 64)
                : At({1, 0}, {-16, PaintingLayout::kPaletteHeight + 16}, {kButton, kButton}),
         engine::icon::Star);
+    engine::WithId(open, "drawer.stickers");
     engine::Ref<engine::Overlay> drawerOverlay =
         drawer ? drawer->GetComponent<engine::Overlay>() : nullptr;
     engine::Ref<SceneObject> cardRef = &card;

@@ -5,6 +5,7 @@
 #include "app/shared/CloseOnBackKey.h"
 #include "app/shared/UiKit.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Theme.h"
 
@@ -39,7 +40,9 @@ ModalPanel AddModalPanel(engine::Scene& scene, const std::string& name, const st
         engine::UiObject("Title", card, engine::TopLeft(32, 24, cardSize.x - 160, 72)), title,
         theme.titleSize, theme.text, engine::TextAnchor::MiddleLeft);
     heading.font = theme.titleFont;
-    PressIconButton("Close", card, engine::At({1, 1}, {-24, -24}, {80, 80}), engine::icon::Close)
+    engine::WithId(PressIconButton("Close", card, engine::At({1, 1}, {-24, -24}, {80, 80}),
+                                   engine::icon::Close),
+                   "dialog.close")
         .onClick.Add(close);
     return {&panel, &card};
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
@@ -52,8 +53,10 @@ ParentalGatePanel& AddParentalGate(engine::Scene& scene) {
         "This opens something outside the app. Grown-ups: hold the button for 3 seconds.",
         theme.bodySize, theme.text, engine::TextAnchor::MiddleLeft);
 
-    engine::SceneObject& hold = engine::UiObject("Hold Button", *modal.card,
-                                                 engine::At({0.5f, 0}, {0, 40}, {kHoldW, kHoldH}));
+    engine::SceneObject& hold =
+        engine::WithId(engine::UiObject("Hold Button", *modal.card,
+                                        engine::At({0.5f, 0}, {0, 40}, {kHoldW, kHoldH})),
+                       "gate.hold");
     AddCard(hold, theme.field);
     engine::SceneObject& fill =
         engine::UiObject("Hold Fill", hold, engine::At({0, 0.5f}, {0, 0}, {0, kHoldH}));
