@@ -35,8 +35,10 @@ inline void Fire(const MyDelegate& slot) {
 }
 
 // The one entry point through which the app asks for ads: per format a first
-// network and two backups from the remote configuration, tried in that order;
-// the pauses between banners and between interstitials run on named timers.
+// network and two backups from the remote configuration, tried in that order
+// (one table drives the three formats); the networks are those of
+// AdNetworks. The pauses between banners and between interstitials run on
+// named timers.
 class AdsManager final : public engine::ComponentOf<AdsManager> {
 public:
     static inline engine::Ref<AdsManager> instance;
@@ -94,6 +96,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct Waterfall;
+    static const Waterfall kBanner, kInterstitial, kReward;
+    // Asks the network that names or defaults to for one step of a format.
+    void Ask(const Waterfall& format, const std::string& ads, const std::string& defaultAds);
+    // After a failure: the step `state` leads to, and the state after it.
+    template <typename Step>
+    void NextStep(const Waterfall& format, Step& state);
     bool PauseRunning(bool use, const std::string& name) const;
 };
 

@@ -121,7 +121,7 @@ TEST_F(ScreenLayoutTest, MenuFitsEveryWindow) {
 // keeps every control a finger wide.
 TEST_F(ScreenLayoutTest, MenuKeepsClearOfABannerAtEveryWindow) {
     AdCreatives::Install();
-    adnetworks::CreativePresenter& creatives = *adnetworks::CreativePresenter::current;
+    ads::CreativeDisplay& creatives = *ads::CreativeDisplay::Current();
     Open(kMenuScene);
     for (const WindowCase& w : kWindows) {
         SCOPED_TRACE(Name(w));
@@ -140,7 +140,7 @@ TEST_F(ScreenLayoutTest, MenuKeepsClearOfABannerAtEveryWindow) {
         ExpectFingerSized(w);
         creatives.RemoveBanner(1);
     }
-    adnetworks::CreativePresenter::current = nullptr;
+    ads::CreativeDisplay::Install(nullptr);
 }
 
 TEST_F(ScreenLayoutTest, PaintingScreenFitsEveryWindow) {

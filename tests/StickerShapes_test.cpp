@@ -99,20 +99,26 @@ protected:
         EXPECT_FALSE(Overlap(panelRect, engine::ScreenRect(Find("Palette")))) << "panel / palette";
         EXPECT_FALSE(Overlap(panelRect, engine::ScreenRect(Find("Top Bar")))) << "panel / top bar";
 
-        // A new text sticker, selected in the middle of the screen, the panel
-        // out of its way: its handles are on screen, clear of the bars, and
+        // A new text sticker, selected in the middle of what the screen shows
+        // above the panel, which keeps only its first row for typing: the
+        // sticker is seen, its handles are on screen, clear of the bars, and
         // take a finger.
         Click(Find("Font 1"), 2);
-        EXPECT_FALSE(panel.activeInHierarchy()) << "the panel makes way";
+        EXPECT_TRUE(panel.activeInHierarchy()) << "the first row stays for typing";
+        EXPECT_FALSE(Find("Body").activeInHierarchy()) << "the rest makes way";
         stickers::EditText* text = stickers::TextManager::instance->SelectedText();
         EXPECT_NE(text, nullptr);
         if (text) {
+            EXPECT_FALSE(Overlap(engine::ScreenRect(text->gameObject()), engine::ScreenRect(panel)))
+                << "the new text is seen";
             // 64 px at 1280 x 720 held wide or 720 x 1280 upright, in proportion elsewhere.
             const float wide = float(w.width), tall = float(w.height);
             const float finger = 64 * (tall > wide ? std::min(wide / 720, tall / 1280)
                                                    : std::min(wide / 1280, tall / 720)) -
                                  kSlack;
-            for (const auto& handle : {text->deleteButton, text->allowButton, text->colorButton}) {
+            for (const char* name : {"Delete", "Allow", "Color"}) {
+                engine::SceneObject* handle = &Find(name, "Sticker Handles");
+                EXPECT_TRUE(handle->activeInHierarchy()) << name;
                 const engine::Rect r = engine::ScreenRect(*handle);
                 ExpectInside(r, handle->name());
                 EXPECT_GE(r.width, finger) << handle->name();
@@ -173,7 +179,7 @@ TEST_F(StickerShapes, PanelAndStickersAtEveryWindowShape) {
             return "screenshot " + shot(what).string() + "\n";
         };
         const auto tap = [](const char* id) { return "tap @" + std::string(id) + "\nwait 2\n"; };
-        // A new sticker appears in the middle of the screen; it is dragged from there.
+        // A new sticker is dragged from where it appears.
         const std::string first = openSlot + openPanel + screenshot("panel") +
                                   tap("stickers.font.0") + screenshot("text_selected") +
                                   "drag @sticker.text " + textAt.Text() + " 10\nwait 2\n" +

@@ -88,14 +88,14 @@ TEST(Stickers, PlacedStickersComeBackAfterARestart) {
     auto store = engine::SettingsStore::Open(dir / "data" / engine::kSettingsFileName);
     EXPECT_EQ(store->GetInt("Child Count Textblank_sheet0"), 2);
     EXPECT_EQ(store->GetInt("Child Count Imageblank_sheet0"), 2);
-    EXPECT_EQ(store->GetString("PosisitionTextblank_sheet0"), "-340,100");
-    EXPECT_EQ(store->GetString("PosisitionText1blank_sheet0"), "340,100");
+    EXPECT_EQ(store->GetString("PosisitionTextblank_sheet0"), "-544,160");
+    EXPECT_EQ(store->GetString("PosisitionText1blank_sheet0"), "544,160");
     EXPECT_EQ(store->GetInt("Font IndexTextblank_sheet0"), 0);
     EXPECT_EQ(store->GetInt("Font IndexText1blank_sheet0"), 3);
     EXPECT_EQ(store->GetString("TextText1blank_sheet0"), "New Text");
-    EXPECT_EQ(store->GetString("PosisitionImageblank_sheet0"), "-390,-160");
+    EXPECT_EQ(store->GetString("PosisitionImageblank_sheet0"), "-624,-256");
     EXPECT_EQ(store->GetInt("Image IndexImageblank_sheet0"), 0);
-    EXPECT_EQ(store->GetString("PosisitionImage1blank_sheet0"), "0,-160");
+    EXPECT_EQ(store->GetString("PosisitionImage1blank_sheet0"), "0,-256");
     EXPECT_EQ(store->GetInt("Image IndexImage1blank_sheet0"), 9);
     EXPECT_NEAR(store->GetFloat("RotationImage1blank_sheet0"), 90, 8);
     EXPECT_FALSE(store->HasKey("PosisitionImage2blank_sheet0"));  // the deleted bird

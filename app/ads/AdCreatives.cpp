@@ -24,13 +24,6 @@ using engine::Theme;
 
 constexpr int kCreativeOrder = 150;  // over screens and toasts, under the consent form
 
-const char* NetworkTitle(const std::string& network) {
-    if (network == "ADMOB") return "AdMob";
-    if (network == "APPLOVIN") return "AppLovin MAX";
-    if (network == "UNITY") return "Unity Ads";
-    return "";
-}
-
 // Counts down in real time, then swaps its label for the close button.
 class CloseCountdown final : public engine::ComponentOf<CloseCountdown> {
 public:
@@ -71,7 +64,7 @@ engine::Vector2 BannerSize() {
 void AdCreatives::Install() {
     static AdCreatives creatives;
     installed_ = &creatives;
-    adnetworks::CreativePresenter::current = &creatives;
+    ads::CreativeDisplay::Install(&creatives);
 }
 
 AdCreatives::Strips AdCreatives::BannerStrips() {
@@ -126,8 +119,8 @@ void AdCreatives::ShowBanner(int id, const std::string& network, bool top) {
     SceneObject& frame = engine::UiFill("Frame", strip, 3);
     engine::AddShape(frame, theme.accent).raycastTarget = false;
     SceneObject& label = engine::UiFill("Label", frame);
-    engine::UiLabel(label, std::string("Test Ad  ·  ") + NetworkTitle(network),
-                    wide ? theme.bodySize : theme.smallSize - 4, theme.text);
+    engine::UiLabel(label, "Test Ad  ·  " + network, wide ? theme.bodySize : theme.smallSize - 4,
+                    theme.text);
     banner.strip = &strip;
 }
 
@@ -145,11 +138,10 @@ void AdCreatives::RemoveBanner(int id) {
     banners_.erase(it);
 }
 
-void AdCreatives::ShowFullScreen(const std::string& network, adnetworks::Format format,
-                                 float closeAfterSeconds, std::function<void()> userClosed) {
+void AdCreatives::ShowFullScreen(const std::string& network, bool rewarded, float closeAfterSeconds,
+                                 std::function<void()> userClosed) {
     RemoveFullScreen();
     const Theme& theme = Theme::Current();
-    const bool rewarded = format == adnetworks::Format::Rewarded;
     SceneObject& screen = engine::UiFill("Full-screen Test Ad", Layer());
     engine::AddShape(screen, {0.10f, 0.08f, 0.18f, 0.94f});  // takes every tap
     SceneObject& card =
@@ -159,10 +151,9 @@ void AdCreatives::ShowFullScreen(const std::string& network, adnetworks::Format 
         engine::UiLabel(engine::UiObject("Title", card, engine::At({0.5f, 1}, {0, -70}, {700, 90})),
                         "Test Ad", theme.titleSize, theme.textOnPrimary);
     title.font = theme.titleFont;
-    engine::UiLabel(
-        engine::UiObject("Kind", card, engine::At({0.5f, 0.5f}, {0, 10}, {700, 60})),
-        std::string(NetworkTitle(network)) + (rewarded ? " rewarded ad" : " interstitial"),
-        theme.bodySize, theme.textOnPrimary);
+    engine::UiLabel(engine::UiObject("Kind", card, engine::At({0.5f, 0.5f}, {0, 10}, {700, 60})),
+                    network + (rewarded ? " rewarded ad" : " interstitial"), theme.bodySize,
+                    theme.textOnPrimary);
     engine::Text& countdown = engine::UiLabel(
         engine::UiObject("Countdown", card, engine::At({0.5f, 0}, {0, 70}, {700, 60})), "",
         theme.bodySize, theme.textOnPrimary);

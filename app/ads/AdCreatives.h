@@ -3,17 +3,18 @@
 #include <functional>
 #include <map>
 
+#include "ads/AdDisplays.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "standins/adnetworks/CreativePresenter.h"
 
 namespace app {
 
 // The ad networks' test creatives on the desktop: a banner strip of 320 x 50
 // (728 x 90 on wide windows) with "Test Ad" at the top or bottom of the
 // screen, and full-screen test ads whose close button appears after a few
-// seconds. They lie on a canvas of their own over every screen.
-class AdCreatives final : public adnetworks::CreativePresenter {
+// seconds, each with its network's title. They lie on a canvas of their own
+// over every screen.
+class AdCreatives final : public ads::CreativeDisplay {
 public:
     static void Install();  // once, at start
 
@@ -24,8 +25,8 @@ public:
     };
     static Strips BannerStrips();
 
-    void ShowFullScreen(const std::string& network, adnetworks::Format format,
-                        float closeAfterSeconds, std::function<void()> userClosed) override;
+    void ShowFullScreen(const std::string& network, bool rewarded, float closeAfterSeconds,
+                        std::function<void()> userClosed) override;
     void RemoveFullScreen() override;
     void RequestBanner(int id, bool top) override;
     void ShowBanner(int id, const std::string& network, bool top) override;

@@ -9,13 +9,13 @@
 namespace engine::testing {
 namespace {
 
-using Presenter = adnetworks::CreativePresenter;
+using Presenter = ads::CreativeDisplay;
 
 // The strips a banner keeps clear follow its life: from the request until it
 // fails, is hidden or removed; a banner shown again takes its place again.
 TEST_F(UiTestScene, BannersKeepTheirStripClearFromRequestUntilTheyGo) {
     app::AdCreatives::Install();
-    Presenter& p = *Presenter::current;
+    Presenter& p = *Presenter::Current();
     struct Case {
         const char* name;
         int width, height;
@@ -77,7 +77,7 @@ TEST_F(UiTestScene, BannersKeepTheirStripClearFromRequestUntilTheyGo) {
         p.RemoveBanner(2);
         Frame();
     }
-    Presenter::current = nullptr;
+    Presenter::Install(nullptr);
 }
 
 }  // namespace

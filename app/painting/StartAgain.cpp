@@ -9,6 +9,7 @@
 #include "engine/ui/Overlay.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
+#include "stickers/StickerHistory.h"
 
 namespace app {
 namespace {
@@ -62,7 +63,8 @@ void AddStartAgain(SceneObject& controls, SceneObject& parent, const engine::Pla
                           theme.success, ButtonAnimation::Sound::Glenk),
                    "dialog.yes")
         .onClick.Add([canvasRef, close] {
-            if (canvasRef) canvasRef->ClearImage();  // one undo step
+            // The paint and the stickers, as one undo step.
+            if (canvasRef) stickers::StickerHistory::ClearPage(*canvasRef);
             close();
         });
 

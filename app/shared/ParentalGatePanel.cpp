@@ -2,15 +2,17 @@
 
 #include "app/shared/ModalPanel.h"
 #include "app/shared/UiKit.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/ControlId.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
 
-void ParentalGatePanel::Ask(std::function<void()> passed) {
+void ParentalGatePanel::Ask(Request passed) {
     passed_ = std::move(passed);
     hold_.Release();
     ShowProgress();
@@ -18,13 +20,52 @@ void ParentalGatePanel::Ask(std::function<void()> passed) {
 }
 
 void ParentalGatePanel::OnUpdate() {
+    BreakHoldUnlessOneFingerStaysOn();
     const bool done = hold_.Advance(engine::Time::unscaledDeltaTime());
     ShowProgress();
     if (!done) return;
-    std::function<void()> passed = std::move(passed_);
+    Request passed = std::move(passed_);
     passed_ = nullptr;
     owner().SetActive(false);
-    if (passed) passed();
+    // The pass lives for this call only.
+    const engine::GrownUpPass pass;
+    if (passed) passed(pass);
+}
+
+// The hold counts while exactly one pointer is down and it stays over the
+// button: sliding off, even while still pressing, or a second finger anywhere
+// breaks it.
+void ParentalGatePanel::BreakHoldUnlessOneFingerStaysOn() {
+    if (!hold_.holding() || !engine::Engine::HasCurrent()) return;
+    const engine::Input& input = engine::Engine::Current().input();
+    int fingersDown = 0;
+    const engine::Touch* holder = nullptr;
+    for (const engine::Touch& touch : input.touches()) {
+        if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled)
+            continue;
+        ++fingersDown;
+        if (touch.fingerId == hold_.pointer()) holder = &touch;
+    }
+    engine::Vector2 where;
+    bool down = false;
+    if (hold_.pointer() == engine::kMousePointerId) {
+        // Any finger is a second pointer beside the mouse.
+        down = input.GetMouseButton(0) && fingersDown == 0;
+        where = {input.mousePosition().x, input.mousePosition().y};
+    } else {
+        down = holder && fingersDown == 1;
+        if (holder) where = holder->position;
+    }
+    if (!down || !OverButton(where)) hold_.Release();
+}
+
+bool ParentalGatePanel::OverButton(engine::Vector2 screen) const {
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!button || !events) return false;
+    events->Process();
+    for (engine::SceneObject* hit = events->RaycastAt(screen); hit; hit = hit->parent())
+        if (hit == button.get()) return true;
+    return false;
 }
 
 void ParentalGatePanel::OnDisable() {
@@ -64,13 +105,14 @@ ParentalGatePanel& AddParentalGate(engine::Scene& scene) {
     engine::UiLabel(hold, "Hold for 3 seconds", theme.bodySize, theme.text).raycastTarget = false;
 
     ParentalGatePanel& gate = modal.panel->AddComponent<ParentalGatePanel>();
+    gate.button = &hold;
     gate.fill = &fill;
     gate.fillWidth = kHoldW;
     ParentalGatePanel::instance = &gate;  // the panel is hidden, so it is not created yet
     engine::Ref<ParentalGatePanel> gateRef = &gate;
     auto& input = hold.AddComponent<engine::PointerTrigger>();
-    input.onPointerDown.Add([gateRef](const engine::PointerEventData&) {
-        if (gateRef) gateRef->Press();
+    input.onPointerDown.Add([gateRef](const engine::PointerEventData& data) {
+        if (gateRef) gateRef->Press(data.pointerId);
     });
     input.onPointerUp.Add([gateRef](const engine::PointerEventData&) {
         if (gateRef) gateRef->Release();
@@ -78,7 +120,7 @@ ParentalGatePanel& AddParentalGate(engine::Scene& scene) {
     return gate;
 }
 
-void AskParentalGate(std::function<void()> passed) {
+void AskParentalGate(ParentalGatePanel::Request passed) {
     if (ParentalGatePanel* gate = ParentalGatePanel::instance.get()) {
         gate->Ask(std::move(passed));
         return;

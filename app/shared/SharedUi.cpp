@@ -6,6 +6,7 @@
 #include "app/shared/Loading.h"
 #include "app/shared/LoadingScene.h"
 #include "app/shared/MessageAnimation.h"
+#include "app/shared/PopUps.h"
 #include "app/shared/StoreBanner.h"
 #include "app/shared/ToastLifetime.h"
 #include "app/shared/UiKit.h"
@@ -41,6 +42,7 @@ LoadingCover AddCover(engine::Scene& scene, SceneObject*& root) {
     root = &AddScreenCanvas(scene, "Loading", kLoadingOrder);
     SceneObject& screen = UiFill("Loading Screen", *root);
     engine::AddShape(screen, theme.background);
+    screen.AddComponent<PopUp>();  // nothing pops up over a loading screen
     SceneObject& barObject = UiObject("Bar", screen, At({0.5f, 0.5f}, {0, -40}, {800, 48}));
     SceneObject& track = UiFill("Track", barObject);
     AddField(track, theme.field).raycastTarget = false;
