@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/io/SettingsStore.h"
+#include "tests/AdsRun.h"
 #include "tests/Screenshots.h"
 #include "testsupport/Process.h"
 #include "testsupport/TempDir.h"
@@ -37,29 +37,25 @@ int TopBannerRun(const engine::RgbaImage& image) {
 TEST(AdsTestScreen, EachNetworksRowLoadsItsBannerAndItsRewardedAd) {
     struct Case {
         const char* network;
-        int rowY;  // the centre of its buttons, window pixels
+        const char* row;  // its controls' ids: adstest.<row>.<action>
     };
-    const Case cases[] = {{"ADMOB", 262}, {"APPLOVIN", 392}, {"UNITY", 522}};
+    const Case cases[] = {{"ADMOB", "admob"}, {"APPLOVIN", "applovin"}, {"UNITY", "unity"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.network);
         testsupport::TempDir dir;
         const std::filesystem::path data = dir / "data";
-        std::filesystem::create_directories(data);
-        {
-            auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
-            store->SetFloat("Ads StandIn Latency", 0.1f);
-            store->Save();
-        }
-        const std::string y = " " + std::to_string(c.rowY) + "\n";
+        scenario::SeedAdsStore(data, 0.1f);
+        const std::string row = std::string("tap @adstest.") + c.row + ".";
         const auto shot = [&](const char* name) {
             return (scenario::ScreenshotDir() /
                     (std::string("adstest_") + c.network + "_" + name + ".png"))
                 .string();
         };
         std::ofstream(dir / "adstest.script")
-            << "wait 60\ntap 270" << y << "wait 30\nscreenshot " << shot("banner") << "\n"
-            << "tap 720" << y << "wait 5\nscreenshot " << shot("destroyed") << "\n"
-            << "tap 1170" << y << "wait 30\nscreenshot " << shot("rewarded") << "\nquit\n";
+            << "wait 60\n"
+            << row << "load-banner\nwait 30\nscreenshot " << shot("banner") << "\n"
+            << row << "destroy-banner\nwait 5\nscreenshot " << shot("destroyed") << "\n"
+            << row << "load-reward\nwait 30\nscreenshot " << shot("rewarded") << "\nquit\n";
         const auto run = testsupport::RunProcess(
             {TINTWELL_APP_PATH, "--headless", "--scene", "6", "--data-dir", data.string(),
              "--script", (dir / "adstest.script").string()},

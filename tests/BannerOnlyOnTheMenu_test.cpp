@@ -79,16 +79,12 @@ TEST_P(BannerRace, ABannerAskedForOnTheMenuNeverReachesTheScreensAfterIt) {
         SCOPED_TRACE("page tapped at frame " + std::to_string(tapFrame));
         testsupport::TempDir dir;
         const std::filesystem::path data = dir / "data";
-        std::filesystem::create_directories(data);
-        {
-            auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
-            store->SetInt("Consent Debug Geography", 2);  // no form: the banner comes at once
-            store->SetFloat("Ads StandIn Latency", c.latency);
-            store->SetString("Ads StandIn APPLOVIN Interstitial", "nofill");
-            store->SetInt(platform::kGalleryPermissionKey, 1);
-            store->SetInt(kStarPreviewDoneKey, 1);
-            store->Save();
-        }
+        // Outside the EEA: no form, the banner is asked for at once.
+        scenario::SeedAdsStore(data, c.latency, 2, [](engine::SettingsStore& store) {
+            store.SetString("Ads StandIn APPLOVIN Interstitial", "nofill");
+            store.SetInt(platform::kGalleryPermissionKey, 1);
+            store.SetInt(kStarPreviewDoneKey, 1);
+        });
         const std::string stem = std::string("banner_race_") + c.network + "_" +
                                  std::to_string(int(c.latency * 100)) + "cs_frame" +
                                  std::to_string(tapFrame);
@@ -97,10 +93,10 @@ TEST_P(BannerRace, ABannerAskedForOnTheMenuNeverReachesTheScreensAfterIt) {
         // Past every answer: three networks' starts and a banner at the last backup.
         const int settle = int(c.latency * 60 * 5) + 120;
         std::ofstream(dir / "race.script")
-            << "wait " << tapFrame << "\ntap 472 246\n"  // the first page
+            << "wait " << tapFrame << "\ntap @menu.page.cat\n"
             << "wait 20\nscreenshot " << loading.string() << "\n"
             << "wait " << settle << "\nscreenshot " << painting.string() << "\n"
-            << "tap 1216 176\nwait 40\nquit\n";  // save into the gallery
+            << "tap @paint.save\nwait 40\nquit\n";
         const auto run = scenario::RunWithAds(data, dir / "race.script", server.Url("/ads.json"),
                                               certificates.caFile);
         ASSERT_EQ(run.exitCode, 0) << run.err;

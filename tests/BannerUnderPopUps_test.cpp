@@ -22,14 +22,6 @@ using scenario::Rgba;
 constexpr Rgba kBannerYellow{255, 204, 26, 255};
 constexpr int kBannerX = 300, kBannerY = 755;  // in the 728 x 90 strip, left of its label
 
-std::string SolidPng(int w, int h, Rgba colour) {
-    std::vector<uint8_t> pixels;
-    for (int i = 0; i < w * h; ++i) pixels.insert(pixels.end(), colour.begin(), colour.end());
-    auto png =
-        engine::EncodePng(pixels, w, h, engine::RowOrder::BottomFirst, engine::PngSpeed::Fast);
-    return std::string(png->begin(), png->end());
-}
-
 // A document with a cross-promotion whose pictures the server has.
 std::string Document(const testsupport::HttpsTestServer& server) {
     return R"({"Settings":{"CrossPromote":{"Version":1,"Title":"Tintwell Puzzles",
@@ -45,10 +37,10 @@ TEST(BannerUnderPopUps, EachPopUpCoversTheBannerAndTakesItsTap) {
         bool document;     // the cross-promotion comes with a document
     };
     const Case cases[] = {
-        {"sound settings", "tap 1161 58\n", false},
-        {"grown-ups' gate", "tap 1074 58\n", false},
+        {"sound settings", "tap @menu.sound\n", false},
+        {"grown-ups' gate", "tap @menu.rate\n", false},
         // The rating prompt comes on the second visit of the menu.
-        {"rating prompt", "tap 472 246\nwait 150\ntap 64 56\nwait 300\n", false},
+        {"rating prompt", "tap @menu.page.cat\nwait 150\ntap @paint.back\nwait 300\n", false},
         {"cross-promotion", "wait 200\n", true},
     };
     testsupport::TempDir serverDir;
@@ -57,19 +49,13 @@ TEST(BannerUnderPopUps, EachPopUpCoversTheBannerAndTakesItsTap) {
     ASSERT_TRUE(server.Listening());
     server.Serve("/ads.json", {200, Document(server)});
     server.Serve("/none.json", {200, "{}"});
-    server.Serve("/icon.png", {200, SolidPng(128, 128, {40, 180, 90, 255})});
-    server.Serve("/banner.png", {200, SolidPng(512, 192, {250, 140, 30, 255})});
+    server.Serve("/icon.png", {200, scenario::SolidPng(128, 128, {40, 180, 90, 255})});
+    server.Serve("/banner.png", {200, scenario::SolidPng(512, 192, {250, 140, 30, 255})});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::TempDir dir;
         const std::filesystem::path data = dir / "data";
-        std::filesystem::create_directories(data);
-        {
-            auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
-            store->SetInt("Consent Debug Geography", 2);
-            store->SetFloat("Ads StandIn Latency", 0.1f);
-            store->Save();
-        }
+        scenario::SeedAdsStore(data, 0.1f, 2);
         std::string stem = std::string("banner_under_") + c.name;
         for (char& ch : stem)
             if (ch == ' ' || ch == '\'') ch = '_';

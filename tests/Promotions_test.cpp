@@ -25,14 +25,6 @@ constexpr Rgba kBannerOrange{250, 140, 30, 255};
 constexpr Rgba kIconGreen{40, 180, 90, 255};
 constexpr Rgba kButtonBlue{51, 153, 255, 255};
 
-std::string SolidPng(int w, int h, Rgba colour) {
-    std::vector<uint8_t> pixels;
-    for (int i = 0; i < w * h; ++i) pixels.insert(pixels.end(), colour.begin(), colour.end());
-    auto png =
-        engine::EncodePng(pixels, w, h, engine::RowOrder::BottomFirst, engine::PngSpeed::Fast);
-    return std::string(png->begin(), png->end());
-}
-
 std::string Document(const testsupport::HttpsTestServer& server) {
     const auto url = [&](const char* path) { return "\"" + server.Url(path) + "\""; };
     return R"({"AdsManager":{"Admob":{"InterstitialId":"ca-app-pub-1111111111111111/1000000002"}},
@@ -55,8 +47,8 @@ TEST(Promotions, PopUpThenGateThenTheImagePromotionWhenNoInterstitialFills) {
     testsupport::HttpsTestServer server(certificates.certFile, certificates.keyFile);
     ASSERT_TRUE(server.Listening());
     server.Serve("/ads.json", {200, Document(server)});
-    server.Serve("/icon.png", {200, SolidPng(128, 128, kIconGreen)});
-    server.Serve("/banner.png", {200, SolidPng(512, 192, kBannerOrange)});
+    server.Serve("/icon.png", {200, scenario::SolidPng(128, 128, kIconGreen)});
+    server.Serve("/banner.png", {200, scenario::SolidPng(512, 192, kBannerOrange)});
 
     const std::filesystem::path data = dir / "data";
     std::filesystem::create_directories(data);
@@ -74,11 +66,11 @@ TEST(Promotions, PopUpThenGateThenTheImagePromotionWhenNoInterstitialFills) {
     std::ofstream(dir / "promo.script")
         << "wait 60\nscreenshot " << shot("menu_before") << "\n"
         << "wait 200\nscreenshot " << shot("popup") << "\n"
-        << "tap 640 648\nwait 10\nscreenshot " << shot("gate") << "\n"
+        << "tap @promo.install\nwait 10\nscreenshot " << shot("gate") << "\n"
         << "key escape\nwait 10\nscreenshot " << shot("menu_after") << "\n"
-        << "tap 472 246\nwait 120\nscreenshot " << shot("image_promotion") << "\n"
+        << "tap @menu.page.cat\nwait 120\nscreenshot " << shot("image_promotion") << "\n"
         << "wait 400\nscreenshot " << shot("image_promotion_close") << "\n"
-        << "tap 1020 160\nwait 150\nscreenshot " << shot("painting_after") << "\nquit\n";
+        << "tap @promotion.close\nwait 150\nscreenshot " << shot("painting_after") << "\nquit\n";
     const auto run = scenario::RunWithAds(data, dir / "promo.script", server.Url("/ads.json"),
                                           certificates.caFile);
     ASSERT_EQ(run.exitCode, 0) << run.err;

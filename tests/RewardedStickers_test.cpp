@@ -25,8 +25,8 @@ constexpr Rgba kRewardPink{255, 115, 153, 255};
 // The first drawing slot from the menu (the first page of a run shows no
 // interstitial), then the drawer and its sticker button.
 const char* const kOpenStickers =
-    "wait 30\ntap 170 560\nwait 3\ntap 514 243\nwait 120\n"
-    "tap 176 56\nwait 30\ntap 342 544\nwait 30\n";
+    "wait 30\ntap @menu.drawing\nwait 3\ntap @menu.slot.0\nwait 120\n"
+    "tap @paint.drawer\nwait 30\ntap @drawer.stickers\nwait 30\n";
 
 int Count(const std::string& text, const std::string& line) {
     int n = 0;
@@ -59,14 +59,14 @@ TEST(RewardedStickers, AWatchedAdUnlocksTheBonusRowOnceAndForGood) {
                                     certificates.caFile);
     };
 
-    const auto first = run(std::string(kOpenStickers) + "screenshot " + shot("locked") + "\n" +
-                           "tap 640 660\nwait 5\nscreenshot " + shot("popup") + "\n" +
-                           "tap 640 544\nwait 60\nscreenshot " + shot("rewarded_ad") + "\n" +
-                           "wait 330\nscreenshot " + shot("rewarded_close") + "\n" +
-                           "tap 1216 64\nwait 180\nscreenshot " + shot("unlocked") + "\n" +
-                           "tap 352 660\nwait 5\n"  // the unicorn
-                           "tap 942 276\nwait 5\nscreenshot " +
-                           shot("unicorn_placed") + "\nquit\n");
+    const auto first =
+        run(std::string(kOpenStickers) + "screenshot " + shot("locked") + "\n" +
+            "tap @stickers.unlock\nwait 5\nscreenshot " + shot("popup") + "\n" +
+            "tap @reward.watch\nwait 60\nscreenshot " + shot("rewarded_ad") + "\n" +
+            "wait 330\nscreenshot " + shot("rewarded_close") + "\n" +
+            "tap @ad.close\nwait 180\nscreenshot " + shot("unlocked") + "\n" +
+            // The unicorn, the first bonus picture; the panel makes way.
+            "tap @stickers.picture.27\nwait 10\nscreenshot " + shot("unicorn_placed") + "\nquit\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
 
     const auto locked = scenario::ReadScreenshot(shot("locked"));
@@ -128,7 +128,7 @@ TEST(RewardedStickers, ClosingTheOfferWhileTheAdLoadsShowsNoAd) {
     };
     const Case cases[] = {
         {"escape", "key escape\n"},
-        {"the sticker panel closed", "tap 941 276\n"},
+        {"the sticker panel closed", "tap @stickers.close\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,13 +138,10 @@ TEST(RewardedStickers, ClosingTheOfferWhileTheAdLoadsShowsNoAd) {
         ASSERT_TRUE(server.Listening());
         server.Serve("/generate_204", {204, ""});
         const std::filesystem::path data = dir / "data";
-        std::filesystem::create_directories(data);
-        {
-            auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
-            store->SetString("Connectivity Probe Url", server.Url("/generate_204"));
-            store->SetFloat("Ads StandIn Latency", 3.0f);  // a rewarded ad takes its time
-            store->Save();
-        }
+        // A rewarded ad takes its time.
+        scenario::SeedAdsStore(data, 3.0f, 0, [&](engine::SettingsStore& store) {
+            store.SetString("Connectivity Probe Url", server.Url("/generate_204"));
+        });
         const std::string stem =
             std::string("reward_cancelled_") + (c.close[0] == 'k' ? "escape" : "panel");
         const auto shot = [&](const char* name) {
@@ -152,7 +149,8 @@ TEST(RewardedStickers, ClosingTheOfferWhileTheAdLoadsShowsNoAd) {
         };
         std::ofstream(dir / "cancel.script")
             << kOpenStickers << "wait 300\n"  // the networks have started
-            << "tap 640 660\nwait 5\ntap 640 544\nwait 2\nscreenshot " << shot("loading") << "\n"
+            << "tap @stickers.unlock\nwait 5\ntap @reward.watch\nwait 2\nscreenshot "
+            << shot("loading") << "\n"
             << c.close << "wait 400\nscreenshot " << shot("after") << "\nquit\n";
         const auto run = scenario::RunWithAds(data, dir / "cancel.script",
                                               "https://127.0.0.1:1/ads.json", certificates.caFile);

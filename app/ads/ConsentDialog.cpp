@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Toggle.h"
 
@@ -36,10 +37,10 @@ constexpr Purpose kPurposes[] = {
     {10, "Develop and improve services", true},
 };
 
-// A switch that keeps `ids` in step with it.
-void AddSwitch(SceneObject& card, const std::string& name, const engine::Placement& place, int id,
-               const std::shared_ptr<std::set<int>>& ids) {
-    engine::Toggle& box = CheckBox(name, card, place, ids->count(id) > 0);
+// A switch that keeps `ids` in step with it; `control` is its id for scripts.
+void AddSwitch(SceneObject& card, const std::string& name, const std::string& control,
+               const engine::Placement& place, int id, const std::shared_ptr<std::set<int>>& ids) {
+    engine::Toggle& box = engine::WithId(CheckBox(name, card, place, ids->count(id) > 0), control);
     box.onValueChanged.Add([ids, id](bool on) {
         if (on)
             ids->insert(id);
@@ -98,15 +99,21 @@ void ConsentDialog::ShowFirstPage() {
         "for them? A grown-up can change this later.",
         theme.smallSize, theme.text);
 
-    PressTextButton("Accept All", card, engine::At({0.5f, 0}, {220, 150}, {380, 96}), "Accept all")
+    engine::WithId(PressTextButton("Accept All", card, engine::At({0.5f, 0}, {220, 150}, {380, 96}),
+                                   "Accept all"),
+                   "consent.accept")
         .onClick.Add([this] {
             Answer({Kind::AcceptAll, {}, {}});
         });
-    PressTextButton("Reject All", card, engine::At({0.5f, 0}, {-220, 150}, {380, 96}), "Reject all")
+    engine::WithId(PressTextButton("Reject All", card,
+                                   engine::At({0.5f, 0}, {-220, 150}, {380, 96}), "Reject all"),
+                   "consent.reject")
         .onClick.Add([this] {
             Answer({Kind::RejectAll, {}, {}});
         });
-    PressTextButton("Manage", card, engine::At({0.5f, 0}, {0, 40}, {380, 80}), "Manage options")
+    engine::WithId(PressTextButton("Manage", card, engine::At({0.5f, 0}, {0, 40}, {380, 80}),
+                                   "Manage options"),
+                   "consent.manage")
         .onClick.Add([this] { ShowManage(); });
 }
 
@@ -135,20 +142,26 @@ void ConsentDialog::ShowManage() {
     for (const Purpose& p : kPurposes) {
         const std::string id = std::to_string(p.id);
         Caption(card, p.text, engine::TopLeft(40, y, 500, 64)).fontSize = theme.smallSize - 4;
-        AddSwitch(card, "Purpose " + id, engine::TopLeft(kConsentX, y, 64, 64), p.id, purposes);
+        AddSwitch(card, "Purpose " + id, "consent.purpose." + id,
+                  engine::TopLeft(kConsentX, y, 64, 64), p.id, purposes);
         if (p.legitimateInterest)
-            AddSwitch(card, "Interest " + id, engine::TopLeft(kInterestX, y, 64, 64), p.id,
-                      interests);
+            AddSwitch(card, "Interest " + id, "consent.interest." + id,
+                      engine::TopLeft(kInterestX, y, 64, 64), p.id, interests);
         y += kRowHeight;
     }
     const engine::Vector2 button{260, 96};
-    PressTextButton("Back", card, engine::At({0.5f, 0}, {-290, 40}, button), "Back")
+    engine::WithId(PressTextButton("Back", card, engine::At({0.5f, 0}, {-290, 40}, button), "Back"),
+                   "consent.back")
         .onClick.Add([this] { ShowFirstPage(); });
-    PressTextButton("Reject All", card, engine::At({0.5f, 0}, {0, 40}, button), "Reject all")
+    engine::WithId(
+        PressTextButton("Reject All", card, engine::At({0.5f, 0}, {0, 40}, button), "Reject all"),
+        "consent.reject")
         .onClick.Add([this] {
             Answer({Kind::RejectAll, {}, {}});
         });
-    PressTextButton("Save Choices", card, engine::At({0.5f, 0}, {290, 40}, button), "Save choices")
+    engine::WithId(PressTextButton("Save Choices", card, engine::At({0.5f, 0}, {290, 40}, button),
+                                   "Save choices"),
+                   "consent.save")
         .onClick.Add([this, purposes, interests] {
             // Nothing switched on is a refusal of everything, stored as one.
             if (purposes->empty() && interests->empty())

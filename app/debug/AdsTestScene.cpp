@@ -1,5 +1,6 @@
 #include "app/debug/AdsTestScene.h"
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 
@@ -86,18 +88,20 @@ private:
 
 struct Action {
     const char* label;
+    const char* id;  // adstest.<row>.<id>
     std::function<void()> run;
 };
 
 // One row: its name, a button for each action, and the label of its last report.
-engine::Text& AddRow(SceneObject& canvas, const std::string& name, float y,
+engine::Text& AddRow(SceneObject& canvas, const std::string& name, const std::string& row, float y,
                      const std::vector<Action>& actions) {
     const engine::Theme& theme = engine::Theme::Current();
     Caption(canvas, name, TopLeft(24, y, 180, 64)).fontSize = theme.smallSize;
     float x = 200;
     for (const Action& a : actions) {
-        engine::Button& button =
-            PressTextButton(name + " " + a.label, canvas, TopLeft(x, y, 140, 64), a.label);
+        engine::Button& button = engine::WithId(
+            PressTextButton(name + " " + a.label, canvas, TopLeft(x, y, 140, 64), a.label),
+            "adstest." + row + "." + a.id);
         button.gameObject().GetComponentInChildren<engine::Text>(true)->fontSize =
             theme.smallSize - 8;
         button.onClick.Add(a.run);
@@ -115,13 +119,13 @@ std::vector<Action> NetworkActions(const std::string& network) {
             if (AdNetwork* n = AdNetworks::Find(network)) (n->*call)();
         };
     };
-    return {{"Load banner", ask(&AdNetwork::LoadBannerTop)},
-            {"Show banner", ask(&AdNetwork::ShowBanner)},
-            {"Hide banner", ask(&AdNetwork::HideBanner)},
-            {"Destroy banner", ask(&AdNetwork::DestroyBanner)},
-            {"Load inters.", ask(&AdNetwork::LoadInterstitial)},
-            {"Show inters.", ask(&AdNetwork::ShowInterstitial)},
-            {"Load reward", ask(&AdNetwork::LoadReward)}};
+    return {{"Load banner", "load-banner", ask(&AdNetwork::LoadBannerTop)},
+            {"Show banner", "show-banner", ask(&AdNetwork::ShowBanner)},
+            {"Hide banner", "hide-banner", ask(&AdNetwork::HideBanner)},
+            {"Destroy banner", "destroy-banner", ask(&AdNetwork::DestroyBanner)},
+            {"Load inters.", "load-interstitial", ask(&AdNetwork::LoadInterstitial)},
+            {"Show inters.", "show-interstitial", ask(&AdNetwork::ShowInterstitial)},
+            {"Load reward", "load-reward", ask(&AdNetwork::LoadReward)}};
 }
 
 }  // namespace
@@ -137,18 +141,21 @@ void BuildAdsTest(engine::Scene& scene) {
 
     auto& test = scene.CreateObject("Test Ads").AddComponent<TestAds>();
     float y = 100;
-    test.reports.push_back({"", &AddRow(canvas, "Waterfall", y,
-                                        {{"Load banner", TestAds::Load_Banner},
-                                         {"Show banner", TestAds::Show_Banner},
-                                         {"Hide banner", TestAds::HideBAnner},
-                                         {"Destroy banner", TestAds::Destroy_Banner},
-                                         {"Load inters.", TestAds::Load_Interstitial},
-                                         {"Show inters.", TestAds::Show_Interstitial},
-                                         {"Load reward", TestAds::Load_Reward}})});
+    test.reports.push_back(
+        {"", &AddRow(canvas, "Waterfall", "waterfall", y,
+                     {{"Load banner", "load-banner", TestAds::Load_Banner},
+                      {"Show banner", "show-banner", TestAds::Show_Banner},
+                      {"Hide banner", "hide-banner", TestAds::HideBAnner},
+                      {"Destroy banner", "destroy-banner", TestAds::Destroy_Banner},
+                      {"Load inters.", "load-interstitial", TestAds::Load_Interstitial},
+                      {"Show inters.", "show-interstitial", TestAds::Show_Interstitial},
+                      {"Load reward", "load-reward", TestAds::Load_Reward}})});
     for (const AdNetworks::Entry& network : AdNetworks::All()) {
         y += 130;
+        std::string row = network.name;  // its ids' part: the name in lower case
+        for (char& c : row) c = char(std::tolower(static_cast<unsigned char>(c)));
         test.reports.push_back(
-            {network.name, &AddRow(canvas, network.title, y, NetworkActions(network.name))});
+            {network.name, &AddRow(canvas, network.title, row, y, NetworkActions(network.name))});
     }
     AddToastLayer(scene);
 }
