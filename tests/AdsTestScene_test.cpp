@@ -23,15 +23,7 @@ constexpr Rgba kRewardPink{255, 115, 153, 255};
 
 // The longest row of banner yellow in the top 90 rows: the banner's strip.
 int TopBannerRun(const engine::RgbaImage& image) {
-    int longest = 0;
-    for (int y = 0; y < 90; ++y) {
-        int run = 0;
-        for (int x = 0; x < image.width; ++x) {
-            run = PixelAt(image, x, y) == kBannerYellow ? run + 1 : 0;
-            longest = std::max(longest, run);
-        }
-    }
-    return longest;
+    return scenario::LongestRun(image, kBannerYellow, 0, 90);
 }
 
 TEST(AdsTestScreen, EachNetworksRowLoadsItsBannerAndItsRewardedAd) {

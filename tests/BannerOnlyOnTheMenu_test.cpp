@@ -28,15 +28,7 @@ const char* const kNetworks[] = {"ADMOB", "APPLOVIN", "UNITY"};
 // The longest row of banner yellow: a banner is a strip of it hundreds of
 // pixels wide, the palette's yellow swatch about a hundred.
 int LongestBannerRun(const engine::RgbaImage& image) {
-    int longest = 0;
-    for (int y = 0; y < image.height; ++y) {
-        int run = 0;
-        for (int x = 0; x < image.width; ++x) {
-            run = PixelAt(image, x, y) == kBannerYellow ? run + 1 : 0;
-            longest = std::max(longest, run);
-        }
-    }
-    return longest;
+    return scenario::LongestRun(image, kBannerYellow);
 }
 
 std::filesystem::path OnlyFileIn(const std::filesystem::path& folder) {

@@ -34,12 +34,23 @@ int Count(const std::string& text, const std::string& line) {
     return n;
 }
 
+// A loopback HTTPS server that answers the connectivity probe.
+struct ProbeServer {
+    explicit ProbeServer(const testsupport::TempDir& dir)
+        : certificates(testsupport::TestCertificates::Make(dir.path(), "probe")),
+          server(certificates.certFile, certificates.keyFile) {
+        server.Serve("/generate_204", {204, ""});
+    }
+    testsupport::TestCertificates certificates;
+    testsupport::HttpsTestServer server;
+};
+
 TEST(RewardedStickers, AWatchedAdUnlocksTheBonusRowOnceAndForGood) {
     testsupport::TempDir dir;
-    const auto certificates = testsupport::TestCertificates::Make(dir.path(), "probe");
-    testsupport::HttpsTestServer server(certificates.certFile, certificates.keyFile);
-    ASSERT_TRUE(server.Listening());
-    server.Serve("/generate_204", {204, ""});
+    ProbeServer probe(dir);
+    ASSERT_TRUE(probe.server.Listening());
+    const testsupport::TestCertificates& certificates = probe.certificates;
+    testsupport::HttpsTestServer& server = probe.server;
 
     const std::filesystem::path data = dir / "data";
     std::filesystem::create_directories(data);
@@ -133,14 +144,12 @@ TEST(RewardedStickers, ClosingTheOfferWhileTheAdLoadsShowsNoAd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::TempDir dir;
-        const auto certificates = testsupport::TestCertificates::Make(dir.path(), "probe");
-        testsupport::HttpsTestServer server(certificates.certFile, certificates.keyFile);
-        ASSERT_TRUE(server.Listening());
-        server.Serve("/generate_204", {204, ""});
+        ProbeServer probe(dir);
+        ASSERT_TRUE(probe.server.Listening());
         const std::filesystem::path data = dir / "data";
         // A rewarded ad takes its time.
         scenario::SeedAdsStore(data, 3.0f, 0, [&](engine::SettingsStore& store) {
-            store.SetString("Connectivity Probe Url", server.Url("/generate_204"));
+            store.SetString("Connectivity Probe Url", probe.server.Url("/generate_204"));
         });
         const std::string stem =
             std::string("reward_cancelled_") + (c.close[0] == 'k' ? "escape" : "panel");
@@ -152,8 +161,8 @@ TEST(RewardedStickers, ClosingTheOfferWhileTheAdLoadsShowsNoAd) {
             << "tap @stickers.unlock\nwait 5\ntap @reward.watch\nwait 2\nscreenshot "
             << shot("loading") << "\n"
             << c.close << "wait 400\nscreenshot " << shot("after") << "\nquit\n";
-        const auto run = scenario::RunWithAds(data, dir / "cancel.script",
-                                              "https://127.0.0.1:1/ads.json", certificates.caFile);
+        const auto run = scenario::RunWithAds(
+            data, dir / "cancel.script", "https://127.0.0.1:1/ads.json", probe.certificates.caFile);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const auto loading = scenario::ReadScreenshot(shot("loading"));
         EXPECT_EQ(PixelAt(loading, 520, 544), Rgba({147, 186, 226, 255}))
