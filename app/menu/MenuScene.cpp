@@ -4,14 +4,17 @@
 
 #include "ads/AdsSettings.h"
 #include "ads/LoadAdsFirst.h"
+#include "app/ads/PrivacyChoices.h"
 #include "app/ads/Promotions.h"
 #include "app/menu/MenuLayout.h"
 #include "app/menu/MenuModeView.h"
 #include "app/menu/RatingPrompt.h"
 #include "app/shared/AppContent.h"
 #include "app/shared/ButtonAnimation.h"
+#include "app/shared/GrownUpsCorner.h"
 #include "app/shared/LoadingScene.h"
 #include "app/shared/SharedUi.h"
+#include "app/shared/StoreBanner.h"
 #include "app/shared/UiKit.h"
 #include "app/sound/SoundSettingsPanel.h"
 #include "artwork/ColoringOption.h"
@@ -250,11 +253,13 @@ struct MenuParts {
     SceneObject* heading = nullptr;
     engine::Button* sound = nullptr;
     engine::Button* rate = nullptr;
+    engine::Button* grownUps = nullptr;
     SceneObject* difficulty = nullptr;
     engine::Toggle* easy = nullptr;
     engine::Toggle* medium = nullptr;
     SceneObject* pages = nullptr;
     SceneObject* slots = nullptr;
+    SceneObject* storeBanner = nullptr;
 };
 
 SceneObject& AddTitle(SceneObject& canvas) {
@@ -295,6 +300,13 @@ void AddHeaderControls(engine::Scene& scene, SceneObject& canvas, MenuParts& par
     OpensOnClick(*parts.sound, AddSoundSettings(scene));
     parts.rate = &AddRateButton(
         canvas, Corner(MenuLayout::kRateX, headerY, MenuLayout::kSoundButton, kHeaderHeight));
+    GrownUpsCorner& corner = AddGrownUpsCorner(scene);
+    AddPrivacyChoices(corner);
+    parts.grownUps =
+        &AddGrownUpsButton(canvas,
+                           Corner(MenuLayout::kGrownUpsX, headerY, MenuLayout::kGrownUpsButton,
+                                  MenuLayout::kGrownUpsButton),
+                           corner);
     SceneObject& difficulty = UiObject(
         "Difficulty", canvas,
         Corner(MenuLayout::kDifficultyX, headerY, MenuLayout::kDifficultyWidth, kHeaderHeight));
@@ -306,14 +318,19 @@ void AddHeaderControls(engine::Scene& scene, SceneObject& canvas, MenuParts& par
     parts.medium->SetIsOnWithoutNotify(ColoringOption::level == Level::Medium);
 }
 
-// What lies over the menu: the rating prompt, toasts, the promotions, the
-// store banner and the loading screen that opens the painting screen.
-void AddMenuOverlays(engine::Scene& scene, AdsSettings& adsRoot) {
+// What lies over the menu: the store banner, the rating prompt, toasts, the
+// promotions and the loading screen that opens the painting screen.
+void AddMenuOverlays(engine::Scene& scene, SceneObject& canvas, AdsSettings& adsRoot,
+                     MenuParts& parts) {
+    // Over the foot of the gallery (the layout places it), on the menu's
+    // canvas so that it too keeps clear of the ad banner; taps go through.
+    StoreBanner& storeBanner = AddStoreBanner(
+        canvas, Corner(kGalleryX + MenuLayout::kStoreBannerInset, kMargin + 4,
+                       MenuLayout::kStoreBannerWidth, MenuLayout::kStoreBannerHeight));
+    parts.storeBanner = storeBanner.banner.get();
     AddRatingPrompt(scene);
     AddToastLayer(scene);  // for a link that cannot be opened
     AddPromotions(scene, adsRoot);
-    // Over the foot of the gallery, clear of the mode buttons; taps go through.
-    AddStoreBanner(scene, engine::At({0, 0}, {kGalleryX + 44, 28}, {820, 64}));
     AddLoadingScreen(scene, kLoadingStep);
     artwork::paintingSceneLoader = [](int index) { LoadingScene::Load(index); };
 }
@@ -326,12 +343,14 @@ void AddLayout(SceneObject& canvas, const MenuParts& parts) {
     layout.difficulty = parts.difficulty;
     layout.sound = &parts.sound->gameObject();
     layout.rate = &parts.rate->gameObject();
+    layout.grownUps = &parts.grownUps->gameObject();
     layout.coloring = &parts.coloring.button->gameObject();
     layout.coloringMark = parts.coloring.mark;
     layout.drawing = &parts.drawing.button->gameObject();
     layout.drawingMark = parts.drawing.mark;
     layout.pages = parts.pages;
     layout.slots = parts.slots;
+    layout.storeBanner = parts.storeBanner;
 }
 
 // The mode buttons and chips set the choice; the view follows the mode.
@@ -391,7 +410,7 @@ void BuildMenu(engine::Scene& scene, AdsSettings& adsRoot) {
     AddHeaderControls(scene, canvas, parts);
     BuildPageGallery(scene, canvas, templates, menu, &parts.pages);
     BuildSlotGallery(scene, canvas, templates, menu, &parts.slots);
-    AddMenuOverlays(scene, adsRoot);
+    AddMenuOverlays(scene, canvas, adsRoot, parts);
     AddLayout(canvas, parts);
     ConnectModeChoice(choice, view, parts);
 }
