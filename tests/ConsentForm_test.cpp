@@ -2,7 +2,8 @@
 // "Manage options" lists each purpose with its own switch for consent and,
 // apart from it, for legitimate interest, every switch off; the page has
 // Back, Reject all and Save choices, and saving with nothing on stores what
-// Reject all stores. At every window shape.
+// Reject all stores. At every window shape. Later the grown-ups' corner opens
+// it again with the answers stored.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,6 +80,26 @@ TEST(ConsentForm, EachSwitchStoresItsOwnPurposeAndBackAnswersNothing) {
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     EXPECT_EQ(run.store->GetString("IABTCF_PurposeConsents"), "1000000000");
     EXPECT_EQ(run.store->GetString("IABTCF_PurposeLegitimateInterests"), "0100000000");
+}
+
+// A parent changes their mind later: the grown-ups' corner (behind the gate's
+// hold) opens the form again, its manage page showing the answers stored, and
+// Reject all there replaces them.
+TEST(ConsentForm, PrivacyChoicesFromTheGrownUpsCornerReopenTheFormWithTheStoredAnswers) {
+    const std::string manage = (scenario::ScreenshotDir() / "consent_privacy_choices.png").string();
+    FormRun run;
+    RunForm(run, Form{1280, 800},
+            "tap @consent.accept\nwait 60\ntap @menu.grownups\nwait 5\n"
+            "down 0 640 514\nwait 190\nup 0 640 514\nwait 30\n"  // the gate's hold
+            "tap @grownups.privacy-choices\nwait 5\ntap @consent.manage\nwait 5\nscreenshot " +
+                manage + "\ntap @consent.reject\n");
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    EXPECT_NE(run.result.err.find("Showing privacy options form."), std::string::npos);
+    EXPECT_EQ(run.store->GetString("IABTCF_PurposeConsents"), "0") << "replaced by Reject all";
+    const engine::RgbaImage page = scenario::ReadScreenshot(manage);
+    // As Accept all left them: consent to purpose 1 and legitimate interest for 2 on.
+    EXPECT_EQ(scenario::PixelAt(page, 782, 232), scenario::kOkGreen) << "consent, purpose 1";
+    EXPECT_EQ(scenario::PixelAt(page, 942, 308), scenario::kOkGreen) << "interest, purpose 2";
 }
 
 }  // namespace
