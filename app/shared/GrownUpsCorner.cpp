@@ -40,7 +40,9 @@ engine::Button& GrownUpsCorner::AddEntry(const std::string& name, const std::str
     const engine::Theme& theme = engine::Theme::Current();
     engine::SceneObject& line =
         engine::UiObject(name, *list, engine::TopLeft(0, 0, kCardW - 64, kLine));
-    app::AddCard(line, theme.panel);
+    engine::Color face = theme.panel;
+    face.a = 1;  // crisp on the card
+    app::AddCard(line, face);
     engine::UiIcon(engine::UiObject("Icon", line, engine::At({0, 0.5f}, {16, 0}, {kLine, kLine})),
                    icon, theme.iconSize, theme.primary);
     engine::UiLabel(engine::UiObject("Label", line,
