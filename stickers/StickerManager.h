@@ -35,6 +35,7 @@ class StickerManager : public engine::Component, public artwork::StickerContaine
 public:
     // Where the stickers of the current page or slot are stored; the
     // painting screen installs the artwork store's key. nullopt: nowhere.
+    // hook: StickerManager::artworkKey
     static inline std::optional<std::string> (*artworkKey)() = nullptr;
     // Where stickers stored in the reference screen's units lie on the
     // current picture; the painting screen installs it. Unset: as they are.
