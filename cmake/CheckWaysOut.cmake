@@ -11,13 +11,8 @@ set(spawn_pattern "(posix_spawn|[^A-Za-z_]exec[lv]p?e?[ \t]*\\(|popen[ \t]*\\(|[
 set(mint_pattern "GrownUpPass([ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*[;({]|[ \t]*\\{|[ \t]*\\([ \t]*\\))")
 set(test_pass_pattern "GrownUpPassForTests")
 
-set(files "")
-foreach(folder ${FOLDERS})
-    file(GLOB_RECURSE found RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h
-         ${SOURCE_DIR}/${folder}/*.cpp)
-    list(APPEND files ${found})
-endforeach()
-list(SORT files)
+include(${CMAKE_CURRENT_LIST_DIR}/CheckHelpers.cmake)
+tintwell_source_files(files ${SOURCE_DIR} ${FOLDERS})
 
 set(problems 0)
 function(report file what line)

@@ -10,7 +10,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/render/Color32.h"
 #include "engine/ui/Theme.h"
-#include "tests/Screenshots.h"
+#include "tests/AppScript.h"
 #include "testsupport/Process.h"
 #include "testsupport/TempDir.h"
 
@@ -51,37 +51,32 @@ testsupport::ProcessResult RunMenu(const std::filesystem::path& data, int geogra
                                     {"TINTWELL_NO_ADS", std::nullopt}});
 }
 
-std::string Shot(const std::string& name) {
-    return "screenshot " + (scenario::ScreenshotDir() / name).string() + "\n";
-}
-
 std::string OpenCorner() {
-    return std::string("tap ") + kLock + "\nwait 5\n" + Shot("grownups_gate.png") + "down 0 " +
-           kHold + "\nwait 190\nup 0 " + kHold + "\nwait 10\n";
+    return std::string("tap ") + kLock + "\nwait 5\n" + scenario::Screenshot("grownups_gate.png") +
+           "down 0 " + kHold + "\nwait 190\nup 0 " + kHold + "\nwait 10\n";
 }
 
 TEST(GrownUpsCorner, PrivacyChoicesOpenTheConsentFormAgainAndARefusalIsKept) {
     testsupport::TempDir dir;
-    const auto run =
-        RunMenu(dir / "data", 1,
-                std::string("wait 20\ntap ") + kAcceptAll + "\nwait 90\n" + OpenCorner() +
-                    Shot("grownups_corner.png") + "tap " + kFirstLine + "\nwait 10\n" +
-                    Shot("grownups_privacy_options.png") + "tap " + kRejectAll + "\nwait 30\n" +
-                    Shot("grownups_after.png") + "quit\n");
+    const auto run = RunMenu(
+        dir / "data", 1,
+        std::string("wait 20\ntap ") + kAcceptAll + "\nwait 90\n" + OpenCorner() +
+            scenario::Screenshot("grownups_corner.png") + "tap " + kFirstLine + "\nwait 10\n" +
+            scenario::Screenshot("grownups_privacy_options.png") + "tap " + kRejectAll +
+            "\nwait 30\n" + scenario::Screenshot("grownups_after.png") + "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("[info] Showing privacy options form."), std::string::npos) << run.err;
 
-    const auto gate = scenario::ReadScreenshot(scenario::ScreenshotDir() / "grownups_gate.png");
+    const auto gate = scenario::Shot("grownups_gate.png");
     EXPECT_EQ(PixelAt(gate, 1005, 400), scenario::kCream) << "the gate's card";
-    const auto corner = scenario::ReadScreenshot(scenario::ScreenshotDir() / "grownups_corner.png");
+    const auto corner = scenario::Shot("grownups_corner.png");
     engine::Color line = engine::Theme::Current().panel;
     line.a = 1;
     EXPECT_EQ(PixelAt(corner, 900, 440), Bytes(line)) << "the Privacy choices line";
-    const auto form =
-        scenario::ReadScreenshot(scenario::ScreenshotDir() / "grownups_privacy_options.png");
+    const auto form = scenario::Shot("grownups_privacy_options.png");
     EXPECT_EQ(PixelAt(form, 640, 150), kWhite) << "the consent form's card";
     EXPECT_EQ(PixelAt(form, 300, 482), kButtonBlue) << "its Reject all";
-    const auto after = scenario::ReadScreenshot(scenario::ScreenshotDir() / "grownups_after.png");
+    const auto after = scenario::Shot("grownups_after.png");
     EXPECT_NE(PixelAt(after, 640, 150), kWhite) << "the form is gone";
 
     auto store = engine::SettingsStore::Open(dir / "data" / engine::kSettingsFileName);
@@ -90,14 +85,14 @@ TEST(GrownUpsCorner, PrivacyChoicesOpenTheConsentFormAgainAndARefusalIsKept) {
 
 TEST(GrownUpsCorner, OutsideTheEeaNothingNeedsAGrownUp) {
     testsupport::TempDir dir;
-    const auto run = RunMenu(dir / "data", 2,
-                             "wait 90\n" + OpenCorner() + Shot("grownups_corner_empty.png") +
-                                 "tap " + kFirstLine + "\nwait 10\n" +
-                                 Shot("grownups_corner_empty_tapped.png") + "quit\n");
+    const auto run =
+        RunMenu(dir / "data", 2,
+                "wait 90\n" + OpenCorner() + scenario::Screenshot("grownups_corner_empty.png") +
+                    "tap " + kFirstLine + "\nwait 10\n" +
+                    scenario::Screenshot("grownups_corner_empty_tapped.png") + "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("Showing privacy options form."), std::string::npos) << run.err;
-    const auto corner =
-        scenario::ReadScreenshot(scenario::ScreenshotDir() / "grownups_corner_empty.png");
+    const auto corner = scenario::Shot("grownups_corner_empty.png");
     EXPECT_EQ(PixelAt(corner, 900, 440), scenario::kCream) << "no line, the card's own colour";
 }
 
