@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "engine/io/SettingsStore.h"
 #include "engine/render/Color32.h"
@@ -27,16 +29,9 @@ Rgba Bytes(engine::Color color) {
     return {c.r, c.g, c.b, c.a};
 }
 
-// 1280 x 800 with the menu above a banner's strip: the lock, the gate's hold
-// button, the corner's first line, the consent form's buttons.
-constexpr const char* kLock = "596 58";
-constexpr const char* kHold = "640 514";
-constexpr const char* kFirstLine = "640 440";
-constexpr const char* kAcceptAll = "860 482";
-constexpr const char* kRejectAll = "420 482";
-
 testsupport::ProcessResult RunMenu(const std::filesystem::path& data, int geography,
-                                   const std::string& script) {
+                                   const std::string& script,
+                                   const std::vector<std::string>& extra = {}) {
     std::filesystem::create_directories(data);
     {
         auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
@@ -45,25 +40,29 @@ testsupport::ProcessResult RunMenu(const std::filesystem::path& data, int geogra
         store->Save();
     }
     std::ofstream(data / "corner.script") << script;
-    return testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--data-dir", data.string(),
-                                    "--script", (data / "corner.script").string()},
+    std::vector<std::string> args = {TINTWELL_APP_PATH, "--headless",
+                                     "--data-dir",      data.string(),
+                                     "--script",        (data / "corner.script").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return testsupport::RunProcess(args,
                                    {{"TINTWELL_ADS_DOCUMENT_URL", "https://127.0.0.1:1/ads.json"},
                                     {"TINTWELL_NO_ADS", std::nullopt}});
 }
 
 std::string OpenCorner() {
-    return std::string("tap ") + kLock + "\nwait 5\n" + scenario::Screenshot("grownups_gate.png") +
-           "down 0 " + kHold + "\nwait 190\nup 0 " + kHold + "\nwait 10\n";
+    return "tap @menu.grownups\nwait 5\n" + scenario::Screenshot("grownups_gate.png") +
+           "drag @gate.hold @gate.hold 190\nwait 10\n";
 }
 
 TEST(GrownUpsCorner, PrivacyChoicesOpenTheConsentFormAgainAndARefusalIsKept) {
     testsupport::TempDir dir;
-    const auto run = RunMenu(
-        dir / "data", 1,
-        std::string("wait 20\ntap ") + kAcceptAll + "\nwait 90\n" + OpenCorner() +
-            scenario::Screenshot("grownups_corner.png") + "tap " + kFirstLine + "\nwait 10\n" +
-            scenario::Screenshot("grownups_privacy_options.png") + "tap " + kRejectAll +
-            "\nwait 30\n" + scenario::Screenshot("grownups_after.png") + "quit\n");
+    const auto run = RunMenu(dir / "data", 1,
+                             "wait 20\ntap @consent.accept\nwait 90\n" + OpenCorner() +
+                                 scenario::Screenshot("grownups_corner.png") +
+                                 "tap @grownups.privacy\nwait 10\n" +
+                                 scenario::Screenshot("grownups_privacy_options.png") +
+                                 "tap @consent.reject\nwait 30\n" +
+                                 scenario::Screenshot("grownups_after.png") + "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("[info] Showing privacy options form."), std::string::npos) << run.err;
 
@@ -85,15 +84,18 @@ TEST(GrownUpsCorner, PrivacyChoicesOpenTheConsentFormAgainAndARefusalIsKept) {
 
 TEST(GrownUpsCorner, OutsideTheEeaNothingNeedsAGrownUp) {
     testsupport::TempDir dir;
-    const auto run =
-        RunMenu(dir / "data", 2,
-                "wait 90\n" + OpenCorner() + scenario::Screenshot("grownups_corner_empty.png") +
-                    "tap " + kFirstLine + "\nwait 10\n" +
-                    scenario::Screenshot("grownups_corner_empty_tapped.png") + "quit\n");
+    const std::filesystem::path controls = dir / "controls.json";
+    const auto run = RunMenu(
+        dir / "data", 2,
+        "wait 90\n" + OpenCorner() + scenario::Screenshot("grownups_corner_empty.png") + "quit\n",
+        {"--list-controls", controls.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err.find("Showing privacy options form."), std::string::npos) << run.err;
     const auto corner = scenario::Shot("grownups_corner_empty.png");
     EXPECT_EQ(PixelAt(corner, 900, 440), scenario::kCream) << "no line, the card's own colour";
+    std::ifstream in(controls);
+    const std::string listed{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(listed.find(R"("id":"dialog.close")"), std::string::npos) << "the corner is up";
+    EXPECT_EQ(listed.find("grownups.privacy"), std::string::npos) << listed;
 }
 
 }  // namespace

@@ -38,13 +38,8 @@ struct PopUpPoint {
             h > w ? std::min(w / 824, h / (824.0f * 16 / 9)) : std::min(w / 1280, h / 720);
         return {int(std::lround(w / 2 + dx * scale)), int(std::lround(h / 2 - dy * scale))};
     }
-    std::string Tap(const Shape& s) const {
-        const auto [x, y] = On(s);
-        return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-    }
 };
-constexpr PopUpPoint kRatingClose{316, 156}, kRatingLater{-318, -140};
-constexpr PopUpPoint kPopUpClose{316, 236}, kPopUpBanner{0, 58};
+constexpr PopUpPoint kRatingLater{-318, -140}, kPopUpBanner{0, 58};
 
 std::string Document(const testsupport::HttpsTestServer& server) {
     return R"({"Settings":{"Ads":{"TestAds":false},
@@ -84,8 +79,8 @@ TEST(PopUpQueue, TheRatingPromptFirstThenThePopUpAndTheXIsLater) {
         std::ofstream(dir / "queue.script")
             << "wait 60\n"  // the pictures come; leave before the pop-up is due
             << visitAgain << "wait 240\nscreenshot " << shot("rating") << "\n"
-            << kRatingClose.Tap(shape) << "wait 5\nscreenshot " << shot("popup") << "\n"
-            << kPopUpClose.Tap(shape) << "wait 5\n"
+            << "tap @dialog.close\nwait 5\nscreenshot " << shot("popup") << "\n"
+            << "tap @dialog.close\nwait 5\n"
             << visitAgain << "wait 240\nscreenshot " << shot("after") << "\nquit\n";
         const auto run = scenario::RunWithAds(data, dir / "queue.script", server.Url("/ads.json"),
                                               certificates.caFile, {"--size", size});
