@@ -1,6 +1,9 @@
 #include "stickers/EditImage.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "artwork/ArtworkThumbnail.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +14,15 @@ namespace stickers {
 void EditImage::CallBackSlider(float value) {
     const float side = std::clamp(value, 2 * kMinStickerSize, kMaxStickerSize);
     engine::RectTransform::Of(gameObject()).sizeDelta = {side, side};
+}
+
+engine::RgbaImage EditImage::Appearance(float pixelsPerUnit) const {
+    if (!image || !image->texture) return {};
+    const engine::Texture2D& picture = *image->texture;
+    engine::RgbaImage source{picture.Width(), picture.Height(), picture.CopyOfPixels()};
+    if (source.pixels.empty()) return {};
+    const int side = std::max(1, int(std::lround(SizeValue() * pixelsPerUnit)));
+    return artwork::ScalePicture(source, side, side);
 }
 
 float EditImage::HandleSide(float unitsPerPixel) const {

@@ -20,6 +20,7 @@ public:
     void CallBackSlider(float value);
     // Handles grow with the picture on the screen: clamp(side / 5, 10, 25).
     float HandleSide(float unitsPerPixel) const override;
+    engine::RgbaImage Appearance(float pixelsPerUnit) const override;
     void SetPicture(int index, const std::vector<engine::TextureHandle>& pictures);
 
     float SizeValue() const override;

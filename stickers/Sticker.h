@@ -5,6 +5,7 @@
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/io/Png.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace stickers {
@@ -45,6 +46,10 @@ public:
     // The side of the drawn handle buttons (their face is 2.4 times it)
     // when one picture pixel is `unitsPerPixel` units of the controls.
     virtual float HandleSide(float unitsPerPixel) const = 0;
+    // How the sticker looks, upright, at `pixelsPerUnit` image pixels to a
+    // picture pixel: RGBA in the canvas layout (row 0 at the bottom), for the
+    // menu's thumbnails.
+    virtual engine::RgbaImage Appearance(float pixelsPerUnit) const = 0;
 
     // Window pixels that a tap may miss what a sticker shows by and still
     // take it, at every zoom.

@@ -30,6 +30,7 @@
 #include "stickers/ImageManager.h"
 #include "stickers/StickerHandles.h"
 #include "stickers/StickerHistory.h"
+#include "stickers/StickerPicture.h"
 #include "stickers/StickerSheet.h"
 #include "stickers/StickerText.h"
 #include "stickers/StickerUnits.h"
@@ -111,6 +112,8 @@ StickerLayers AddStickerLayers(engine::Scene& scene, const PaintingScreen& scree
     stickerCanvas.AddComponent<stickers::StickerHistory>().canvas = screen.canvas;
     auto& texts = Layer(sheet, "Text Stickers").AddComponent<stickers::TextManager>();
     auto& images = Layer(sheet, "Picture Stickers").AddComponent<stickers::ImageManager>();
+    // Saved after the layers: the stickers as the menu's thumbnails show them.
+    stickerCanvas.AddComponent<stickers::StickerPicture>().canvas = screen.canvas;
     // The bonus pictures come after the panel's own, locked or not, so that a
     // stored sticker's picture number means the same picture in every run.
     StickerLayers made{texts, images, StickerPictures(PanelStickerNames()),
