@@ -72,7 +72,8 @@ Sticker* StickerHandles::SelectedSticker() {
 
 void StickerHandles::OnLateUpdate() {
     Sticker* sticker = SelectedSticker();
-    const bool shown = sticker && sticker->gameObject().activeInHierarchy();
+    const bool shown =
+        sticker && sticker->gameObject().activeInHierarchy() && !(hidden && hidden());
     for (const auto& button : {deleteButton, allowButton, colorButton})
         if (button) button->SetActive(shown && (button != colorButton || sticker->HasOwnColour()));
     if (!shown || !engine::Engine::HasCurrent()) return;

@@ -27,6 +27,9 @@ public:
     // After the confirm button deselected the sticker (the screen gives back
     // the tool that was in use).
     std::function<void()> onConfirmed;
+    // While true the handles hide (something opened over the screen that
+    // they must not cover).
+    std::function<bool()> hidden;
 
     // The buttons as children of `parent` (a full-screen object of the
     // controls' canvas), hidden until a sticker is selected.

@@ -7,37 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <tuple>
 
-#include "app/Scenes.h"
-#include "artwork/DrawingPanel.h"
-#include "canvas/PaintManager.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTestScene_test.h"
 #include "stickers/EditText.h"
 #include "stickers/TextManager.h"
-#include "tests/Screenshots.h"
-#include "testsupport/Process.h"
-#include "testsupport/TempDir.h"
+#include "tests/StickerScreen.h"
 
 namespace {
 
-struct WindowCase {
-    int width, height;
-};
-
-std::string SizeText(const WindowCase& w) {
-    return std::to_string(w.width) + "x" + std::to_string(w.height);
-}
-
-// A point in script coordinates: window pixels from the top left.
-struct Point {
-    int x, y;
-    std::string Text() const { return std::to_string(x) + " " + std::to_string(y); }
-};
+using scenario::Point;
+using scenario::RunAt;
+using scenario::SizeText;
+using scenario::WindowCase;
 
 // Where the script taps, read off the painting screen at one size.
 struct Taps {
@@ -46,72 +28,20 @@ struct Taps {
     Point newText;  // where a new text sticker appears
 };
 
-constexpr float kSlack = 0.5f;
-
-class StickerShapes : public engine::testing::UiTestScene {
+class StickerShapes : public scenario::StickerScreen {
 protected:
-    ~StickerShapes() override { gravlin_Tintwell::PaintManager::tintwell = nullptr; }
-
-    static engine::SceneObject* Search(engine::SceneObject& root, const std::string& name) {
-        if (root.name() == name) return &root;
-        for (const auto& child : root.children())
-            if (engine::SceneObject* found = Search(*child, name)) return found;
-        return nullptr;
-    }
-    static engine::SceneObject& Find(const std::string& name, const char* root = "Controls") {
-        engine::SceneObject* object = Search(*engine::Engine::Find(root), name);
-        EXPECT_NE(object, nullptr) << name;
-        return *object;
-    }
-    Point Centre(const engine::SceneObject& object) const {
-        const engine::Rect r = engine::ScreenRect(object);
-        return {int(r.x + r.width / 2), window_.height - int(r.y + r.height / 2)};
-    }
-    void Click(engine::SceneObject& object, int frames) {
-        object.GetComponent<engine::Button>()->onClick.Invoke();
-        for (int i = 0; i < frames; ++i) Frame();
-    }
-    void ExpectInside(const engine::Rect& r, const std::string& what) const {
-        EXPECT_GE(r.x, -kSlack) << what;
-        EXPECT_GE(r.y, -kSlack) << what;
-        EXPECT_LE(r.x + r.width, float(window_.width) + kSlack) << what;
-        EXPECT_LE(r.y + r.height, float(window_.height) + kSlack) << what;
-    }
-    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-        return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width &&
-               a.y + kSlack < b.y + b.height && b.y + kSlack < a.y + a.height;
-    }
-
     // Opens the menu and the painting screen at the size, checks the panel
     // and a selected sticker's handles, and says where the controls are.
     Taps LayOut(const WindowCase& w) {
-        window_ = w;
-        engine.SetWindowSize(w.width, w.height);
         Taps taps;
-        engine.scenes().LoadScene(app::kMenuScene);
-        Frame();
-        Frame();
-        engine::SceneObject& drawing = Find("Drawing", "Menu Canvas");
-        taps.drawingMode = Centre(drawing);
-        Click(drawing, 3);
-        auto* slots = engine::Engine::FindObjectOfType<DrawingPanel>();
-        for (int i = 0; i < 300 && slots && slots->thumbnailParent &&
-                        slots->thumbnailParent->childCount() == 0;
-             ++i)
-            Frame();
-        EXPECT_TRUE(slots && slots->thumbnailParent && slots->thumbnailParent->childCount() > 0);
-        if (slots && slots->thumbnailParent && slots->thumbnailParent->childCount() > 0)
-            taps.firstSlot = Centre(*slots->thumbnailParent->children()[0]);
-
-        engine.scenes().LoadScene(app::kPaintingScene);
-        Frame();
-        Frame();
+        std::tie(taps.drawingMode, taps.firstSlot) = OpenMenu(w);
+        OpenPainting();
         taps.drawer = Centre(Find("Drawer Handle"));
         taps.brush = Centre(Find("Brush"));
         taps.back = Centre(Find("Back"));
         Click(Find("Drawer Handle"), 40);
         taps.stickers = Centre(Find("Stickers"));
-        Click(Find("Stickers"), 2);
+        Click(Find("Stickers"), 20);  // the drawer slides away
         engine::SceneObject& panel = Find("Sticker Panel");
         EXPECT_TRUE(panel.activeInHierarchy());
         const engine::Rect panelRect = engine::ScreenRect(panel);
@@ -155,18 +85,7 @@ protected:
         Frame();
         return taps;
     }
-
-    WindowCase window_{kWidth, kHeight};
 };
-
-testsupport::ProcessResult RunAt(const WindowCase& w, const std::filesystem::path& data,
-                                 const std::string& script) {
-    testsupport::TempDir dir;
-    std::ofstream(dir / "stickers.script") << script;
-    return testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--size", SizeText(w),
-                                    "--data-dir", data.string(), "--script",
-                                    (dir / "stickers.script").string()});
-}
 
 bool SameRegion(const engine::RgbaImage& a, const engine::RgbaImage& b, Point centre, int half) {
     for (int y = std::max(0, centre.y - half); y < std::min(a.height, centre.y + half); ++y)
@@ -184,9 +103,7 @@ int NotPaper(const engine::RgbaImage& image, Point centre, int half) {
 }
 
 TEST_F(StickerShapes, PanelAndStickersAtEveryWindowShape) {
-    app::RegisterScenes(engine);
-    const WindowCase windows[] = {{1280, 800}, {1280, 720}, {1024, 768}, {800, 1280}};
-    for (const WindowCase& w : windows) {
+    for (const WindowCase& w : scenario::kStickerWindows) {
         SCOPED_TRACE(SizeText(w));
         const Taps taps = LayOut(w);
         const std::string size = SizeText(w);

@@ -93,6 +93,9 @@ struct StickerLayers {
     stickers::TextManager& texts;
     stickers::ImageManager& images;
     std::vector<engine::TextureHandle> panelPictures, bonusPictures;
+    // Every kind, in order (the scene is still being built: its kinds have
+    // not yet put themselves in the list that StickerManager::Kinds() reads).
+    std::vector<stickers::StickerManager*> Kinds() const { return {&texts, &images}; }
 };
 
 // The text and picture layers, over the artwork and under every control, on
@@ -254,7 +257,7 @@ void AddFullNote(StickerPanel& panel) {
 
 // The panel follows the selected sticker and the chosen colour, a tap selects
 // any sticker while it is open, and Escape or the back key closes it.
-void ConnectPanel(const PaintingScreen& screen, StickerPanel& panel) {
+void ConnectPanel(const PaintingScreen& screen, const StickerLayers& layers, StickerPanel& panel) {
     engine::Ref<StickerPanel> panelRef = &panel;
     stickers::StickerManager::selectable = [panelRef](const stickers::StickerManager&) {
         return panelRef && panelRef->StickersSelectable();
@@ -262,7 +265,7 @@ void ConnectPanel(const PaintingScreen& screen, StickerPanel& panel) {
     screen.canvas->onPaintColorSet.Add([panelRef](engine::Color32 chosen) {
         if (panelRef) panelRef->OnPaintColor(chosen);
     });
-    for (stickers::StickerManager* kind : stickers::StickerManager::Kinds())
+    for (stickers::StickerManager* kind : layers.Kinds())
         kind->onSelected = [panelRef](stickers::Sticker& s) {
             if (panelRef) panelRef->OnSelected(s);
         };
@@ -271,10 +274,11 @@ void ConnectPanel(const PaintingScreen& screen, StickerPanel& panel) {
     };
 }
 
-// The selected sticker's handles: over the stickers, under the controls. The
-// confirm handle gives back the tool in use.
+// The selected sticker's handles: over the controls, so that a side column
+// or the open panel never hides them, and kept clear of the bars. The confirm
+// handle gives back the tool in use.
 void AddStickerHandles(engine::Scene& scene, StickerPanel& panel) {
-    SceneObject& handleCanvas = AddScreenCanvas(scene, "Sticker Handles", -1, kScaling);
+    SceneObject& handleCanvas = AddScreenCanvas(scene, "Sticker Handles", 1, kScaling);
     stickers::StickerHandles& handles =
         stickers::StickerHandles::Build(engine::UiFill("Handles", handleCanvas));
     if (auto* layout = engine::Engine::FindObjectOfType<PaintingLayout>()) {
@@ -284,6 +288,16 @@ void AddStickerHandles(engine::Scene& scene, StickerPanel& panel) {
     engine::Ref<StickerPanel> panelRef = &panel;
     handles.onConfirmed = [panelRef] {
         if (panelRef) panelRef->GiveBackTool();
+    };
+    // Out of the way of the drawer and of what opens over the whole screen.
+    SceneObject& controls = *panel.gameObject().parent();
+    std::vector<engine::Ref<SceneObject>> over;
+    for (const char* name : {"Tool Drawer", "Start Again", "Sampler", "Zoom Hint"})
+        if (SceneObject* found = controls.FindChild(name)) over.emplace_back(found);
+    handles.hidden = [over] {
+        for (const auto& object : over)
+            if (object && object->activeSelf()) return true;
+        return false;
     };
 }
 
@@ -329,7 +343,7 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
     AddSliderRow(panel);
     AddPictureRows(scene, panel, layers, bonusRow);
     AddFullNote(panel);
-    ConnectPanel(screen, panel);
+    ConnectPanel(screen, layers, panel);
     AddStickerHandles(scene, panel);
     AddStickerButton(screen, panel);
 }
