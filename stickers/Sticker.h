@@ -54,6 +54,8 @@ public:
     // Window pixels that a tap may miss what a sticker shows by and still
     // take it, at every zoom.
     static constexpr float kFingerMargin = 16;
+    // What the sticker shows, in its own space (turned and zoomed with it).
+    engine::Rect ShownRect() const;
 
     void OnPointerDown(const engine::PointerEventData& data) override;
     void OnBeginDrag(const engine::PointerEventData& data) override;
@@ -66,6 +68,9 @@ protected:
     // The box fits what the sticker shows (a text's letters), and its touch
     // area ("Touch") is a finger's margin larger on the screen.
     virtual void FitToContent() {}
+    // The part of the box that shows something, as fractions of the box
+    // (x, y from the bottom left, width, height): the whole box by default.
+    virtual engine::Rect ShownPart() const { return {0, 0, 1, 1}; }
     void OnLateUpdate() override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -23,6 +24,9 @@ inline constexpr float kHandleTouchSize = 64;
 class StickerHandles final : public engine::ComponentOf<StickerHandles> {
 public:
     engine::Ref<engine::SceneObject> topBar, bottomBar;
+    // Panels the handles keep off while they are open (the sticker panel):
+    // a handle that would lie on one goes just above it.
+    std::vector<engine::Ref<engine::SceneObject>> avoid;
     engine::Ref<engine::SceneObject> deleteButton, allowButton, colorButton;
     // After the confirm button deselected the sticker (the screen gives back
     // the tool that was in use).
@@ -44,6 +48,7 @@ public:
         v(deleteButton);
         v(allowButton);
         v(colorButton);
+        v(avoid);
     }
 
 protected:

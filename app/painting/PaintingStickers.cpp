@@ -285,6 +285,7 @@ void AddStickerHandles(engine::Scene& scene, StickerPanel& panel) {
         handles.topBar = layout->topBar;
         handles.bottomBar = layout->palette;
     }
+    handles.avoid.emplace_back(&panel.gameObject());
     engine::Ref<StickerPanel> panelRef = &panel;
     handles.onConfirmed = [panelRef] {
         if (panelRef) panelRef->GiveBackTool();
