@@ -65,6 +65,17 @@ StickerHandles& StickerHandles::Build(SceneObject& parent) {
     return handles;
 }
 
+ScreenBand BandBetween(const SceneObject* bottomBar, const SceneObject* topBar) {
+    ScreenBand band;
+    if (engine::Engine::HasCurrent()) band.high = float(engine::Engine::Current().windowHeight());
+    if (bottomBar) {
+        const engine::Rect r = engine::ScreenRect(*bottomBar);
+        band.low = r.y + r.height;
+    }
+    if (topBar) band.high = engine::ScreenRect(*topBar).y;
+    return band;
+}
+
 Sticker* StickerHandles::SelectedSticker() {
     for (StickerManager* kind : StickerManager::Kinds())
         if (Sticker* sticker = kind->Selected()) return sticker;
@@ -94,14 +105,8 @@ void StickerHandles::OnLateUpdate() {
     if (!(unitScale > 0)) return;
     const float face = sticker->HandleSide(pictureScale / unitScale) * 2.4f;
 
-    // The band between the bars, in screen pixels.
     const engine::Engine& e = engine::Engine::Current();
-    float low = 0, high = float(e.windowHeight());
-    if (bottomBar) {
-        const engine::Rect r = engine::ScreenRect(*bottomBar);
-        low = r.y + r.height;
-    }
-    if (topBar) high = engine::ScreenRect(*topBar).y;
+    const auto [low, high] = BandBetween(bottomBar.get(), topBar.get());
     const float touch = kHandleTouchSize * unitScale;
     const engine::Affine2D toParent = parentToScreen.Inverse();
     const auto place = [&](const engine::Ref<SceneObject>& button, Vector2 corner) {

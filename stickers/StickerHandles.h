@@ -11,6 +11,14 @@ namespace stickers {
 
 class Sticker;
 
+// The rows of the window between two bars, in window pixels from the bottom
+// (a missing bar leaves the window's edge); what stickers and their handles
+// keep to.
+struct ScreenBand {
+    float low = 0, high = 0;
+};
+ScreenBand BandBetween(const engine::SceneObject* bottomBar, const engine::SceneObject* topBar);
+
 // Sides of a handle button as a finger needs it: the drawn face follows the
 // sticker's size rule, the touch area never shrinks below this (units of the
 // controls' canvas).
