@@ -27,6 +27,7 @@ public:
     virtual void RemoveBanner(int id) = 0;  // destroyed, or its load failed
 
     // The one in use, or null (unit tests: nothing is drawn).
+    // hook: CreativeDisplay::Install
     static void Install(CreativeDisplay* display);
     static CreativeDisplay* Current();
 };
@@ -43,6 +44,7 @@ public:
     virtual ~ConsentFormDisplay() = default;
     virtual void Show(bool privacyOptions, std::function<void(ConsentAnswer)> answered) = 0;
 
+    // hook: ConsentFormDisplay::Install
     static void Install(ConsentFormDisplay* display);
 };
 

@@ -29,6 +29,7 @@ public:
                 [](engine::SceneObject& root) { root.AddComponent<Adapter>(); }};
     }
 
+    // hook: AdNetworks::Install
     static void Install(std::vector<Entry> entries) { Table() = std::move(entries); }
     static const std::vector<Entry>& All() { return Table(); }
     // The live adapter of that name, or null (not attached, or no such name).

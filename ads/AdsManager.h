@@ -43,8 +43,10 @@ class AdsManager final : public engine::ComponentOf<AdsManager> {
 public:
     static inline engine::Ref<AdsManager> instance;
     static inline Posision posision = Posision::TOP;
+    // hook: AdsManager::CallBack
     static inline MyCallBack CallBack;
     // The image promotion shown when no interstitial network can show.
+    // hook: AdsManager::showImagePromotion
     static inline std::function<void()> showImagePromotion;
     // No network for this run (environment TINTWELL_NO_ADS=1), as in no-ads
     // mode: for scenario runs of other features.

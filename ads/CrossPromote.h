@@ -28,6 +28,7 @@ public:
     engine::Ref<engine::SceneObject> panel;
     // Shows the pop-up; the app sets it to wait for other pop-ups. Unset, it
     // shows at once.
+    // hook: CrossPromote::showPanel
     static inline std::function<void(engine::SceneObject& panel)> showPanel;
     int timeShow = 3;  // seconds
     engine::Ref<engine::Image> iconButton;

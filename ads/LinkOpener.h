@@ -11,7 +11,9 @@
 // refused with a warning.
 struct LinkOpener {
     using Request = std::function<void(const engine::GrownUpPass& pass)>;
+    // hook: LinkOpener::askGate
     static inline std::function<void(Request passed)> askGate;
+    // hook: LinkOpener::open
     static inline std::function<void(const engine::GrownUpPass& pass, const std::string& url)> open;
     // Asks the gate, then opens url.
     static void Open(const std::string& url);

@@ -41,12 +41,12 @@ void InstallDesktopPlatform(const engine::DataFolders& folders,
     p.openUrl = [](const engine::GrownUpPass& pass, const std::string& url) {
         return platform::OpenUrl(pass, url);
     };
-    p.parentalGate = AskParentalGate;
+    p.parentalGate = [](artwork::GrownUpRequest passed) { AskParentalGate(std::move(passed)); };
     p.showMessage = DebugShow::Message;
     p.playSfx = PlaySfxIfLoaded;
     // The ads' links (install, promotions, more apps) leave the same way,
     // behind the gate.
-    LinkOpener::askGate = AskParentalGate;
+    LinkOpener::askGate = [](LinkOpener::Request passed) { AskParentalGate(std::move(passed)); };
     LinkOpener::open = [](const engine::GrownUpPass& pass, const std::string& url) {
         if (!platform::OpenUrl(pass, url)) DebugShow::Message("That page could not be opened.");
     };

@@ -77,6 +77,7 @@ struct ExportPlatform {
     std::function<void(const std::string&)> showMessage;  // the on-screen toast
     std::function<void(const std::string&)> playSfx;      // a named sound effect
 
+    // hook: ExportPlatform::Current
     static ExportPlatform& Current();
 };
 

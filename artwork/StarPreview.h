@@ -29,6 +29,7 @@ public:
     static inline bool Show = false;     // a prompt was disabled once in this run
     // Shows the panel; the app sets it to wait for other pop-ups. Unset, the
     // panel shows at once.
+    // hook: StarPreview::showPanel
     static inline std::function<void(engine::SceneObject& panel)> showPanel;
 
     void StarButton(int indexStar);

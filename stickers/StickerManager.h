@@ -35,14 +35,17 @@ class StickerManager : public engine::Component, public artwork::StickerContaine
 public:
     // Where the stickers of the current page or slot are stored; the
     // painting screen installs the artwork store's key. nullopt: nowhere.
+    // hook: StickerManager::artworkKey
     static inline std::optional<std::string> (*artworkKey)() = nullptr;
     // Where stickers stored in the reference screen's units lie on the
     // current picture; the painting screen installs it. Unset: as they are.
+    // hook: StickerManager::legacyFrame
     static inline std::function<LegacyFrame()> legacyFrame;
     static LegacyFrame CurrentLegacyFrame() { return legacyFrame ? legacyFrame() : LegacyFrame{}; }
 
     // Whether a press selects a sticker of `kind`; unset, only while the
     // canvas is in the kind's own draw mode.
+    // hook: StickerManager::selectable
     static inline std::function<bool(const StickerManager& kind)> selectable;
 
     // The scene's sticker kinds, in the order they were created.

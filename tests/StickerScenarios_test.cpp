@@ -3,8 +3,9 @@
 // page and reopened at another window shape on the same spot of the page; the
 // tick giving back the brush, which then paints; an older sticker selected
 // while the panel is open; undo and redo walking through sticker steps and
-// strokes; start again clearing paint and stickers as one undo step. The taps
-// are read off the screens built here at each size. Each size leaves its
+// strokes; start again clearing paint and stickers as one undo step. The
+// scripts name the controls; where the page lies, and so the points on it,
+// are read off the screen built here at each size. Each size leaves its
 // screenshots (sticker_steps_<what>_<size>.png).
 #include <gtest/gtest.h>
 
@@ -25,7 +26,6 @@ using scenario::DragBetween;
 using scenario::Point;
 using scenario::RunAt;
 using scenario::SizeText;
-using scenario::TapAt;
 using scenario::WindowCase;
 
 // A rectangle of a screenshot, from its top-left corner.
@@ -68,14 +68,16 @@ Box Around(Point p, int half) {
     return {p.x - half, p.y - half, p.x + half, p.y + half};
 }
 
-// Where the scripts tap and where the page lies, at one window size.
+std::string TapId(const char* id, int wait = 3) {
+    return "tap @" + std::string(id) + "\nwait " + std::to_string(wait) + "\n";
+}
+
+// Where the page and the points on it lie, at one window size.
 struct Screen {
     WindowCase window;
-    Point drawingMode, firstSlot;
-    Point drawer, stickers, apple, brush, undo, redo, back, zoomIn, startAgain, clear;
-    Point closePanel;
-    Point newSticker, tickNew;   // a new picture sticker and its confirm handle
-    Point movedTo, tickMoved;    // the same sticker moved clear of the open panel
+    Point brush;                 // the brush's toggle, whose ring is looked for
+    Point newSticker;            // where a new picture sticker appears
+    Point movedTo;               // clear of the open panel
     Point strokeFrom, strokeTo;  // a stroke across the lower right of the page
     engine::Rect sheet;          // the page on the screen, from the bottom left
     float pixelsPerUnit = 1;     // screen pixels per pixel of the page
@@ -89,11 +91,13 @@ struct Screen {
     std::pair<float, float> Fraction(float x, float y) const {
         return {(x - sheet.x) / sheet.width, (float(window.height) - y - sheet.y) / sheet.height};
     }
-    std::string OpenSlot() const {
-        return "wait 3\n" + TapAt(drawingMode, 3) + TapAt(firstSlot, 90);
+    static std::string OpenSlot() {
+        return "wait 3\n" + TapId("menu.drawing") + TapId("menu.slot.0", 90);
     }
-    std::string OpenPanel() const { return TapAt(drawer, 30) + TapAt(stickers, 30); }
-    std::string PlaceApple() const { return OpenPanel() + TapAt(apple, 5); }
+    static std::string OpenPanel() {
+        return TapId("paint.drawer", 30) + TapId("drawer.stickers", 30);
+    }
+    static std::string PlaceApple() { return OpenPanel() + TapId("stickers.picture.0", 5); }
     std::string Shot(const char* what) const {
         return scenario::Screenshot("sticker_steps_" + std::string(what) + "_" + SizeText(window) +
                                     ".png");
@@ -109,15 +113,9 @@ protected:
     Screen LayOut(const WindowCase& w) {
         Screen s;
         s.window = w;
-        std::tie(s.drawingMode, s.firstSlot) = OpenMenu(w);
+        OpenMenu(w);
         OpenPainting();
-        s.drawer = Centre(Find("Drawer Handle"));
         s.brush = Centre(Find("Brush"));
-        s.undo = Centre(Find("Undo"));
-        s.redo = Centre(Find("Redo"));
-        s.back = Centre(Find("Back"));
-        s.zoomIn = Centre(Find("Zoom In"));
-        s.clear = Centre(Find("Clear Picture"));
         const SheetFit* fit = engine::Engine::FindObjectOfType<SheetFit>();
         EXPECT_NE(fit, nullptr);
         if (fit) s.sheet = fit->Fitted();
@@ -126,11 +124,7 @@ protected:
         s.strokeFrom = s.OnPage(0.62f, 0.3f);
         s.strokeTo = s.OnPage(0.78f, 0.3f);
         Click(Find("Drawer Handle"), 40);
-        s.stickers = Centre(Find("Stickers"));
-        s.startAgain = Centre(Find("Start Again Button"));
         Click(Find("Stickers"), 20);  // the drawer slides away
-        s.apple = Centre(Find("Picture 1"));
-        s.closePanel = Centre(Find("Close Stickers"));
         // Where a sticker lies clear of the open panel: above it where the
         // window is tall enough, else left of it.
         const engine::Rect panel = engine::ScreenRect(Find("Sticker Panel"));
@@ -146,12 +140,7 @@ protected:
         EXPECT_NE(apple, nullptr);
         if (apple) {
             s.newSticker = Centre(apple->gameObject());
-            s.tickNew = Centre(Find("Allow", "Sticker Handles"));
             s.movedTo = {int(clear.x), w.height - int(clear.y)};
-            apple->ChangePosisition(clear);
-            Frame();
-            Frame();
-            s.tickMoved = Centre(Find("Allow", "Sticker Handles"));
         }
         return s;
     }
@@ -172,10 +161,11 @@ protected:
 TEST_F(StickerScenarios, AStickerZoomsWithThePageAndReopensOnItsSpotAtAnotherShape) {
     ForEachShape([&](const Screen& s, const Screen& other) {
         testsupport::TempDir data;
-        const auto run = RunAt(s.window, data / "data",
-                               s.OpenSlot() + s.PlaceApple() + TapAt(s.tickNew, 3) +
-                                   s.Shot("placed") + TapAt(s.zoomIn, 20) + TapAt(s.zoomIn, 20) +
-                                   s.Shot("zoomed") + TapAt(s.back, 30) + "quit\n");
+        const auto run =
+            RunAt(s.window, data / "data",
+                  s.OpenSlot() + s.PlaceApple() + TapId("sticker.confirm") + s.Shot("placed") +
+                      TapId("paint.zoom-in", 20) + TapId("paint.zoom-in", 20) + s.Shot("zoomed") +
+                      TapId("paint.back", 30) + "quit\n");
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const auto again = RunAt(other.window, data / "data",
                                  other.OpenSlot() + other.Shot("reopened") + "quit\n");
@@ -209,12 +199,13 @@ TEST_F(StickerScenarios, TickPaintSelectAnOlderStickerThenUndoAndRedo) {
     ForEachShape([&](const Screen& s, const Screen&) {
         testsupport::TempDir data;
         const std::string script =
-            s.OpenSlot() + s.Shot("start") + s.PlaceApple() + DragBetween(s.newSticker, s.movedTo) +
-            TapAt(s.tickMoved, 3) + s.Shot("ticked") + DragBetween(s.strokeFrom, s.strokeTo) +
-            s.Shot("painted") + s.OpenPanel() + TapAt(s.movedTo, 3) + s.Shot("older_selected") +
-            TapAt(s.closePanel, 3) + TapAt(s.tickMoved, 3) + TapAt(s.undo, 3) + s.Shot("undo1") +
-            TapAt(s.undo, 3) + s.Shot("undo2") + TapAt(s.undo, 3) + s.Shot("undo3") +
-            TapAt(s.redo, 3) + TapAt(s.redo, 3) + TapAt(s.redo, 3) + s.Shot("redo3") + "quit\n";
+            s.OpenSlot() + s.Shot("start") + s.PlaceApple() + "drag @sticker.picture " +
+            s.movedTo.Text() + " 10\nwait 2\n" + TapId("sticker.confirm") + s.Shot("ticked") +
+            DragBetween(s.strokeFrom, s.strokeTo) + s.Shot("painted") + s.OpenPanel() +
+            TapId("sticker.picture") + s.Shot("older_selected") + TapId("stickers.close") +
+            TapId("sticker.confirm") + TapId("paint.undo") + s.Shot("undo1") + TapId("paint.undo") +
+            s.Shot("undo2") + TapId("paint.undo") + s.Shot("undo3") + TapId("paint.redo") +
+            TapId("paint.redo") + TapId("paint.redo") + s.Shot("redo3") + "quit\n";
         const auto run = RunAt(s.window, data / "data", script);
         ASSERT_EQ(run.exitCode, 0) << run.err;
 
@@ -255,13 +246,14 @@ TEST_F(StickerScenarios, TickPaintSelectAnOlderStickerThenUndoAndRedo) {
 TEST_F(StickerScenarios, StartAgainClearsPaintAndStickersAsOneUndoStep) {
     ForEachShape([&](const Screen& s, const Screen&) {
         testsupport::TempDir data;
-        const std::string startAgain =
-            TapAt(s.drawer, 30) + TapAt(s.startAgain, 5) + TapAt(s.clear, 5) + TapAt(s.drawer, 30);
-        const auto run = RunAt(s.window, data / "data",
-                               s.OpenSlot() + s.PlaceApple() + TapAt(s.tickNew, 3) +
-                                   DragBetween(s.strokeFrom, s.strokeTo) + startAgain +
-                                   s.Shot("cleared") + TapAt(s.undo, 3) + s.Shot("cleared_undone") +
-                                   TapAt(s.redo, 3) + TapAt(s.back, 30) + "quit\n");
+        const std::string startAgain = TapId("paint.drawer", 30) + TapId("drawer.start-again", 5) +
+                                       TapId("dialog.yes", 5) + TapId("paint.drawer", 30);
+        const auto run =
+            RunAt(s.window, data / "data",
+                  s.OpenSlot() + s.PlaceApple() + TapId("sticker.confirm") +
+                      DragBetween(s.strokeFrom, s.strokeTo) + startAgain + s.Shot("cleared") +
+                      TapId("paint.undo") + s.Shot("cleared_undone") + TapId("paint.redo") +
+                      TapId("paint.back", 30) + "quit\n");
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const auto again =
             RunAt(s.window, data / "data", s.OpenSlot() + s.Shot("cleared_reopened") + "quit\n");

@@ -1,8 +1,8 @@
 #pragma once
 
-// Shared by the sticker scenarios: the menu and the painting screen built in
-// this process at a window size, so that a script's taps land where each
-// layout puts the controls, and the real binary run at that size.
+// For the sticker scenarios: the menu and the painting screen built in this
+// process at a window size, to read where the page and the points on it lie
+// there, and the real binary run at that size.
 
 #include <gtest/gtest.h>
 
@@ -40,17 +40,12 @@ struct Point {
     std::string Text() const { return std::to_string(x) + " " + std::to_string(y); }
 };
 
-inline std::string TapAt(Point p, int wait = 2) {
-    return "tap " + p.Text() + "\nwait " + std::to_string(wait) + "\n";
-}
 inline std::string DragBetween(Point from, Point to, int frames = 10) {
     return "drag " + from.Text() + " " + to.Text() + " " + std::to_string(frames) + "\nwait 2\n";
 }
 
 class StickerScreen : public engine::testing::UiTestScene {
 protected:
-    static constexpr float kSlack = 0.5f;
-
     StickerScreen() { app::RegisterScenes(engine); }
     ~StickerScreen() override { gravlin_Tintwell::PaintManager::tintwell = nullptr; }
 
@@ -73,35 +68,20 @@ protected:
         object.GetComponent<engine::Button>()->onClick.Invoke();
         for (int i = 0; i < frames; ++i) Frame();
     }
-    void ExpectInside(const engine::Rect& r, const std::string& what) const {
-        EXPECT_GE(r.x, -kSlack) << what;
-        EXPECT_GE(r.y, -kSlack) << what;
-        EXPECT_LE(r.x + r.width, float(window_.width) + kSlack) << what;
-        EXPECT_LE(r.y + r.height, float(window_.height) + kSlack) << what;
-    }
-    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-        return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width &&
-               a.y + kSlack < b.y + b.height && b.y + kSlack < a.y + a.height;
-    }
-
-    // Opens the menu at the size and switches it to drawing; returns where
-    // the drawing mode button and the first slot are.
-    std::pair<Point, Point> OpenMenu(const WindowCase& w) {
+    // Opens the menu at the size and switches it to drawing.
+    void OpenMenu(const WindowCase& w) {
         window_ = w;
         engine.SetWindowSize(w.width, w.height);
         engine.scenes().LoadScene(app::kMenuScene);
         Frame();
         Frame();
-        engine::SceneObject& drawing = Find("Drawing", "Menu Canvas");
-        const Point mode = Centre(drawing);
-        Click(drawing, 3);
+        Click(Find("Drawing", "Menu Canvas"), 3);
         auto* slots = engine::Engine::FindObjectOfType<DrawingPanel>();
         const auto ready = [&] {
             return slots && slots->thumbnailParent && slots->thumbnailParent->childCount() > 0;
         };
         for (int i = 0; i < 300 && !ready(); ++i) Frame();
         EXPECT_TRUE(ready());
-        return {mode, ready() ? Centre(*slots->thumbnailParent->children()[0]) : Point{}};
     }
     // Then the painting screen, two frames in.
     void OpenPainting() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Theme.h"
 
@@ -62,6 +63,7 @@ engine::Vector2 BannerSize() {
 
 void AdCreatives::Install() {
     static AdCreatives creatives;
+    creatives.reserved_[0] = creatives.reserved_[1] = 0;  // a new run
     installed_ = &creatives;
     ads::CreativeDisplay::Install(&creatives);
 }
@@ -69,9 +71,7 @@ void AdCreatives::Install() {
 AdCreatives::Strips AdCreatives::BannerStrips() {
     Strips strips;
     if (!installed_) return strips;
-    float tallest[2] = {0, 0};
-    for (const auto& [id, banner] : installed_->banners_)
-        if (banner.takesPlace) tallest[banner.top] = std::max(tallest[banner.top], banner.size.y);
+    const float* tallest = installed_->reserved_;
     if (tallest[0] == 0 && tallest[1] == 0) return strips;
     const float scale = installed_->Layer().GetComponent<engine::Canvas>()->scaleFactor();
     strips.bottom = tallest[0] * scale;
@@ -99,12 +99,14 @@ SceneObject& AdCreatives::Layer() {
 }
 
 void AdCreatives::RequestBanner(int id, bool top) {
-    Entry(id, top).takesPlace = true;
+    Entry(id, top);
 }
 
 void AdCreatives::ShowBanner(int id, const std::string& network, bool top) {
     Banner& banner = Entry(id, top);
-    banner.takesPlace = true;
+    // From the first banner that shows, its strip stays kept for the run:
+    // the screens move once, not with every request, failure or hiding.
+    reserved_[banner.top] = banner.size.y;
     if (banner.strip) {
         banner.strip->SetActive(true);
         return;
@@ -126,7 +128,6 @@ void AdCreatives::ShowBanner(int id, const std::string& network, bool top) {
 void AdCreatives::SetBannerVisible(int id, bool visible) {
     auto it = banners_.find(id);
     if (it == banners_.end()) return;
-    it->second.takesPlace = visible;
     if (it->second.strip) it->second.strip->SetActive(visible);
 }
 
@@ -159,6 +160,7 @@ void AdCreatives::ShowFullScreen(const std::string& network, bool rewarded, floa
 
     engine::Button& close = PressIconButton(
         "Close Ad", screen, engine::At({1, 1}, {-20, -20}, {88, 88}), engine::icon::Close);
+    engine::WithId(close, "ad.close");
     close.onClick.Add([userClosed] {
         if (userClosed) userClosed();
     });

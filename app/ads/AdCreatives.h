@@ -18,8 +18,10 @@ class AdCreatives final : public ads::CreativeDisplay {
 public:
     static void Install();  // once, at start
 
-    // The window's strips, in pixels, that banners take or are about to take
-    // (loading, or up and visible); zero without banners or creatives.
+    // The window's strips, in pixels, kept for banners: from the first banner
+    // shown at an edge for the rest of the run, so the screens move once, not
+    // at each request, failure or hiding; a banner asked for that never shows
+    // keeps none. Zero without banners or creatives.
     struct Strips {
         float top = 0, bottom = 0;
     };
@@ -35,7 +37,7 @@ public:
 
 private:
     struct Banner {
-        bool top = false, takesPlace = true;
+        bool top = false;
         engine::Vector2 size;  // canvas units of the creatives' layer
         engine::Ref<engine::SceneObject> strip;
     };
@@ -44,6 +46,7 @@ private:
 
     engine::Ref<engine::SceneObject> layer_, fullScreen_;
     std::map<int, Banner> banners_;
+    float reserved_[2] = {0, 0};  // the strip kept at the bottom and the top, canvas units
     static inline AdCreatives* installed_ = nullptr;
 };
 

@@ -4,14 +4,17 @@
 
 #include "ads/AdsSettings.h"
 #include "ads/LoadAdsFirst.h"
+#include "app/ads/PrivacyChoices.h"
 #include "app/ads/Promotions.h"
 #include "app/menu/MenuLayout.h"
 #include "app/menu/MenuModeView.h"
 #include "app/menu/RatingPrompt.h"
 #include "app/shared/AppContent.h"
 #include "app/shared/ButtonAnimation.h"
+#include "app/shared/GrownUpsCorner.h"
 #include "app/shared/LoadingScene.h"
 #include "app/shared/SharedUi.h"
+#include "app/shared/StoreBanner.h"
 #include "app/shared/UiKit.h"
 #include "app/sound/SoundSettingsPanel.h"
 #include "artwork/ColoringOption.h"
@@ -23,6 +26,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -83,7 +87,7 @@ struct ModeControl {
 
 // A big mode button: the mode's picture above its name, with a ring around it
 // while its mode is on.
-ModeControl ModeButton(SceneObject& parent, const char* name, float y, Color color,
+ModeControl ModeButton(SceneObject& parent, const char* name, const char* id, float y, Color color,
                        const char* picture, const char* caption) {
     const Theme& theme = Theme::Current();
     const float ring = MenuLayout::kModeRing;
@@ -99,14 +103,16 @@ ModeControl ModeButton(SceneObject& parent, const char* name, float y, Color col
     label.font = theme.titleFont;
     label.bold = true;
     AddPressFeedback(button);
+    engine::WithId(button, id);
     return {&button.AddComponent<engine::Button>(), &mark};
 }
 
 // A difficulty chip: an accent highlight while it is on, an icon and a word.
-engine::Toggle& DifficultyChip(SceneObject& parent, float x, const char* word, int stars,
-                               engine::ToggleGroup& group) {
+engine::Toggle& DifficultyChip(SceneObject& parent, float x, const char* word, const char* id,
+                               int stars, engine::ToggleGroup& group) {
     const Theme& theme = Theme::Current();
-    SceneObject& chip = UiObject(word, parent, Corner(x, 0, 200, kHeaderHeight));
+    SceneObject& chip =
+        engine::WithId(UiObject(word, parent, Corner(x, 0, 200, kHeaderHeight)), id);
     AddCard(chip, theme.panel);
     Image& highlight = AddCard(UiFill("Highlight", chip, 4), theme.accent);
     highlight.raycastTarget = false;
@@ -247,11 +253,13 @@ struct MenuParts {
     SceneObject* heading = nullptr;
     engine::Button* sound = nullptr;
     engine::Button* rate = nullptr;
+    engine::Button* grownUps = nullptr;
     SceneObject* difficulty = nullptr;
     engine::Toggle* easy = nullptr;
     engine::Toggle* medium = nullptr;
     SceneObject* pages = nullptr;
     SceneObject* slots = nullptr;
+    SceneObject* storeBanner = nullptr;
 };
 
 SceneObject& AddTitle(SceneObject& canvas) {
@@ -284,32 +292,45 @@ SceneObject& AddHeading(SceneObject& canvas, MenuModeView& view) {
 // The header's sound and rate buttons and the difficulty chips.
 void AddHeaderControls(engine::Scene& scene, SceneObject& canvas, MenuParts& parts) {
     const float headerY = 800 - kMargin - kHeaderHeight;
-    parts.sound = &PressIconButton(
-        "Sound", canvas,
-        Corner(MenuLayout::kSoundX, headerY, MenuLayout::kSoundButton, kHeaderHeight),
-        engine::icon::VolumeUp);
+    parts.sound = &engine::WithId(PressIconButton("Sound", canvas,
+                                                  Corner(MenuLayout::kSoundX, headerY,
+                                                         MenuLayout::kSoundButton, kHeaderHeight),
+                                                  engine::icon::VolumeUp),
+                                  "menu.sound");
     OpensOnClick(*parts.sound, AddSoundSettings(scene));
     parts.rate = &AddRateButton(
         canvas, Corner(MenuLayout::kRateX, headerY, MenuLayout::kSoundButton, kHeaderHeight));
+    GrownUpsCorner& corner = AddGrownUpsCorner(scene);
+    AddPrivacyChoices(corner);
+    parts.grownUps =
+        &AddGrownUpsButton(canvas,
+                           Corner(MenuLayout::kGrownUpsX, headerY, MenuLayout::kGrownUpsButton,
+                                  MenuLayout::kGrownUpsButton),
+                           corner);
     SceneObject& difficulty = UiObject(
         "Difficulty", canvas,
         Corner(MenuLayout::kDifficultyX, headerY, MenuLayout::kDifficultyWidth, kHeaderHeight));
     auto& group = difficulty.AddComponent<engine::ToggleGroup>();
     parts.difficulty = &difficulty;
-    parts.easy = &DifficultyChip(difficulty, 0, "Easy", 1, group);
-    parts.medium = &DifficultyChip(difficulty, 216, "Medium", 2, group);
+    parts.easy = &DifficultyChip(difficulty, 0, "Easy", "menu.easy", 1, group);
+    parts.medium = &DifficultyChip(difficulty, 216, "Medium", "menu.medium", 2, group);
     parts.easy->SetIsOnWithoutNotify(ColoringOption::level == Level::Easy);
     parts.medium->SetIsOnWithoutNotify(ColoringOption::level == Level::Medium);
 }
 
-// What lies over the menu: the rating prompt, toasts, the promotions, the
-// store banner and the loading screen that opens the painting screen.
-void AddMenuOverlays(engine::Scene& scene, AdsSettings& adsRoot) {
+// What lies over the menu: the store banner, the rating prompt, toasts, the
+// promotions and the loading screen that opens the painting screen.
+void AddMenuOverlays(engine::Scene& scene, SceneObject& canvas, AdsSettings& adsRoot,
+                     MenuParts& parts) {
+    // Over the foot of the gallery (the layout places it), on the menu's
+    // canvas so that it too keeps clear of the ad banner; taps go through.
+    StoreBanner& storeBanner = AddStoreBanner(
+        canvas, Corner(kGalleryX + MenuLayout::kStoreBannerInset, kMargin + 4,
+                       MenuLayout::kStoreBannerWidth, MenuLayout::kStoreBannerHeight));
+    parts.storeBanner = storeBanner.banner.get();
     AddRatingPrompt(scene);
     AddToastLayer(scene);  // for a link that cannot be opened
     AddPromotions(scene, adsRoot);
-    // Over the foot of the gallery, clear of the mode buttons; taps go through.
-    AddStoreBanner(scene, engine::At({0, 0}, {kGalleryX + 44, 28}, {820, 64}));
     AddLoadingScreen(scene, kLoadingStep);
     artwork::paintingSceneLoader = [](int index) { LoadingScene::Load(index); };
 }
@@ -322,12 +343,14 @@ void AddLayout(SceneObject& canvas, const MenuParts& parts) {
     layout.difficulty = parts.difficulty;
     layout.sound = &parts.sound->gameObject();
     layout.rate = &parts.rate->gameObject();
+    layout.grownUps = &parts.grownUps->gameObject();
     layout.coloring = &parts.coloring.button->gameObject();
     layout.coloringMark = parts.coloring.mark;
     layout.drawing = &parts.drawing.button->gameObject();
     layout.drawingMark = parts.drawing.mark;
     layout.pages = parts.pages;
     layout.slots = parts.slots;
+    layout.storeBanner = parts.storeBanner;
 }
 
 // The mode buttons and chips set the choice; the view follows the mode.
@@ -378,16 +401,16 @@ void BuildMenu(engine::Scene& scene, AdsSettings& adsRoot) {
 
     MenuParts parts;
     parts.title = &AddTitle(canvas);
-    parts.coloring =
-        ModeButton(canvas, "Colouring", 800 - 2 * kMargin - kHeaderHeight - kModeHeight,
-                   theme.primary, "mode_coloring", "Colouring");
-    parts.drawing =
-        ModeButton(canvas, "Drawing", kMargin + 30, theme.secondary, "mode_drawing", "Drawing");
+    parts.coloring = ModeButton(canvas, "Colouring", "menu.colouring",
+                                800 - 2 * kMargin - kHeaderHeight - kModeHeight, theme.primary,
+                                "mode_coloring", "Colouring");
+    parts.drawing = ModeButton(canvas, "Drawing", "menu.drawing", kMargin + 30, theme.secondary,
+                               "mode_drawing", "Drawing");
     parts.heading = &AddHeading(canvas, view);
     AddHeaderControls(scene, canvas, parts);
     BuildPageGallery(scene, canvas, templates, menu, &parts.pages);
     BuildSlotGallery(scene, canvas, templates, menu, &parts.slots);
-    AddMenuOverlays(scene, adsRoot);
+    AddMenuOverlays(scene, canvas, adsRoot, parts);
     AddLayout(canvas, parts);
     ConnectModeChoice(choice, view, parts);
 }

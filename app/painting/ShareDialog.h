@@ -38,6 +38,7 @@ namespace app {
 
 // Opens folders for the dialog behind the gate (the platform's opener; tests
 // record instead).
+// hook: app::openFolder
 inline std::function<bool(const engine::GrownUpPass&, const std::filesystem::path&)> openFolder;
 
 ShareDialog& AddShareDialog(engine::Scene& scene);

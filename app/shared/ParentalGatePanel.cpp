@@ -6,13 +6,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
 
-void ParentalGatePanel::Ask(Request passed) {
+void ParentalGatePanel::Ask(Request passed, const std::string& opens) {
     passed_ = std::move(passed);
+    if (question) question->text = opens + " Grown-ups: hold the button for 3 seconds.";
     hold_.Release();
     ShowProgress();
     owner().SetActive(true);
@@ -88,13 +90,14 @@ ParentalGatePanel& AddParentalGate(engine::Scene& scene) {
     const engine::Theme& theme = engine::Theme::Current();
     const ModalPanel modal =
         AddModalPanel(scene, "Parental Gate", "For grown-ups", kGateOrder, {kCardW, kCardH});
-    engine::UiLabel(
-        engine::UiObject("Question", *modal.card, engine::TopLeft(32, 112, kCardW - 64, 96)),
-        "This opens something outside the app. Grown-ups: hold the button for 3 seconds.",
+    engine::Text& question = engine::UiLabel(
+        engine::UiObject("Question", *modal.card, engine::TopLeft(32, 112, kCardW - 64, 96)), "",
         theme.bodySize, theme.text, engine::TextAnchor::MiddleLeft);
 
-    engine::SceneObject& hold = engine::UiObject("Hold Button", *modal.card,
-                                                 engine::At({0.5f, 0}, {0, 40}, {kHoldW, kHoldH}));
+    engine::SceneObject& hold =
+        engine::WithId(engine::UiObject("Hold Button", *modal.card,
+                                        engine::At({0.5f, 0}, {0, 40}, {kHoldW, kHoldH})),
+                       "gate.hold");
     AddCard(hold, theme.field);
     engine::SceneObject& fill =
         engine::UiObject("Hold Fill", hold, engine::At({0, 0.5f}, {0, 0}, {0, kHoldH}));
@@ -103,6 +106,7 @@ ParentalGatePanel& AddParentalGate(engine::Scene& scene) {
 
     ParentalGatePanel& gate = modal.panel->AddComponent<ParentalGatePanel>();
     gate.button = &hold;
+    gate.question = &question;
     gate.fill = &fill;
     gate.fillWidth = kHoldW;
     ParentalGatePanel::instance = &gate;  // the panel is hidden, so it is not created yet
@@ -117,9 +121,9 @@ ParentalGatePanel& AddParentalGate(engine::Scene& scene) {
     return gate;
 }
 
-void AskParentalGate(ParentalGatePanel::Request passed) {
+void AskParentalGate(ParentalGatePanel::Request passed, const std::string& opens) {
     if (ParentalGatePanel* gate = ParentalGatePanel::instance.get()) {
-        gate->Ask(std::move(passed));
+        gate->Ask(std::move(passed), opens);
         return;
     }
     engine::Log::Warning("No parental gate on this screen: nothing leaves the app");

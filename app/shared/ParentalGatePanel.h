@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "app/shared/HoldToConfirm.h"
 #include "engine/base/GrownUpPass.h"
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 class Scene;
@@ -24,16 +26,21 @@ public:
     static inline engine::Ref<ParentalGatePanel> instance;
     engine::Ref<engine::SceneObject> button;  // the hold button
     engine::Ref<engine::SceneObject> fill;    // grows with the hold, over the button's width
+    engine::Ref<engine::Text> question;
     float fillWidth = 0;
 
-    // Shows the panel; `passed` runs once the hold is done.
-    void Ask(Request passed);
+    static constexpr const char* kLeavesTheApp = "This opens something outside the app.";
+
+    // Shows the panel, saying what the hold opens; `passed` runs once the
+    // hold is done.
+    void Ask(Request passed, const std::string& opens = kLeavesTheApp);
     void Press(int pointer) { hold_.Press(pointer); }
     void Release() { hold_.Release(); }
 
     void VisitRefs(engine::RefVisitor& visit) override {
         visit(button);
         visit(fill);
+        visit(question);
     }
 
 protected:
@@ -55,6 +62,7 @@ namespace app {
 ParentalGatePanel& AddParentalGate(engine::Scene& scene);
 
 // Asks the scene's gate; without one nothing leaves the app.
-void AskParentalGate(ParentalGatePanel::Request passed);
+void AskParentalGate(ParentalGatePanel::Request passed,
+                     const std::string& opens = ParentalGatePanel::kLeavesTheApp);
 
 }  // namespace app

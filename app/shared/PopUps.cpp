@@ -46,6 +46,12 @@ bool PopUp::AnyOpen() {
     return !OpenPopUps().empty();
 }
 
+std::vector<PopUp*> PopUp::Open() {
+    std::vector<PopUp*> open;
+    for (const auto& popUp : OpenPopUps()) open.push_back(popUp.get());
+    return open;
+}
+
 bool PopUp::IsTopmost() const {
     const auto& open = OpenPopUps();
     return !open.empty() && open.back().get() == this;

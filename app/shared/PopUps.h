@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -17,6 +19,8 @@ public:
     engine::Event<> onClosed;
 
     static bool AnyOpen();
+    // Those up, in the order they opened.
+    static std::vector<PopUp*> Open();
     // Whether this is the one opened last of those up.
     bool IsTopmost() const;
 
