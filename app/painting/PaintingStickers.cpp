@@ -251,7 +251,8 @@ void AddPictureRows(engine::Scene& scene, StickerPanel& panel, const StickerLaye
 void AddFullNote(StickerPanel& panel) {
     const engine::Theme& theme = engine::Theme::Current();
     SceneObject& note =
-        engine::UiObject("Stickers Full", panel.gameObject(), At({0.5f, 1}, {0, 8}, {460, 72}));
+        engine::UiObject("Stickers Full", panel.gameObject(),
+                         engine::Placement{{0.5f, 1}, {0.5f, 0}, {0, 8}, {460, 72}});
     note.SetActive(false);
     AddCard(note, theme.accent).raycastTarget = false;
     engine::UiIcon(engine::UiObject("Full Picture", note, TopLeft(12, 4, 64, 64)),
