@@ -91,7 +91,7 @@ TEST(ConsentForm, PrivacyChoicesFromTheGrownUpsCornerReopenTheFormWithTheStoredA
     RunForm(run, Form{1280, 800},
             "tap @consent.accept\nwait 60\ntap @menu.grownups\nwait 5\n"
             "down 0 640 514\nwait 190\nup 0 640 514\nwait 30\n"  // the gate's hold
-            "tap @grownups.privacy-choices\nwait 5\ntap @consent.manage\nwait 5\nscreenshot " +
+            "tap @grownups.privacy\nwait 5\ntap @consent.manage\nwait 5\nscreenshot " +
                 manage + "\ntap @consent.reject\n");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     EXPECT_NE(run.result.err.find("Showing privacy options form."), std::string::npos);

@@ -20,6 +20,7 @@ namespace {
 
 using scenario::PixelAt;
 using scenario::Rgba;
+using scenario::SolidPng;
 
 constexpr Rgba kBannerOrange{250, 140, 30, 255};
 constexpr Rgba kIconGreen{40, 180, 90, 255};
