@@ -129,17 +129,20 @@ TEST(RewardedStickers, AWatchedAdUnlocksTheBonusRowOnceAndForGood) {
     EXPECT_EQ(Count(second.err, "Bonus stickers unlocked"), 0);
 }
 
-// The child says no while "Loading Ads..." shows: the offer goes (Escape, or
-// the sticker panel under it closed) and no ad comes for that watch, however
-// late its network answers; the row stays locked.
+// The child says no while "Loading Ads..." shows: the offer goes (Escape, the
+// sticker panel under it closed, or the painting screen left for the menu) and
+// no ad comes for that watch, however late its network answers; the row stays
+// locked.
 TEST(RewardedStickers, ClosingTheOfferWhileTheAdLoadsShowsNoAd) {
     struct Case {
         const char* name;
+        const char* stem;
         const char* close;
     };
     const Case cases[] = {
-        {"escape", "key escape\n"},
-        {"the sticker panel closed", "tap @stickers.close\n"},
+        {"escape", "escape", "key escape\n"},
+        {"the sticker panel closed", "panel", "tap @stickers.close\n"},
+        {"the painting screen left", "menu", "tap @paint.back\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,8 +154,7 @@ TEST(RewardedStickers, ClosingTheOfferWhileTheAdLoadsShowsNoAd) {
         scenario::SeedAdsStore(data, 3.0f, 0, [&](engine::SettingsStore& store) {
             store.SetString("Connectivity Probe Url", probe.server.Url("/generate_204"));
         });
-        const std::string stem =
-            std::string("reward_cancelled_") + (c.close[0] == 'k' ? "escape" : "panel");
+        const std::string stem = std::string("reward_cancelled_") + c.stem;
         const auto shot = [&](const char* name) {
             return (scenario::ScreenshotDir() / (stem + "_" + name + ".png")).string();
         };
