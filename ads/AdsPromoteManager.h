@@ -63,6 +63,9 @@ private:
     }
     engine::Routine GetPictures(bool icons);
     void ResizeLists(size_t count);
+    // The stored Length, capped: the store is outside data.
+    int StoredLength();
 
     std::shared_ptr<engine::HttpClient> client_;
+    bool warnedLength_ = false;
 };

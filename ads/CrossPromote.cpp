@@ -3,6 +3,7 @@
 #include "ads/AdsSettings.h"
 #include "ads/DownloadedImage.h"
 #include "ads/LinkOpener.h"
+#include "ads/OutsideText.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -74,13 +75,17 @@ void CrossPromote::VersionCheck() {
 
 void CrossPromote::Load() {
     VersionCheck();
-    if (textTitle) textTitle->text = AdsSettings::Crosspromoteads::Title.Get();
-    const std::string message = AdsSettings::Crosspromoteads::Message.Get();
+    if (textTitle)
+        textTitle->text = CappedCaption(AdsSettings::Crosspromoteads::Title.Get(),
+                                        "The stored cross-promotion title");
+    const std::string message = CappedCaption(AdsSettings::Crosspromoteads::Message.Get(),
+                                              "The stored cross-promotion message");
     if (!message.empty()) {
         if (textMessage) textMessage->text = message;
         engine::Log::Info("Message");
     }
-    LinkUrl = AdsSettings::Crosspromoteads::Url.Get();
+    LinkUrl = CappedAddress(AdsSettings::Crosspromoteads::Url.Get(),
+                            "The stored cross-promotion address");
     timeWait = AdsSettings::Crosspromoteads::Time.Get();
     const engine::TextureHandle iconImage = ServerImage::Icon.Get();
     const engine::TextureHandle bannerImage = ServerImage::Banner.Get();

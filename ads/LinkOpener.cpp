@@ -4,7 +4,7 @@
 
 void LinkOpener::Open(const std::string& url) {
     if (!open) {
-        engine::Log::Warning("No way to open links here: " + url);
+        engine::Log::Warning("No way to open links here: " + engine::LogSafe(url));
         return;
     }
     open(url);

@@ -16,7 +16,8 @@ std::string StorePageUrl(const std::string& packageId) {
 void OpenOutsideApp(const std::string& url) {
     ExportPlatform& platform = ExportPlatform::Current();
     if (!platform.parentalGate || !platform.openUrl) {
-        engine::Log::Warning("Not opening " + url + ": no parental gate to ask first");
+        engine::Log::Warning("Not opening " + engine::LogSafe(url) +
+                             ": no parental gate to ask first");
         return;
     }
     platform.parentalGate([url] {

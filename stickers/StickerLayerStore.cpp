@@ -1,5 +1,6 @@
 #include "stickers/StickerLayerStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -57,6 +58,24 @@ public:
         if (value >= low && value <= high) return value;
         Unreadable(field, value == kNoInt ? store_.GetString(key) : std::to_string(value));
         return fallback;
+    }
+
+    // An int entry brought into [low, high] (logged when it was outside);
+    // missing or unreadable reads as `fallback`.
+    int ClampedInt(std::string_view field, int low, int high, int fallback) const {
+        const std::string key = Key(field);
+        if (!store_.HasKey(key)) return fallback;
+        const int value = store_.GetInt(key, kNoInt);
+        if (value == kNoInt) {
+            Unreadable(field, store_.GetString(key));
+            return fallback;
+        }
+        const int clamped = std::clamp(value, low, high);
+        if (clamped != value)
+            engine::Log::Warning(Who() + ": " + std::string(field) + " " + std::to_string(value) +
+                                 " is outside " + std::to_string(low) + ".." +
+                                 std::to_string(high) + "; it is " + std::to_string(clamped));
+        return clamped;
     }
 
     std::string Text(std::string_view field, std::string_view fallback) const {
@@ -192,7 +211,7 @@ std::optional<std::vector<TextStickerValues>> LoadTextLayer(const engine::Settin
                          }
                          s.rotation = stored.Float(kRotationField, 0);
                          s.text = stored.Text(kTextField, "New Text");
-                         s.size = stored.Int(kSizeField, kMinTextSize, kMaxTextSize, 50);
+                         s.size = stored.ClampedInt(kSizeField, kMinTextSize, kMaxTextSize, 50);
                          s.fontIndex = stored.Int(kFontField, 0, fontCount - 1, 0);
                      });
 }

@@ -15,9 +15,10 @@ namespace stickers {
 
 // Most stickers a layer restores; a larger stored count is outside data.
 inline constexpr int kMaxStickersPerLayer = 100;
-// Font sizes a stored text sticker may have.
-inline constexpr int kMinTextSize = 1;
-inline constexpr int kMaxTextSize = 1000;
+// Font sizes a text sticker may have: the size slider's range. A stored size
+// outside it is brought inside.
+inline constexpr int kMinTextSize = 10;
+inline constexpr int kMaxTextSize = 250;
 
 // Stores a whole layer beside the artwork under `artworkKey`. The stickers are
 // stored in sequence ("Text", "Text1", ...) whatever their names on screen, so

@@ -14,6 +14,7 @@
 #include "app/shared/ButtonAnimation.h"
 #include "app/shared/LoadingScene.h"
 #include "app/shared/SharedUi.h"
+#include "app/shared/StoreBanner.h"
 #include "app/shared/UiKit.h"
 #include "app/sound/SoundSettingsPanel.h"
 #include "artwork/ColoringOption.h"
@@ -317,7 +318,8 @@ void BuildMenu(engine::Scene& scene) {
     AddToastLayer(scene);  // for a link that cannot be opened
     AddPromotions(scene, ads);
     // Over the foot of the gallery, clear of the mode buttons; taps go through.
-    AddStoreBanner(scene, engine::At({0, 0}, {kGalleryX + 44, 28}, {820, 64}));
+    AddStoreBanner(scene, engine::At({0, 0}, {kGalleryX + 44, 28}, {820, 64})).tellsDamagedStore =
+        true;
     AddLoadingScreen(scene, kLoadingStep);
     artwork::paintingSceneLoader = [](int index) { LoadingScene::Load(index); };
 

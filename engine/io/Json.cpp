@@ -8,6 +8,20 @@ namespace {
 
 struct TooDeep {};
 
+// The library's own words for what went wrong ("syntax error while parsing
+// value - unexpected end of input"), without the document text it quotes
+// after "last read:".
+std::string ErrorKind(const nlohmann::json::parse_error& e) {
+    std::string what = e.what();
+    if (const size_t colon = what.find(": "); colon != std::string::npos) what.erase(0, colon + 2);
+    if (const size_t quoted = what.find("; last read"); quoted != std::string::npos)
+        what.erase(quoted);
+    for (const char c : what)  // never document text, but one line whatever comes
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\'')
+            return "error " + std::to_string(e.id);
+    return what;
+}
+
 }  // namespace
 
 Result<nlohmann::json> ParseJson(std::string_view text, const JsonLimits& limits) {
@@ -23,12 +37,19 @@ Result<nlohmann::json> ParseJson(std::string_view text, const JsonLimits& limits
         }
         return true;
     };
+    // The parser takes a NUL byte for the end of the text: whatever follows
+    // it would be ignored. JSON has no raw NUL anywhere, so it is an error here.
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos)
+        return Error{"invalid JSON: a NUL byte at byte " + std::to_string(nul + 1)};
     try {
         return nlohmann::json::parse(text.begin(), text.end(), checkDepth);
     } catch (const TooDeep&) {
         return Error{"JSON document is nested deeper than " + std::to_string(maxDepth) + " levels"};
+    } catch (const nlohmann::json::parse_error& e) {
+        // Where and what only: the text around the error may be a secret.
+        return Error{"invalid JSON: " + ErrorKind(e) + " at byte " + std::to_string(e.byte)};
     } catch (const nlohmann::json::exception& e) {
-        return Error{std::string("invalid JSON: ") + e.what()};
+        return Error{"invalid JSON: error " + std::to_string(e.id)};
     } catch (const std::bad_alloc&) {
         return Error{"out of memory while parsing JSON"};
     }

@@ -424,14 +424,19 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
             Log::Error("Settings store " + name + " is unreadable (" + attempt.reason +
                        "); kept it as " + aside.string() + " and started with empty settings");
             OpenAttempt fresh = OpenFile(file);
+            std::unique_ptr<SettingsStore> store;
             if (fresh.outcome == OpenOutcome::Ok) {
-                return std::unique_ptr<SettingsStore>(new SettingsStore(fresh.db, file, true));
+                store.reset(new SettingsStore(fresh.db, file, true));
+            } else {
+                sqlite3_close_v2(fresh.db);
+                Log::Error("Cannot create settings store " + name + ": " + fresh.reason +
+                           "; settings will not be kept after this session");
+                store = OpenInMemoryFor(file, fresh.problem == StoreProblem::None
+                                                  ? StoreProblem::Unusable
+                                                  : fresh.problem);
             }
-            sqlite3_close_v2(fresh.db);
-            Log::Error("Cannot create settings store " + name + ": " + fresh.reason +
-                       "; settings will not be kept after this session");
-            return OpenInMemoryFor(
-                file, fresh.problem == StoreProblem::None ? StoreProblem::Unusable : fresh.problem);
+            store->movedAside_ = aside;
+            return store;
         }
         Log::Error("Settings store " + name + " is unreadable (" + attempt.reason +
                    ") and could not be moved aside (" + moveError +

@@ -36,11 +36,14 @@ struct TextLayout {
 // at spaces so that each line fits maxWidth; a word wider than maxWidth is
 // broken between code points (at least one code point per line). Spaces at a
 // wrap point are dropped.
-std::vector<std::string> BreakLines(std::string_view text, int maxWidth, const FontFace& face);
+// With maxLines > 0 breaking stops after that many lines.
+std::vector<std::string> BreakLines(std::string_view text, int maxWidth, const FontFace& face,
+                                    size_t maxLines = 0);
 
 // Lines and their extent for text (sanitised first) in a box maxWidth wide
 // (0: never wrap).
-TextLayout LayOutText(std::string_view text, const FontFace& face, float lineSpacing, int maxWidth);
+TextLayout LayOutText(std::string_view text, const FontFace& face, float lineSpacing, int maxWidth,
+                      size_t maxLines = 0);
 
 // A rendered label: a bitmap as small as the text, and where its top-left
 // corner sits relative to the box's top-left corner (negative when the text
@@ -52,6 +55,12 @@ struct RenderedText {
     int offsetY = 0;
 };
 
+// However long the text, the bitmap stays within a few times the box
+// (kTextOverflowBoxes boxes wide, and as tall, centred on it; kMaxTextPixels
+// a side without a box): lines past that are left out, and a line wider than
+// that ends in an ellipsis.
+inline constexpr int kTextOverflowBoxes = 3;
+inline constexpr int kMaxTextPixels = 4096;
 RenderedText RenderText(std::string_view text, const FontFace& face, const TextStyle& style,
                         int boxWidth, int boxHeight);
 
