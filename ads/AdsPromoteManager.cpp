@@ -6,7 +6,7 @@
 #include "ads/AdsPromotePanel.h"
 #include "ads/AdsSettings.h"
 #include "ads/DownloadedImage.h"
-#include "ads/OutsideText.h"
+#include "ads/OutsideLimits.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
@@ -103,7 +103,12 @@ void AdsPromoteManager::LoadUrl() {
 }
 
 engine::TextureHandle AdsPromoteManager::LoadTexture(const std::string& name) {
-    return StoredImage{name.c_str()}.Get();
+    return PictureEntry(name).GetForShowing();
+}
+
+StoredImage AdsPromoteManager::PictureEntry(const std::string& key) {
+    const bool icon = key.starts_with(AdsPromoteManagerKeys::kTextureIcon);
+    return StoredImage{key.c_str(), icon ? kPromotionIconLimits : kPromotionBannerLimits};
 }
 
 void AdsPromoteManager::DeleteStoredList() {
@@ -133,7 +138,7 @@ engine::Routine AdsPromoteManager::GetPictures(bool icons) {
         const std::string key = IndexedKey(base, i);
         const std::string& url = icons ? units[size_t(i)].Icon : units[size_t(i)].Banner;
         bool stored = false;
-        co_await FetchStoredPicture(*client_, url, options, StoredImage{key.c_str()},
+        co_await FetchStoredPicture(*client_, url, options, PictureEntry(key),
                                     "<color=red> Error Load Image </color>", "",
                                     [&stored](bool ok) { stored = ok; });
         // A picture of the item that was here before must not show under the

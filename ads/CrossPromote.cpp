@@ -3,7 +3,7 @@
 #include "ads/AdsSettings.h"
 #include "ads/DownloadedImage.h"
 #include "ads/LinkOpener.h"
-#include "ads/OutsideText.h"
+#include "ads/OutsideLimits.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -40,7 +40,7 @@ void CrossPromote::OnDestroy() {
 }
 
 void CrossPromote::OnEndLoadJson() {
-    if (!ServerImage::Icon.Get() || !ServerImage::Banner.Get()) GetTexImage();
+    if (!ServerImage::Icon.GetForShowing() || !ServerImage::Banner.GetForShowing()) GetTexImage();
     Load();
 }
 
@@ -62,7 +62,7 @@ engine::Routine CrossPromote::GetImage() {
     co_await FetchStoredPicture(*client_, bannerUrl, options, ServerImage::Banner,
                                 "<color=red> Banner Failed Laoding </color>",
                                 "<color=green> Loaded Banner Image </color>");
-    if (ServerImage::Icon.Get() || ServerImage::Banner.Get()) Load();
+    if (ServerImage::Icon.IsStored() || ServerImage::Banner.IsStored()) Load();
 }
 
 void CrossPromote::VersionCheck() {
@@ -87,8 +87,9 @@ void CrossPromote::Load() {
     LinkUrl = CappedAddress(AdsSettings::Crosspromoteads::Url.Get(),
                             "The stored cross-promotion address");
     timeWait = AdsSettings::Crosspromoteads::Time.Get();
-    const engine::TextureHandle iconImage = ServerImage::Icon.Get();
-    const engine::TextureHandle bannerImage = ServerImage::Banner.Get();
+    // One texture each, decoded when first shown, shared by the pop-up and the corner button.
+    const engine::TextureHandle iconImage = ServerImage::Icon.GetForShowing();
+    const engine::TextureHandle bannerImage = ServerImage::Banner.GetForShowing();
     if (icon) icon->texture = iconImage;
     if (banner) banner->texture = bannerImage;
     if (iconButton) iconButton->texture = iconImage;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ads/OutsideText.h"
+#include "ads/OutsideLimits.h"
 
 using engine::JsonObjectReader;
 

@@ -138,13 +138,21 @@ void Texture2D::SetPixel(int x, int y, Color color) {
     p[3] = c.a;
 }
 
-void Texture2D::KeepPixelsOnlyOnHost(PixelSource reload) {
+void Texture2D::KeepPixelsOnlyOnHost(PixelSource reload, bool dropNow) {
     reload_ = std::move(reload);
     readable_ = false;
+    contentDirty_ = true;
+    if (!dropNow) return;
     // Not even until the first draw: a picture never shown costs no memory.
     bytes_.clear();
     bytes_.shrink_to_fit();
-    contentDirty_ = true;
+}
+
+void Texture2D::DiscardPixelSource() {
+    if (!reload_) return;
+    reload_ = {};
+    readable_ = true;
+    bytes_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
 }
 
 std::span<uint8_t> Texture2D::MutableRawData() {

@@ -114,7 +114,19 @@ void Text::Populate(UiMeshBuilder& mesh, const Rect& rect, float pixelsPerUnit) 
             cache_.texture = Texture2D::Create(1, 1, "Text");
             cache_.texture->SetWrap(WrapMode::Clamp);
         }
+        cache_.texture->DiscardPixelSource();
         LoadBitmap(*cache_.texture, rendered.bitmap);
+        // Only drawn: once the host has the bytes they go, and come back drawn
+        // again should the host ever need them anew. A screen of large
+        // labels (a page of stickers) so costs one copy of its letters.
+        cache_.texture->KeepPixelsOnlyOnHost(
+            [text = text, style = key.style, w = key.boxWidth, h = key.boxHeight] {
+                const RenderedText again = Rasterizer().Render(text, style, w, h);
+                Texture2D scratch(again.bitmap.width, again.bitmap.height);
+                LoadBitmap(scratch, again.bitmap);
+                return std::vector<uint8_t>(scratch.RawData().begin(), scratch.RawData().end());
+            },
+            false);
         cache_.offsetX = rendered.offsetX;
         cache_.offsetY = rendered.offsetY;
         cache_.rendered = std::move(key);

@@ -118,10 +118,12 @@ TextLayout LayOutText(std::string_view text, const FontFace& face, float lineSpa
 
 RenderedText RenderText(std::string_view text, const FontFace& face, const TextStyle& style,
                         int boxWidth, int boxHeight) {
-    const int widest =
-        boxWidth > 0 ? std::min(kMaxTextPixels, kTextOverflowBoxes * boxWidth) : kMaxTextPixels;
-    const int tallest =
-        boxHeight > 0 ? std::min(kMaxTextPixels, kTextOverflowBoxes * boxHeight) : kMaxTextPixels;
+    const auto limit = [](int box) {
+        if (box <= 0) return kMaxTextPixels;
+        return std::min(kMaxTextPixels,
+                        std::max(kTextOverflowBoxes * box, box + kTextOverflowPixels));
+    };
+    const int widest = limit(boxWidth), tallest = limit(boxHeight);
     const float skip = std::max(1.0f, float(face.LineSkip()) * style.lineSpacing);
     const size_t maxLines = size_t(std::max(1.0f, std::ceil(float(tallest) / skip)));
     TextLayout layout =

@@ -55,11 +55,12 @@ struct RenderedText {
     int offsetY = 0;
 };
 
-// However long the text, the bitmap stays within a few times the box
-// (kTextOverflowBoxes boxes wide, and as tall, centred on it; kMaxTextPixels
-// a side without a box): lines past that are left out, and a line wider than
-// that ends in an ellipsis.
-inline constexpr int kTextOverflowBoxes = 3;
+// However long the text, the bitmap stays within a few times the box (each
+// side kTextOverflowBoxes times the box's or kTextOverflowPixels more than
+// it, whichever is more, and at most kMaxTextPixels): lines past that are
+// left out, and a line wider than that ends in an ellipsis.
+inline constexpr int kTextOverflowBoxes = 2;
+inline constexpr int kTextOverflowPixels = 512;
 inline constexpr int kMaxTextPixels = 4096;
 RenderedText RenderText(std::string_view text, const FontFace& face, const TextStyle& style,
                         int boxWidth, int boxHeight);

@@ -1,4 +1,4 @@
-#include "ads/OutsideText.h"
+#include "ads/OutsideLimits.h"
 
 #include <algorithm>
 

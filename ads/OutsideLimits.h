@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/Png.h"
+
 // Texts and counts that come from the ad document or the store are bounded
 // where they are read: a pop-up's caption cannot grow without end, nor a list.
 
@@ -13,6 +15,12 @@ inline constexpr size_t kMaxPromotionText = 300;
 inline constexpr size_t kMaxOutsideAddress = 2048;
 // Most image promotions taken from a document or restored from the store.
 inline constexpr int kMaxPromotions = 24;
+
+// Promotion pictures a few times the size they are shown at (an icon of some
+// 136 units square, a banner of some 820 x 300): a larger one is refused
+// when it downloads and when it is read back.
+inline constexpr engine::PngLimits kPromotionIconLimits{512, 512, size_t(512) * 512 * 4};
+inline constexpr engine::PngLimits kPromotionBannerLimits{2048, 1024, size_t(2048) * 1024 * 4};
 
 // `text` cut to kMaxPromotionText code points (malformed UTF-8 made whole),
 // with one warning naming `what` when it was cut.
