@@ -69,6 +69,7 @@ struct Case {
     long budgetMiB;  // peak memory above the same run on an empty store
     bool ads = false;
     const char* expectedLog = nullptr;  // a line the run must have written
+    std::function<void(SettingsStore&)> after = {};  // checks on what the run left stored
 };
 
 long CleanPeak(const char* script, bool ads) {
@@ -106,6 +107,10 @@ void RunCases(const std::vector<Case>& cases) {
         if (c.expectedLog) {
             EXPECT_NE(run.result.err.find(c.expectedLog), std::string::npos)
                 << run.result.err.substr(0, 4000);
+        }
+        if (c.after) {
+            auto store = SettingsStore::Open(dir / "data" / engine::kSettingsFileName);
+            c.after(*store);
         }
     }
 }
@@ -155,7 +160,13 @@ TEST(HostileStore, StickersCostWhatTheyShow) {
     RunCases({
         {"100 text stickers of 40 letters at size 1000",
          [](SettingsStore& s) { TextStickers(s, 100, 1000); }, kOpenFirstSlot, 150, false,
-         "SizeText 1000 is outside 10..250; it is 250"},
+         "SizeText 1000 is outside 10..250; it is 250",
+         [](SettingsStore& s) {
+             // Every sticker came back and was saved again on quitting, at the slider's top.
+             EXPECT_EQ(s.GetInt("Child Count Textblank_sheet0"), 100);
+             EXPECT_EQ(s.GetInt("SizeTextText99blank_sheet0"), 250);
+             EXPECT_EQ(s.GetString("TextText99blank_sheet0"), std::string(40, 'V'));
+         }},
         {"a text sticker count of 2,000,000,000",
          [](SettingsStore& s) {
              TextStickers(s, 1, 80);

@@ -13,6 +13,7 @@
 #if defined(__unix__)
 #include <sys/resource.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 #endif
 
 #include "engine/core/Log.h"
@@ -91,6 +92,11 @@ StoreProblem WriteProblem(const std::filesystem::path& file, StoreProblem classi
     if (classified == StoreProblem::Unusable && statvfs(file.parent_path().c_str(), &disk) == 0 &&
         disk.f_bavail == 0)
         return StoreProblem::DiskFull;
+    // A folder that cannot be written holds a file that cannot be either,
+    // whatever its own mode says: its log cannot be made beside it.
+    if (classified == StoreProblem::Unusable && access(file.parent_path().c_str(), W_OK) != 0 &&
+        (errno == EROFS || errno == EACCES))
+        return StoreProblem::ReadOnly;
 #endif
     return classified;
 }
