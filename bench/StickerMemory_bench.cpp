@@ -1,6 +1,6 @@
 // What stickers cost in memory on the real binary: the first drawing slot
 // opened with 100 text stickers of 40 letters at the largest size (a stored
-// size of 1000, brought down to the slider's 250), against the same slot
+// size of 1000, brought down to the slider's 400), against the same slot
 // without stickers in the same run. added_MiB is what the stickers add
 // (target <= 150 MB, some 143 MiB); ratio = peak with / peak without.
 #include <benchmark/benchmark.h>
@@ -29,6 +29,7 @@ void StoreTextStickers(engine::SettingsStore& store, int count) {
         store.SetInt("Font Index" + name + key, i % 4);
     }
     store.SetInt("Child Count Text" + key, count);
+    store.SetString("Sticker Units" + key, "Picture");
 }
 
 // The peak of one headless run that opens the first slot and draws it, in

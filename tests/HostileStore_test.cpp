@@ -54,6 +54,7 @@ void TextStickers(SettingsStore& store, int count, int size) {
         store.SetInt("Font Index" + name + key, i % 4);
     }
     store.SetInt("Child Count Text" + key, count);
+    store.SetString("Sticker Units" + key, "Picture");
 }
 
 // Ads on, with a document address that refuses at once: the app works from
@@ -68,7 +69,7 @@ struct Case {
     const char* script;
     long budgetMiB;  // peak memory above the same run on an empty store
     bool ads = false;
-    const char* expectedLog = nullptr;  // a line the run must have written
+    const char* expectedLog = nullptr;               // a line the run must have written
     std::function<void(SettingsStore&)> after = {};  // checks on what the run left stored
 };
 
@@ -160,11 +161,11 @@ TEST(HostileStore, StickersCostWhatTheyShow) {
     RunCases({
         {"100 text stickers of 40 letters at size 1000",
          [](SettingsStore& s) { TextStickers(s, 100, 1000); }, kOpenFirstSlot, 150, false,
-         "SizeText 1000 is outside 10..250; it is 250",
+         "SizeText 1000 is outside 16..400; it is 400",
          [](SettingsStore& s) {
              // Every sticker came back and was saved again on quitting, at the slider's top.
              EXPECT_EQ(s.GetInt("Child Count Textblank_sheet0"), 100);
-             EXPECT_EQ(s.GetInt("SizeTextText99blank_sheet0"), 250);
+             EXPECT_EQ(s.GetInt("SizeTextText99blank_sheet0"), 400);
              EXPECT_EQ(s.GetString("TextText99blank_sheet0"), std::string(40, 'V'));
          }},
         {"a text sticker count of 2,000,000,000",
