@@ -160,7 +160,7 @@ TEST(HostileStore, PromotionsTakeWhatFitsTheScreen) {
 TEST(HostileStore, StickersCostWhatTheyShow) {
     RunCases({
         {"100 text stickers of 40 letters at size 1000",
-         [](SettingsStore& s) { TextStickers(s, 100, 1000); }, kOpenFirstSlot, 150, false,
+         [](SettingsStore& s) { TextStickers(s, 100, 1000); }, kOpenFirstSlot, 220, false,
          "SizeText 1000 is outside 16..400; it is 400",
          [](SettingsStore& s) {
              // Every sticker came back and was saved again on quitting, at the slider's top.

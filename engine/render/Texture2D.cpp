@@ -138,21 +138,28 @@ void Texture2D::SetPixel(int x, int y, Color color) {
     p[3] = c.a;
 }
 
-void Texture2D::KeepPixelsOnlyOnHost(PixelSource reload, bool dropNow) {
+void Texture2D::KeepPixelsOnlyOnHost(PixelSource reload) {
     reload_ = std::move(reload);
     readable_ = false;
-    contentDirty_ = true;
-    if (!dropNow) return;
     // Not even until the first draw: a picture never shown costs no memory.
     bytes_.clear();
     bytes_.shrink_to_fit();
+    contentDirty_ = true;
 }
 
-void Texture2D::DiscardPixelSource() {
-    if (!reload_) return;
-    reload_ = {};
-    readable_ = true;
-    bytes_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+void Texture2D::ResizeOnHostOnly(int width, int height, PixelSource reload) {
+    if (!ValidSize(width, height) || !WithinLimit(width, height)) {
+        Log::Warning(TooLarge(name_, width, height));
+        return;
+    }
+    if (width != width_ || height != height_) layoutDirty_ = true;
+    width_ = width;
+    height_ = height;
+    bytes_.clear();
+    bytes_.shrink_to_fit();
+    reload_ = std::move(reload);
+    readable_ = false;
+    contentDirty_ = true;
 }
 
 std::span<uint8_t> Texture2D::MutableRawData() {

@@ -97,13 +97,11 @@ public:
     // them for each upload, and they are dropped again once the host has
     // them. The texture becomes unreadable: CPU reads are refused. Writing to
     // it takes the bytes back for good.
-    // With dropNow false the bytes it has stay until the host has them, for
-    // pictures just made (a label's text) rather than read from a file.
     using PixelSource = std::function<std::vector<uint8_t>()>;
-    void KeepPixelsOnlyOnHost(PixelSource reload, bool dropNow = true);
-    // Ends KeepPixelsOnlyOnHost without asking its source: the texture is
-    // readable again, transparent until written (a label about to be redrawn).
-    void DiscardPixelSource();
+    void KeepPixelsOnlyOnHost(PixelSource reload);
+    // A new size whose pixels only `reload` gives, at the upload: nothing is
+    // allocated here (a label's text, drawn when the renderer takes it).
+    void ResizeOnHostOnly(int width, int height, PixelSource reload);
 
     // New size; the pixels become transparent black and the Host copy is remade.
     // Negative sizes log an error, sizes past kMaxTextureSide a warning, and

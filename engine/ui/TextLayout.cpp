@@ -117,13 +117,14 @@ TextLayout LayOutText(std::string_view text, const FontFace& face, float lineSpa
 }
 
 RenderedText RenderText(std::string_view text, const FontFace& face, const TextStyle& style,
-                        int boxWidth, int boxHeight) {
+                        int boxWidth, int boxHeight, std::optional<TextClip> clip, bool draw) {
     const auto limit = [](int box) {
         if (box <= 0) return kMaxTextPixels;
         return std::min(kMaxTextPixels,
                         std::max(kTextOverflowBoxes * box, box + kTextOverflowPixels));
     };
-    const int widest = limit(boxWidth), tallest = limit(boxHeight);
+    const int widest = clip ? kMaxClippedTextPixels : limit(boxWidth);
+    const int tallest = limit(boxHeight);
     const float skip = std::max(1.0f, float(face.LineSkip()) * style.lineSpacing);
     const size_t maxLines = size_t(std::max(1.0f, std::ceil(float(tallest) / skip)));
     TextLayout layout =
@@ -135,16 +136,34 @@ RenderedText RenderText(std::string_view text, const FontFace& face, const TextS
     }
     layout.width = 0;
     for (const int w : layout.lineWidths) layout.width = std::max(layout.width, w);
-    RenderedText out;
-    out.bitmap = UiBitmap(std::max(layout.width, 1), std::max(layout.height, 1));
+    // Where the whole text would sit in the box, and the part of it drawn.
+    const int width = std::max(layout.width, 1), height = std::max(layout.height, 1);
     const float h = AlignFactor(style.horizontal);
-    for (size_t i = 0; i < layout.lines.size(); ++i) {
-        const int x = int(std::floor(float(layout.width - layout.lineWidths[i]) * h));
-        face.DrawLine(layout.lines[i], out.bitmap, x, LineTop(i, face, style.lineSpacing));
+    const int left = int(std::floor(float(boxWidth - width) * h));
+    const int top = int(std::floor(float(boxHeight - height) * AlignFactor(style.vertical)));
+    TextClip drawn{left, top, width, height};
+    if (clip) {
+        const int x0 = std::max(left, clip->x), y0 = std::max(top, clip->y);
+        const int x1 = std::min(left + width, clip->x + clip->width);
+        const int y1 = std::min(top + height, clip->y + clip->height);
+        drawn = {x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
     }
-    out.offsetX = int(std::floor(float(boxWidth - out.bitmap.width) * h));
-    out.offsetY =
-        int(std::floor(float(boxHeight - out.bitmap.height) * AlignFactor(style.vertical)));
+    RenderedText out;
+    out.offsetX = drawn.x;
+    out.offsetY = drawn.y;
+    if (!draw) {
+        out.bitmap.width = drawn.width;
+        out.bitmap.height = drawn.height;
+        return out;
+    }
+    out.bitmap = UiBitmap(drawn.width, drawn.height);
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const int x =
+            left - drawn.x + int(std::floor(float(layout.width - layout.lineWidths[i]) * h));
+        const int y = top - drawn.y + LineTop(i, face, style.lineSpacing);
+        if (y >= drawn.height || y + face.LineHeight() <= 0) continue;  // outside the clip
+        face.DrawLine(layout.lines[i], out.bitmap, x, y);
+    }
     return out;
 }
 

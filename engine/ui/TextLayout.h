@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,8 +63,19 @@ struct RenderedText {
 inline constexpr int kTextOverflowBoxes = 2;
 inline constexpr int kTextOverflowPixels = 512;
 inline constexpr int kMaxTextPixels = 4096;
+// With a clip only the part of the text inside it is drawn (a label larger
+// than the screen draws what the screen can show): the bitmap is at most the
+// clip, and a line is cut short only past kMaxClippedTextPixels.
+struct TextClip {
+    int x = 0, y = 0, width = 0, height = 0;  // box pixels, from its top-left, y down
+    bool operator==(const TextClip&) const = default;
+};
+inline constexpr int kMaxClippedTextPixels = 16384;
+// With `draw` false only the bitmap's size and place are worked out (its
+// pixels stay unallocated).
 RenderedText RenderText(std::string_view text, const FontFace& face, const TextStyle& style,
-                        int boxWidth, int boxHeight);
+                        int boxWidth, int boxHeight, std::optional<TextClip> clip = {},
+                        bool draw = true);
 
 // The largest size in minSize..maxSize at which the text fits the box (every
 // line no wider, all lines no taller); minSize when none fits. faceAt gives
