@@ -650,6 +650,7 @@ void SettingsStore::ReportFailure(const std::string& reason, StoreProblem proble
         Log::Error("Could not save settings to " + file_.string() + ": " + reason);
     lastCommitFailed_ = true;
     writtenSinceFailure_ = false;
+    problem = WriteProblem(file_, problem);
     lastFailure_ = problem;
     problem_ = problem;
 }

@@ -79,7 +79,7 @@ TEST_F(StandInThreads, WhatAGoneStandInPostedIsDropped) {
         MaxStandIn sdk;
         sdk.Initialize([&] { reported = true; });
         EXPECT_TRUE(PumpUntilPosted([&] { return reported.load(); }));
-    }  // its "initialised" flag is still in the queue
+    }                                        // its "initialised" flag is still in the queue
     EXPECT_EQ(MainThreadQueue::Drain(), 1);  // dropped there: ASan would stop a use after free
 }
 
