@@ -19,18 +19,11 @@ namespace {
 
 using scenario::PixelAt;
 using scenario::Rgba;
+using scenario::SolidPng;
 
 constexpr Rgba kBannerOrange{250, 140, 30, 255};
 constexpr Rgba kIconGreen{40, 180, 90, 255};
 constexpr Rgba kButtonBlue{51, 153, 255, 255};
-
-std::string SolidPng(int w, int h, Rgba colour) {
-    std::vector<uint8_t> pixels;
-    for (int i = 0; i < w * h; ++i) pixels.insert(pixels.end(), colour.begin(), colour.end());
-    auto png =
-        engine::EncodePng(pixels, w, h, engine::RowOrder::BottomFirst, engine::PngSpeed::Fast);
-    return std::string(png->begin(), png->end());
-}
 
 std::string Document(const testsupport::HttpsTestServer& server) {
     const auto url = [&](const char* path) { return "\"" + server.Url(path) + "\""; };
@@ -73,11 +66,11 @@ TEST(Promotions, PopUpThenGateThenTheImagePromotionWhenNoInterstitialFills) {
     std::ofstream(dir / "promo.script")
         << "wait 60\nscreenshot " << shot("menu_before") << "\n"
         << "wait 200\nscreenshot " << shot("popup") << "\n"
-        << "tap 640 648\nwait 10\nscreenshot " << shot("gate") << "\n"
+        << "tap @promo.install\nwait 10\nscreenshot " << shot("gate") << "\n"
         << "key escape\nwait 10\nscreenshot " << shot("menu_after") << "\n"
-        << "tap 472 246\nwait 120\nscreenshot " << shot("image_promotion") << "\n"
+        << "tap @menu.page.cat\nwait 120\nscreenshot " << shot("image_promotion") << "\n"
         << "wait 400\nscreenshot " << shot("image_promotion_close") << "\n"
-        << "tap 1020 160\nwait 150\nscreenshot " << shot("painting_after") << "\nquit\n";
+        << "tap @promotion.close\nwait 150\nscreenshot " << shot("painting_after") << "\nquit\n";
     const auto run = scenario::RunWithAds(data, dir / "promo.script", server.Url("/ads.json"),
                                           certificates.caFile);
     ASSERT_EQ(run.exitCode, 0) << run.err;

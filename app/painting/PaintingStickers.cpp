@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Overlay.h"
@@ -30,6 +31,7 @@
 #include "stickers/ImageManager.h"
 #include "stickers/StickerHandles.h"
 #include "stickers/StickerHistory.h"
+#include "stickers/StickerPicture.h"
 #include "stickers/StickerSheet.h"
 #include "stickers/StickerText.h"
 #include "stickers/StickerUnits.h"
@@ -92,6 +94,9 @@ struct StickerLayers {
     stickers::TextManager& texts;
     stickers::ImageManager& images;
     std::vector<engine::TextureHandle> panelPictures, bonusPictures;
+    // Every kind, in order (the scene is still being built: its kinds have
+    // not yet put themselves in the list that StickerManager::Kinds() reads).
+    std::vector<stickers::StickerManager*> Kinds() const { return {&texts, &images}; }
 };
 
 // The text and picture layers, over the artwork and under every control, on
@@ -111,6 +116,8 @@ StickerLayers AddStickerLayers(engine::Scene& scene, const PaintingScreen& scree
     stickerCanvas.AddComponent<stickers::StickerHistory>().canvas = screen.canvas;
     auto& texts = Layer(sheet, "Text Stickers").AddComponent<stickers::TextManager>();
     auto& images = Layer(sheet, "Picture Stickers").AddComponent<stickers::ImageManager>();
+    // Saved after the layers: the stickers as the menu's thumbnails show them.
+    stickerCanvas.AddComponent<stickers::StickerPicture>().canvas = screen.canvas;
     // The bonus pictures come after the panel's own, locked or not, so that a
     // stored sticker's picture number means the same picture in every run.
     StickerLayers made{texts, images, StickerPictures(PanelStickerNames()),
@@ -168,6 +175,7 @@ void AddFontRow(StickerPanel& panel, stickers::TextManager& texts) {
     for (size_t i = 0; i < fonts.size(); ++i) {
         engine::Button& font =
             PressTextButton("Font " + std::to_string(i + 1), card, TopLeft(x, 16, 80, 72), "Aa");
+        engine::WithId(font, "stickers.font." + std::to_string(i));
         // The card is built hidden: its labels are found among inactive objects too.
         if (auto* label = font.gameObject().GetComponentInChildren<engine::Text>(true))
             label->font = fonts[i].font;
@@ -178,13 +186,15 @@ void AddFontRow(StickerPanel& panel, stickers::TextManager& texts) {
     }
     engine::InputField& field =
         TextField("Sticker Text", card, TopLeft(x, 16, kCardW - x - 16 - 64 - 8, 72), "Type here");
+    engine::WithId(field, "stickers.text");
     field.onValueChanged.Add([panelRef](const std::string& value) {
         if (panelRef) panelRef->OnText(value);
     });
     field.characterLimit = int(stickers::kMaxStickerTextLength);
     panel.field = &field;
-    PressIconButton("Close Stickers", card, TopLeft(kCardW - 16 - 64, 20, 64, 64),
-                    engine::icon::Close)
+    engine::WithId(PressIconButton("Close Stickers", card, TopLeft(kCardW - 16 - 64, 20, 64, 64),
+                                   engine::icon::Close),
+                   "stickers.close")
         .onClick.Add([panelRef] {
             if (panelRef) panelRef->Close();
         });
@@ -197,11 +207,13 @@ void AddSliderRow(StickerPanel& panel) {
     Caption(body, "Size", TopLeft(16, 104, 80, 64));
     panel.size = &FieldSlider("Sticker Size", body, TopLeft(96, 104, 240, 64),
                               stickers::kMinStickerSize, stickers::kMaxStickerSize, 160);
+    engine::WithId(*panel.size, "stickers.size");
     panel.size->onValueChanged.Add([panelRef](float v) {
         if (panelRef) panelRef->OnSize(v);
     });
     Caption(body, "Turn", TopLeft(352, 104, 80, 64));
     panel.turn = &FieldSlider("Sticker Turn", body, TopLeft(432, 104, 252, 64), -180, 180, 0);
+    engine::WithId(*panel.turn, "stickers.turn");
     panel.turn->onValueChanged.Add([panelRef](float v) {
         if (panelRef) panelRef->OnTurn(v);
     });
@@ -216,10 +228,13 @@ void AddPictureRows(engine::Scene& scene, StickerPanel& panel, const StickerLaye
     const std::vector<engine::TextureHandle>& pictures = layers.panelPictures;
     for (size_t i = 0; i < pictures.size(); ++i) {
         const float cx = 26 + float(i % 9) * kCell, cy = 184 + float(i / 9) * kCell;
-        StickerPictureButton(body, "Picture " + std::to_string(i + 1),
-                             TopLeft(cx, cy, kCell, kCell), pictures[i], [panelRef, imagesRef, i] {
-                                 if (panelRef && imagesRef) panelRef->OnChoice(*imagesRef, int(i));
-                             });
+        SceneObject& button = StickerPictureButton(body, "Picture " + std::to_string(i + 1),
+                                                   TopLeft(cx, cy, kCell, kCell), pictures[i],
+                                                   [panelRef, imagesRef, i] {
+                                                       if (panelRef && imagesRef)
+                                                           panelRef->OnChoice(*imagesRef, int(i));
+                                                   });
+        engine::WithId(button, "stickers.picture." + std::to_string(i));
     }
     if (bonusRow) {
         AddBonusStickerRow(
@@ -236,7 +251,8 @@ void AddPictureRows(engine::Scene& scene, StickerPanel& panel, const StickerLaye
 void AddFullNote(StickerPanel& panel) {
     const engine::Theme& theme = engine::Theme::Current();
     SceneObject& note =
-        engine::UiObject("Stickers Full", panel.gameObject(), At({0.5f, 1}, {0, 8}, {460, 72}));
+        engine::UiObject("Stickers Full", panel.gameObject(),
+                         engine::Placement{{0.5f, 1}, {0.5f, 0}, {0, 8}, {460, 72}});
     note.SetActive(false);
     AddCard(note, theme.accent).raycastTarget = false;
     engine::UiIcon(engine::UiObject("Full Picture", note, TopLeft(12, 4, 64, 64)),
@@ -251,7 +267,7 @@ void AddFullNote(StickerPanel& panel) {
 
 // The panel follows the selected sticker and the chosen colour, a tap selects
 // any sticker while it is open, and Escape or the back key closes it.
-void ConnectPanel(const PaintingScreen& screen, StickerPanel& panel) {
+void ConnectPanel(const PaintingScreen& screen, const StickerLayers& layers, StickerPanel& panel) {
     engine::Ref<StickerPanel> panelRef = &panel;
     stickers::StickerManager::selectable = [panelRef](const stickers::StickerManager&) {
         return panelRef && panelRef->StickersSelectable();
@@ -259,7 +275,7 @@ void ConnectPanel(const PaintingScreen& screen, StickerPanel& panel) {
     screen.canvas->onPaintColorSet.Add([panelRef](engine::Color32 chosen) {
         if (panelRef) panelRef->OnPaintColor(chosen);
     });
-    for (stickers::StickerManager* kind : stickers::StickerManager::Kinds())
+    for (stickers::StickerManager* kind : layers.Kinds())
         kind->onSelected = [panelRef](stickers::Sticker& s) {
             if (panelRef) panelRef->OnSelected(s);
         };
@@ -268,19 +284,31 @@ void ConnectPanel(const PaintingScreen& screen, StickerPanel& panel) {
     };
 }
 
-// The selected sticker's handles: over the stickers, under the controls. The
-// confirm handle gives back the tool in use.
+// The selected sticker's handles: over the controls, so that a side column
+// or the open panel never hides them, and kept clear of the bars. The confirm
+// handle gives back the tool in use.
 void AddStickerHandles(engine::Scene& scene, StickerPanel& panel) {
-    SceneObject& handleCanvas = AddScreenCanvas(scene, "Sticker Handles", -1, kScaling);
+    SceneObject& handleCanvas = AddScreenCanvas(scene, "Sticker Handles", 1, kScaling);
     stickers::StickerHandles& handles =
         stickers::StickerHandles::Build(engine::UiFill("Handles", handleCanvas));
     if (auto* layout = engine::Engine::FindObjectOfType<PaintingLayout>()) {
         handles.topBar = layout->topBar;
         handles.bottomBar = layout->palette;
     }
+    handles.avoid.emplace_back(&panel.gameObject());
     engine::Ref<StickerPanel> panelRef = &panel;
     handles.onConfirmed = [panelRef] {
         if (panelRef) panelRef->GiveBackTool();
+    };
+    // Out of the way of the drawer and of what opens over the whole screen.
+    SceneObject& controls = *panel.gameObject().parent();
+    std::vector<engine::Ref<SceneObject>> over;
+    for (const char* name : {"Tool Drawer", "Start Again", "Sampler", "Zoom Hint"})
+        if (SceneObject* found = controls.FindChild(name)) over.emplace_back(found);
+    handles.hidden = [over] {
+        for (const auto& object : over)
+            if (object && object->activeSelf()) return true;
+        return false;
     };
 }
 
@@ -296,6 +324,7 @@ void AddStickerButton(const PaintingScreen& screen, StickerPanel& panel) {
         drawer ? TopLeft(290, 320, 64, 64)
                : At({1, 0}, {-16, PaintingLayout::kPaletteHeight + 16}, {kButton, kButton}),
         engine::icon::Star);
+    engine::WithId(open, "drawer.stickers");
     engine::Ref<engine::Overlay> drawerOverlay =
         drawer ? drawer->GetComponent<engine::Overlay>() : nullptr;
     engine::Ref<StickerPanel> panelRef = &panel;
@@ -326,7 +355,7 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
     AddSliderRow(panel);
     AddPictureRows(scene, panel, layers, bonusRow);
     AddFullNote(panel);
-    ConnectPanel(screen, panel);
+    ConnectPanel(screen, layers, panel);
     AddStickerHandles(scene, panel);
     AddStickerButton(screen, panel);
 }

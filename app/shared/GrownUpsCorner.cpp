@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -35,12 +36,14 @@ void GrownUpsCorner::Show() {
     owner().SetActive(true);
 }
 
-engine::Button& GrownUpsCorner::AddEntry(const std::string& name, const std::string& label,
+engine::Button& GrownUpsCorner::AddEntry(const std::string& id, const std::string& label,
                                          char32_t icon, std::function<void()> tapped) {
     const engine::Theme& theme = engine::Theme::Current();
-    engine::SceneObject& line =
-        engine::UiObject(name, *list, engine::TopLeft(0, 0, kCardW - 64, kLine));
-    app::AddCard(line, theme.panel);
+    engine::SceneObject& line = engine::WithId(
+        engine::UiObject(label, *list, engine::TopLeft(0, 0, kCardW - 64, kLine)), id);
+    engine::Color face = theme.panel;
+    face.a = 1;  // crisp on the card
+    app::AddCard(line, face);
     engine::UiIcon(engine::UiObject("Icon", line, engine::At({0, 0.5f}, {16, 0}, {kLine, kLine})),
                    icon, theme.iconSize, theme.primary);
     engine::UiLabel(engine::UiObject("Label", line,
@@ -95,8 +98,9 @@ GrownUpsCorner& AddGrownUpsCorner(engine::Scene& scene) {
 }
 
 engine::Button& AddGrownUpsButton(engine::SceneObject& parent, const engine::Placement& place,
-                                  GrownUpsCorner& corner) {
-    engine::Button& button = PressIconButton("Grown-ups", parent, place, engine::icon::Lock);
+                                  GrownUpsCorner& corner, const std::string& id) {
+    engine::Button& button =
+        engine::WithId(PressIconButton("Grown-ups", parent, place, engine::icon::Lock), id);
     engine::Ref<GrownUpsCorner> ref = &corner;
     button.onClick.Add([ref] {
         if (ref) ref->Open();

@@ -147,19 +147,13 @@ void Texture2D::KeepPixelsOnlyOnHost(PixelSource reload) {
     contentDirty_ = true;
 }
 
-void Texture2D::ResizeOnHostOnly(int width, int height, PixelSource reload) {
-    if (!ValidSize(width, height) || !WithinLimit(width, height)) {
-        Log::Warning(TooLarge(name_, width, height));
-        return;
-    }
-    if (width != width_ || height != height_) layoutDirty_ = true;
-    width_ = width;
-    height_ = height;
-    bytes_.clear();
-    bytes_.shrink_to_fit();
-    reload_ = std::move(reload);
-    readable_ = false;
-    contentDirty_ = true;
+std::vector<uint8_t> Texture2D::CopyOfPixels() const {
+    const std::size_t size = static_cast<std::size_t>(width_) * height_ * 4;
+    std::vector<uint8_t> pixels = bytes_.size() == size ? bytes_
+                                  : reload_             ? reload_()
+                                                        : std::vector<uint8_t>{};
+    if (pixels.size() != size) pixels.clear();
+    return pixels;
 }
 
 std::span<uint8_t> Texture2D::MutableRawData() {

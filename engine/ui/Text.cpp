@@ -49,6 +49,8 @@ int Pixels(float units, float pixelsPerUnit) {
     return int(std::lround(units * pixelsPerUnit));
 }
 
+constexpr size_t kHostOnlyTextBytes = size_t(256) << 10;
+
 // A bitmap's bytes in a texture's order (row 0 at the bottom).
 std::vector<uint8_t> BottomRowFirst(const UiBitmap& bitmap) {
     std::vector<uint8_t> out(bitmap.rgba.size());
@@ -160,21 +162,32 @@ void Text::Populate(UiMeshBuilder& mesh, const Rect& rect, float pixelsPerUnit) 
     }
     key.clip = OnScreenPart(mesh, rect, pixelsPerUnit, key.boxWidth, key.boxHeight);
     if (!(key == cache_.rendered)) {
-        // Only placed now; the letters are drawn when the renderer takes
-        // them and kept on the host alone, so a screen of large labels (a page
-        // of stickers) holds one copy of its letters, never two.
         const RenderedText rendered =
-            rasterizer.Render(text, key.style, key.boxWidth, key.boxHeight, key.clip, false);
+            rasterizer.Render(text, key.style, key.boxWidth, key.boxHeight, key.clip);
         if (!cache_.texture) {
             cache_.texture = Texture2D::Create(1, 1, "Text");
             cache_.texture->SetWrap(WrapMode::Clamp);
         }
-        cache_.texture->ResizeOnHostOnly(
-            rendered.bitmap.width, rendered.bitmap.height,
-            [text = text, style = key.style, w = key.boxWidth, h = key.boxHeight, clip = key.clip] {
-                const RenderedText drawn = Rasterizer().Render(text, style, w, h, clip);
-                return BottomRowFirst(drawn.bitmap);
+        LoadBitmap(*cache_.texture, rendered.bitmap);
+        // A large label's letters live on the host alone, drawn once more for
+        // the upload, so that a screen of them (a page of stickers) holds one
+        // copy, never two; small ones keep theirs and are drawn once.
+        if (rendered.bitmap.rgba.size() >= kHostOnlyTextBytes)
+            cache_.texture->KeepPixelsOnlyOnHost([text = text, style = key.style, w = key.boxWidth,
+                                                  h = key.boxHeight, clip = key.clip] {
+                return BottomRowFirst(Rasterizer().Render(text, style, w, h, clip).bitmap);
             });
+        // Colour emoji: a second texture, drawn over the letters untinted.
+        const UiBitmap colours = rendered.bitmap.ColourPlane();
+        if (colours.Empty()) {
+            cache_.colourTexture = nullptr;
+        } else {
+            if (!cache_.colourTexture) {
+                cache_.colourTexture = Texture2D::Create(1, 1, "Text colours");
+                cache_.colourTexture->SetWrap(WrapMode::Clamp);
+            }
+            LoadBitmap(*cache_.colourTexture, colours);
+        }
         cache_.offsetX = rendered.offsetX;
         cache_.offsetY = rendered.offsetY;
         cache_.rendered = std::move(key);
@@ -186,6 +199,11 @@ void Text::Populate(UiMeshBuilder& mesh, const Rect& rect, float pixelsPerUnit) 
     const float left = rect.x + cache_.offsetX / pixelsPerUnit;
     const float top = rect.y + rect.height - cache_.offsetY / pixelsPerUnit;
     mesh.AddQuad(cache_.texture.get(), {left, top - h, w, h}, {0, 0, 1, 1}, DrawColor());
+    if (cache_.colourTexture) {
+        RgbaColor untinted = DrawColor();
+        untinted.r = untinted.g = untinted.b = 255;
+        mesh.AddQuad(cache_.colourTexture.get(), {left, top - h, w, h}, {0, 0, 1, 1}, untinted);
+    }
 }
 
 }  // namespace engine
