@@ -417,5 +417,24 @@ TEST_F(PaintingSceneTest, TheHundredAndFirstStickerOfAKindIsRefusedWithANote) {
     EXPECT_FALSE(note.activeSelf());
 }
 
+// One panel at a time: the sticker button sends the drawer away, and the
+// drawer's handle closes the sticker panel.
+TEST_F(PaintingSceneTest, TheDrawerAndTheStickerPanelMakeWayForEachOther) {
+    engine::SceneObject& drawer = Find("Tool Drawer");
+    engine::SceneObject& panel = Find("Sticker Panel");
+    const auto press = [&](const char* name) {
+        Find(name).GetComponent<engine::Button>()->onClick.Invoke();
+        for (int i = 0; i < 30; ++i) Frame();  // the drawer slides
+    };
+    press("Drawer Handle");
+    ASSERT_TRUE(drawer.activeSelf());
+    press("Stickers");
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_FALSE(drawer.activeSelf()) << "the drawer made way";
+    press("Drawer Handle");
+    EXPECT_TRUE(drawer.activeSelf());
+    EXPECT_FALSE(panel.activeSelf()) << "the panel made way";
+}
+
 }  // namespace
 }  // namespace app
