@@ -52,7 +52,7 @@ function(tintwell_module)
     set_property(GLOBAL APPEND PROPERTY TINTWELL_MODULES ${M_NAME})
     tintwell_layer(NAME ${M_NAME} DIR ${M_DIR} DEPS ${M_DEPS})
 
-    if(test_sources)
+    if(test_sources AND NOT EMSCRIPTEN)
         tintwell_tests(NAME ${M_NAME} DIR ${M_DIR} SOURCES ${test_sources}
                        LIBS ${M_NAME} testsupport ${M_TEST_DEPS} GTest::gmock
                        THREAD_TESTS ${M_THREAD_TESTS} SERIAL_TESTS ${M_SERIAL_TESTS}

@@ -26,6 +26,11 @@
 #include "engine/runner/ScriptPlayer.h"
 #include "engine/ui/UiRenderer.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebLoop.h"
+#include "engine/platform/web/WebStorage.h"
+#endif
+
 namespace engine {
 namespace {
 
@@ -95,6 +100,12 @@ public:
         : options_(options), app_(app) {}
 
     int Run() {
+        if (const int failed = Start()) return failed;
+        return Finish(Loop());
+    }
+
+    // Everything before the first frame; 0, or the exit code of a failure.
+    int Start() {
         const std::optional<std::filesystem::path> dataDir =
             options_.dataDir.empty() ? std::nullopt
                                      : std::optional<std::filesystem::path>(options_.dataDir);
@@ -133,72 +144,62 @@ public:
         if (app_.onWindowReady) app_.onWindowReady(*host_, *renderer_);
         const Size size = host_->WindowSize();
         engine_->SetWindowSize(size.width, size.height);
-        engine_->onEndOfFrame.Add([this] { store_->EndFrame(); });
-        engine_->onStateSaved.Add([this] { store_->Save(); });
+        engine_->onEndOfFrame.Add([this] { CommitStore(false); });
+        engine_->onStateSaved.Add([this] { CommitStore(true); });
         if (app_.registerScenes) app_.registerScenes(*engine_);
         engine_->scenes().LoadScene(options_.scene);
-
-        int exitCode = Loop();
-        return Finish(exitCode);
+        last_ = host_->NowSeconds();
+        return 0;
     }
 
-private:
-    // Without a sound device the app runs on, silent.
-    void OpenAudio() {
-        std::string error;
-        audio_ = platform::SdlAudioDevice::Open(error);
-        if (audio_)
-            Audio::SetDevice(audio_.get());
-        else
-            Log::Warning("No sound device (" + error + "): the app plays without sound");
-        if (!options_.audioLog.empty() && !Audio::SetRecordFile(options_.audioLog))
-            Log::Warning("Could not write the sound log " + options_.audioLog);
-    }
-
-    int Loop() {
-        int exitCode = 0;
-        double last = host_->NowSeconds();
-        for (int64_t frame = 1;; ++frame) {
-            const auto frameStart = std::chrono::steady_clock::now();
-            std::vector<InputEvent> events;
-            host_->PollEvents(events);
-            if (player_) {
-                std::vector<InputEvent> scripted = player_->EventsForFrame();
-                events.insert(events.end(), scripted.begin(), scripted.end());
-            }
-            for (const InputEvent& e : events)
-                if (e.type == InputEventType::Resize) engine_->SetWindowSize(e.width, e.height);
-
-            const double now = host_->NowSeconds();
-            const double delta = options_.headless ? kHeadlessFrameSeconds : now - last;
-            last = now;
-
-            engine_->BeginFrame(delta, events);
-            LoadSceneForDebugKey(*engine_);
-            // The new size comes back as a Resize event, and the layout follows it.
-            if (engine_->input().GetKeyDown("f11") && !host_->SetFullscreen(!host_->IsFullscreen()))
-                Log::Warning("Could not switch fullscreen: the display refused");
-            renderer_->Render();
-            renderer_->ReadRequestedFrame();  // screen captures asked for in this frame
-
-            const bool lastFrame = options_.frames && frame >= *options_.frames;
-            if (player_)
-                for (const std::string& file : player_->ScreenshotsAfterFrame())
-                    if (!WriteScreenshot(*host_, file)) exitCode = 1;
-            const bool scriptDone = player_ && (player_->QuitAfterFrame() || player_->Finished());
-            if ((lastFrame || scriptDone || engine_->quitRequested()) &&
-                !options_.screenshotFile.empty())
-                if (!WriteScreenshot(*host_, options_.screenshotFile)) exitCode = 1;
-            host_->EndFrame();
-            engine_->EndFrame();
-
-            if (lastFrame || scriptDone) engine_->RequestQuit();
-            if (engine_->quitRequested()) break;
-            // Background work started by now sees the rest of a 60 Hz frame,
-            // as it would on a device, and no more when it ends sooner.
-            if (options_.headless) WaitForBackgroundWork(frameStart + kHeadlessFrame);
+    // One frame; false once it was the last.
+    bool Frame() {
+        const auto frameStart = std::chrono::steady_clock::now();
+        ++frame_;
+        std::vector<InputEvent> events;
+        host_->PollEvents(events);
+        if (player_) {
+            std::vector<InputEvent> scripted = player_->EventsForFrame();
+            events.insert(events.end(), scripted.begin(), scripted.end());
         }
-        return exitCode;
+        for (const InputEvent& e : events)
+            if (e.type == InputEventType::Resize) engine_->SetWindowSize(e.width, e.height);
+
+        const double now = host_->NowSeconds();
+        const double delta = options_.headless ? kHeadlessFrameSeconds : now - last_;
+        last_ = now;
+
+        engine_->BeginFrame(delta, events);
+        LoadSceneForDebugKey(*engine_);
+        // The new size comes back as a Resize event, and the layout follows it.
+        if (engine_->input().GetKeyDown("f11") && !host_->SetFullscreen(!host_->IsFullscreen()))
+            Log::Warning("Could not switch fullscreen: the display refused");
+        renderer_->Render();
+        renderer_->ReadRequestedFrame();  // screen captures asked for in this frame
+
+        const bool lastFrame = options_.frames && frame_ >= *options_.frames;
+        if (player_)
+            for (const std::string& file : player_->ScreenshotsAfterFrame())
+                if (!WriteScreenshot(*host_, file)) exitCode_ = 1;
+        const bool scriptDone = player_ && (player_->QuitAfterFrame() || player_->Finished());
+        if ((lastFrame || scriptDone || engine_->quitRequested()) &&
+            !options_.screenshotFile.empty())
+            if (!WriteScreenshot(*host_, options_.screenshotFile)) exitCode_ = 1;
+        host_->EndFrame();
+        engine_->EndFrame();
+
+        if (lastFrame || scriptDone) engine_->RequestQuit();
+        if (engine_->quitRequested()) return false;
+        // Background work started by now sees the rest of a 60 Hz frame,
+        // as it would on a device, and no more when it ends sooner.
+        if (options_.headless) WaitForBackgroundWork(frameStart + kHeadlessFrame);
+        return true;
+    }
+
+    // What the components keep, written and made durable now: for a page
+    // that may be closed without another frame.
+    void SaveNow() {
+        if (engine_) engine_->SaveState();
     }
 
     // After the last frame components save (onSaveState) and the store is made
@@ -223,10 +224,50 @@ private:
                           store_->File().string() + ": " + StoreProblemText(store_->LastFailure()));
             exitCode = exitCode ? exitCode : 1;
         }
+        PersistStoreFiles();
         Prefs::SetCurrent(nullptr);
         store_.reset();
         host_.reset();
         return exitCode;
+    }
+
+    int ExitCode() const { return exitCode_; }
+
+private:
+    // Without a sound device the app runs on, silent.
+    void OpenAudio() {
+        std::string error;
+        audio_ = platform::SdlAudioDevice::Open(error);
+        if (audio_)
+            Audio::SetDevice(audio_.get());
+        else
+            Log::Warning("No sound device (" + error + "): the app plays without sound");
+        if (!options_.audioLog.empty() && !Audio::SetRecordFile(options_.audioLog))
+            Log::Warning("Could not write the sound log " + options_.audioLog);
+    }
+
+    int Loop() {
+        while (Frame()) {
+        }
+        return exitCode_;
+    }
+
+    // Commits the frame's writes (made durable when asked); where the files
+    // live in memory until copied out (a browser's storage), each commit
+    // that wrote something is copied out.
+    void CommitStore(bool durable) {
+        const bool writes = store_->HasPendingWrites() || store_->HasLaterWrites();
+        if (durable)
+            store_->Save();
+        else
+            store_->EndFrame();
+        if (writes || durable) PersistStoreFiles();
+    }
+
+    static void PersistStoreFiles() {
+#ifdef __EMSCRIPTEN__
+        web::PersistStorage();
+#endif
     }
 
     const runner::RunOptions& options_;
@@ -239,6 +280,9 @@ private:
     std::unique_ptr<SdlTextRasterizer> text_;  // what text labels draw with
     std::unique_ptr<UiRenderer> ui_;           // draws the canvases after the scene
     std::unique_ptr<runner::ScriptPlayer> player_;
+    int64_t frame_ = 0;
+    double last_ = 0;  // the clock at the previous frame
+    int exitCode_ = 0;
 };
 
 // The app's scene indices, from its registration on an engine of its own.
@@ -268,8 +312,26 @@ int RunApp(int argc, const char* const* argv, const AppDefinition& app) {
         case runner::CommandLineAction::Run:
             break;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame, and the page lives on after this returns:
+    // the runner and what it refers to stay for the page's life.
+    static const runner::CommandLine kept = commandLine;
+    static const AppDefinition keptApp = app;
+    static Runner* page = new Runner(kept.options, keptApp);
+    if (const int failed = page->Start()) {
+        web::ReportStopped(failed);
+        return failed;
+    }
+    web::RunFrames({
+        .frame = [] { return page->Frame(); },
+        .saveNow = [] { page->SaveNow(); },
+        .finish = [] { return page->Finish(page->ExitCode()); },
+    });
+    return 0;
+#else
     Runner runner(commandLine.options, app);
     return runner.Run();
+#endif
 }
 
 }  // namespace engine

@@ -47,6 +47,9 @@ bool StartHeadlessVideo() {
 // without a driver chosen by hand) SDL would only probe, fail and leave its
 // half-loaded drivers behind, so the answer is given before asking it.
 bool DisplayLikelyAvailable() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#endif
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
         const char* value = SDL_getenv(name);
         if (value && *value) return true;

@@ -1,0 +1,21 @@
+#include "standins/services/web/BrowserTab.h"
+
+#include <emscripten/emscripten.h>
+
+#include "standins/services/UrlOpener.h"
+
+namespace platform {
+
+bool OpenInNewTab(const std::string& url) {
+    // market: addresses belong to a phone's store app, which a browser lacks.
+    if (!IsAllowedUrl(url) || url.size() < 8 || (url[0] != 'h' && url[0] != 'H')) return false;
+    // clang-format off
+    return EM_ASM_INT({
+        var tab = window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer');
+        // With noopener the browser hands back no window even when it opened one.
+        return tab === null && !navigator.userActivation.isActive ? 0 : 1;
+    }, url.c_str()) != 0;
+    // clang-format on
+}
+
+}  // namespace platform
