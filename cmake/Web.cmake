@@ -15,8 +15,11 @@ if(TINTWELL_WEB_THREADS)
     set(web_threads -pthread)
 endif()
 # C++ exceptions are caught (the app relies on them for bad_alloc and refused
-# threads); -O2 keeps the hot pixel loops within reach of the native build.
-add_compile_options(${web_threads} -fexceptions -mtail-call)
+# threads).
+# Coroutines hand over to each other with guaranteed tail calls, which need
+# WebAssembly's tail calls; other calls must not become tail calls, as LLVM 14
+# then frees a by-value argument's stack copy before the callee reads it.
+add_compile_options(${web_threads} -fexceptions -mtail-call -fno-optimize-sibling-calls)
 # What the standard library of emscripten 3.1.6 lacks (see the files there).
 set(web_compat ${PROJECT_SOURCE_DIR}/engine/platform/web/compat)
 include_directories(BEFORE ${web_compat})

@@ -264,9 +264,9 @@ private:
         if (writes || durable) PersistStoreFiles();
     }
 
-    static void PersistStoreFiles() {
+    void PersistStoreFiles() {
 #ifdef __EMSCRIPTEN__
-        web::PersistStorage();
+        web::PersistStorage(!store_->HasPendingWrites() && !store_->HasLaterWrites());
 #endif
     }
 

@@ -119,6 +119,12 @@ bool SdlHost::Open(const HostOptions& options, std::string& error) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+#ifdef __EMSCRIPTEN__
+    // WebGL, or the software renderer where the browser has none.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        Log::Info(std::string("Drawing with SDL's ") + info.name + " renderer");
+#endif
     UpdateRenderScale();
     deferDrawing_ = options.deferDrawing;
     return true;

@@ -8,6 +8,7 @@ import { fileURLToPath } from 'node:url';
 import { execFileSync } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
 import { createServer } from '../serve.mjs';
+import { decodePng } from './png.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const site = resolve(process.env.TINTWELL_WEB_SITE || join(here, '../../build/web/site'));
@@ -54,7 +55,9 @@ export async function launch() {
 }
 
 // Opens the app at width x height and waits for its first frame.
-export async function openApp(browser, url, { width = 1280, height = 800, page } = {}) {
+// The test ads stay away unless a test asks for them (ads: true).
+export async function openApp(browser, url, { width = 1280, height = 800, page, ads = false } = {}) {
+  if (!ads) url += '?no-ads';
   page = page || await browser.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: 1 });
   const errors = [];
@@ -77,18 +80,19 @@ export async function waitForFirstFrame(page, timeout = 30000) {
     { timeout, polling: 50 });
 }
 
-// The canvas's colour at a CSS pixel, [r, g, b, a].
+// What the page shows, as the browser composites it (WebGL included).
+export async function grab(page) {
+  return decodePng(Buffer.from(await page.screenshot({ encoding: 'base64' }), 'base64'));
+}
+
+export function pixelOf(image, x, y) {
+  const i = (y * image.width + x) * 4;
+  return Array.from(image.rgba.subarray(i, i + 4));
+}
+
+// The page's colour at a CSS pixel, [r, g, b, a].
 export async function pixel(page, x, y) {
-  return page.evaluate((x, y) => {
-    const source = document.getElementById('canvas');
-    const copy = document.createElement('canvas');
-    copy.width = source.width;
-    copy.height = source.height;
-    const g = copy.getContext('2d');
-    g.drawImage(source, 0, 0);
-    const ratio = source.width / source.clientWidth;
-    return Array.from(g.getImageData(Math.round(x * ratio), Math.round(y * ratio), 1, 1).data);
-  }, x, y);
+  return pixelOf(await grab(page), x, y);
 }
 
 // Waits until the pixel at (x, y) is `want` (within `tolerance` per channel).

@@ -4,8 +4,8 @@
 
 namespace engine::web {
 
-void PersistStorage() {
-    EM_ASM({ Module.tintwellPersist(); });
+void PersistStorage(bool settled) {
+    EM_ASM({ Module.tintwellPersist($0 != 0); }, settled);
 }
 
 int CompletedPersists() {

@@ -12,14 +12,20 @@ Module['preRun'].push(function () {
   });
 });
 
-Module.tintwellStorage = { running: false, again: false, completed: 0, failed: 0 };
-Module.tintwellPersist = function () {
+// `saved` turns true once a copy made after the store settled (nothing left to
+// commit) is in IndexedDB, and false at the next commit.
+Module.tintwellStorage = { running: false, again: false, completed: 0, failed: 0,
+                           settled: false, saved: false };
+Module.tintwellPersist = function (settled) {
   var state = Module.tintwellStorage;
+  state.settled = !!settled;
+  state.saved = false;
   if (state.running) {
     state.again = true;
     return;
   }
   state.running = true;
+  var settledAtStart = state.settled;
   FS.syncfs(false, function (err) {
     state.running = false;
     if (err) {
@@ -30,7 +36,9 @@ Module.tintwellPersist = function () {
     }
     if (state.again) {
       state.again = false;
-      Module.tintwellPersist();
+      Module.tintwellPersist(state.settled);
+    } else {
+      state.saved = !err && settledAtStart;
     }
   });
 };
