@@ -4,11 +4,10 @@
 // the page cross-origin isolated (so the app runs with threads); --plain
 // leaves them out, as a plain static host would. Also the browser tests'
 // server (createServer).
-import { createReadStream, statSync } from 'node:fs';
+import { createReadStream, readFileSync, statSync } from 'node:fs';
 import { createServer as createHttpServer } from 'node:http';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 
 const types = {
@@ -17,6 +16,17 @@ const types = {
   '.data': 'application/octet-stream', '.json': 'application/json',
   '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.txt': 'text/plain',
 };
+
+// Each file is compressed once per version of it, as a static host would.
+const compressed = new Map();
+function gzipped(file) {
+  const stamp = statSync(file).mtimeMs;
+  const kept = compressed.get(file);
+  if (kept && kept.stamp === stamp) return kept.body;
+  const body = gzipSync(readFileSync(file), { level: 6 });
+  compressed.set(file, { stamp, body });
+  return body;
+}
 
 export function createServer(folder, { isolated = true } = {}) {
   const root = resolve(folder);
@@ -41,7 +51,7 @@ export function createServer(folder, { isolated = true } = {}) {
       headers['Cross-Origin-Embedder-Policy'] = 'require-corp';
     }
     if (/\bgzip\b/.test(request.headers['accept-encoding'] || '') && extname(file) !== '.png') {
-      const body = gzipSync(readFileSync(file), { level: 6 });
+      const body = gzipped(file);
       response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': body.length });
       response.end(request.method === 'HEAD' ? undefined : body);
       return;

@@ -144,8 +144,14 @@ public:
         if (app_.onWindowReady) app_.onWindowReady(*host_, *renderer_);
         const Size size = host_->WindowSize();
         engine_->SetWindowSize(size.width, size.height);
-        engine_->onEndOfFrame.Add([this] { CommitStore(false); });
-        engine_->onStateSaved.Add([this] { CommitStore(true); });
+        engine_->onEndOfFrame.Add([this] { store_->EndFrame(); });
+        engine_->onStateSaved.Add([this] {
+            store_->Save();
+            PersistStoreFiles();
+        });
+#ifdef __EMSCRIPTEN__
+        store_->onCommitted = [this] { PersistStoreFiles(); };
+#endif
         if (app_.registerScenes) app_.registerScenes(*engine_);
         engine_->scenes().LoadScene(options_.scene);
         last_ = host_->NowSeconds();
@@ -231,7 +237,9 @@ public:
         return exitCode;
     }
 
-    int ExitCode() const { return exitCode_; }
+    int ExitCode() const {
+        return exitCode_;
+    }
 
 private:
     // Without a sound device the app runs on, silent.
@@ -252,21 +260,11 @@ private:
         return exitCode_;
     }
 
-    // Commits the frame's writes (made durable when asked); where the files
-    // live in memory until copied out (a browser's storage), each commit
-    // that wrote something is copied out.
-    void CommitStore(bool durable) {
-        const bool writes = store_->HasPendingWrites() || store_->HasLaterWrites();
-        if (durable)
-            store_->Save();
-        else
-            store_->EndFrame();
-        if (writes || durable) PersistStoreFiles();
-    }
-
+    // Where the store's files live in memory until copied out (a browser's
+    // storage), each commit is copied out, and so is the store made durable.
     void PersistStoreFiles() {
 #ifdef __EMSCRIPTEN__
-        web::PersistStorage(!store_->HasPendingWrites() && !store_->HasLaterWrites());
+        if (store_) web::PersistStorage(!store_->HasPendingWrites() && !store_->HasLaterWrites());
 #endif
     }
 

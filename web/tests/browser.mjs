@@ -25,7 +25,7 @@ function findChromium() {
   throw new Error('No chromium on PATH (scripts/setup-web.sh installs it)');
 }
 
-export async function startServer({ isolated = true } = {}) {
+export async function startServer({ isolated = !process.env.TINTWELL_WEB_PLAIN } = {}) {
   const server = createServer(site, { isolated });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
   const sockets = new Set();

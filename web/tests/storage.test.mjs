@@ -68,7 +68,7 @@ test('a reload keeps the picture (IndexedDB)', async () => {
   }
 });
 
-test('closing the tab during a save keeps the last completed save', async () => {
+test('closing the tab during a save keeps the last completed save', async (t) => {
   const server = await b.startServer();
   const context = await browser.createBrowserContext();
   try {
@@ -76,7 +76,10 @@ test('closing the tab during a save keeps the last completed save', async () => 
     await openCat(page);
     await fill(page, null, 640, 300, red);
     await backAndPersist(page);
-    await b.tap(page, 452, 540);  // the rating prompt's Later, on the second visit
+    // The second visit's rating prompt: Later, then the menu's gallery again.
+    await b.waitForPixel(page, 330, 510, [51, 153, 255, 255]);
+    await b.tap(page, 330, 510);
+    await b.waitForPixel(page, 358, 340, [219, 240, 255, 255]);
     await openCat(page);
     await fill(page, [608, 756], 640, 550, blue);
     // Back saves again; the tab goes the moment that copy to IndexedDB starts.
@@ -98,6 +101,8 @@ test('closing the tab during a save keeps the last completed save', async () => 
     const body = await b.pixel(page, 640, 550);
     assert.ok([paper, blue].some((c) => c.every((v, i) => v === body[i])),
       `the body is as saved before or after the last save, not ${body}`);
+    t.diagnostic(body[2] === blue[2] ? 'the save in flight got in before the tab went'
+                                     : 'the save in flight was lost; the one before it stayed');
     await b.screenshot(page, 'web_after_closed_save_1280x800.png');
     assert.deepEqual(storeProblems(await b.appLog(page)), []);
   } finally {

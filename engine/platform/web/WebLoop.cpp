@@ -16,7 +16,10 @@ PageCallbacks& Page() {
 
 void OneFrame() {
     static bool first = true;
+    const double start = emscripten_get_now();
     const bool more = Page().frame();
+    // What the frame's own work took, for the budgets (web/bench/).
+    EM_ASM({ Module.tintwellFrameDone($0); }, emscripten_get_now() - start);
     if (first) {
         first = false;
         EM_ASM({

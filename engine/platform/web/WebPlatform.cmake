@@ -9,7 +9,10 @@ target_link_options(engine_platform INTERFACE
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library-funcs.json
     "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/pre.js")
 if(TINTWELL_WEB_THREADS)
-    # Workers made before they are needed: a join on the page's own thread
-    # cannot wait for a worker the browser has yet to start.
-    target_link_options(engine_platform INTERFACE -sPTHREAD_POOL_SIZE=4)
+    # Workers made before they are needed, and no more: a worker made later
+    # starts only once the page's own thread is free, so a join there would
+    # wait for ever. Past the pool a thread is refused, and the app's
+    # fallback (the work on this thread) takes over.
+    target_link_options(engine_platform INTERFACE -sPTHREAD_POOL_SIZE=6
+                        -sPTHREAD_POOL_SIZE_STRICT=2)
 endif()

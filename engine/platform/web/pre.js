@@ -18,6 +18,7 @@ Module.tintwellStorage = { running: false, again: false, completed: 0, failed: 0
                            settled: false, saved: false };
 Module.tintwellPersist = function (settled) {
   var state = Module.tintwellStorage;
+  state.requests = (state.requests || 0) + 1;
   state.settled = !!settled;
   state.saved = false;
   if (state.running) {
@@ -41,4 +42,13 @@ Module.tintwellPersist = function (settled) {
       state.saved = !err && settledAtStart;
     }
   });
+};
+
+// The work time of the latest frames, in milliseconds (web/bench/).
+Module.tintwellFrames = { count: 0, workMs: [] };
+Module.tintwellFrameDone = function (ms) {
+  var frames = Module.tintwellFrames;
+  frames.count++;
+  frames.workMs.push(ms);
+  if (frames.workMs.length > 600) frames.workMs.shift();
 };
