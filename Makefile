@@ -11,7 +11,7 @@ TSAN_DIR    := $(BUILD)/tsan
 FUZZ_DIR    := $(BUILD)/fuzz
 APP         := $(RELEASE_DIR)/app/tintwell-paint
 
-.PHONY: setup build run test bench fuzz format install clean web web-setup web-serve web-test
+.PHONY: setup build run test bench fuzz format install clean web web-setup web-serve web-test web-bench
 
 setup:
 	@scripts/setup.sh
@@ -104,6 +104,13 @@ web-serve: web
 # The browser tests: Debian's chromium, headless.
 web-test: web
 	cd web/tests && TINTWELL_WEB_SITE=$(abspath $(WEB_SITE)) node --test --test-concurrency=1 $(ARGS)
+
+# The budgets in headless chromium, with threads and without: download,
+# first frame, fills against the native build, a painting frame, memory.
+web-bench: web
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tintwell-fill-budget
+	node web/bench/budgets.mjs $(RELEASE_DIR)/bench/tintwell-fill-budget
+	node web/bench/budgets.mjs $(RELEASE_DIR)/bench/tintwell-fill-budget --plain
 
 clean:
 	rm -rf $(BUILD)

@@ -15,16 +15,18 @@ if(TINTWELL_WEB_THREADS)
     set(web_threads -pthread)
 endif()
 # C++ exceptions are caught (the app relies on them for bad_alloc and refused
-# threads).
-# Coroutines hand over to each other with guaranteed tail calls, which need
-# WebAssembly's tail calls; other calls must not become tail calls, as LLVM 14
-# then frees a by-value argument's stack copy before the callee reads it.
-add_compile_options(${web_threads} -fexceptions -mtail-call -fno-optimize-sibling-calls)
+# threads). Coroutines hand over to each other with guaranteed tail calls,
+# which need WebAssembly's tail calls; other calls must not become tail calls,
+# as LLVM 14 then frees a by-value argument's stack copy before the callee
+# reads it. WebAssembly's 128-bit SIMD carries the pixel loops' 16-byte lanes
+# as SSE2 does natively (without it a full fill takes about 4x the native time).
+set(web_flags ${web_threads} -fexceptions -mtail-call -msimd128)
+add_compile_options(${web_flags} -fno-optimize-sibling-calls)
+add_link_options(${web_flags})
 # What the standard library of emscripten 3.1.6 lacks (see the files there).
 set(web_compat ${PROJECT_SOURCE_DIR}/engine/platform/web/compat)
 include_directories(BEFORE ${web_compat})
 add_compile_options("SHELL:-include ${web_compat}/WebCompat.h" -Wno-deprecated-experimental-coroutine)
-add_link_options(${web_threads} -fexceptions -mtail-call)
 
 set(web_lib ${TINTWELL_WEB_DEPS}/lib)
 set(web_include ${TINTWELL_WEB_DEPS}/include)

@@ -32,6 +32,14 @@ packager=$(dirname "$(readlink -f "$(command -v emcc)")")/tools/file_packager.py
     "staging/fonts@/fonts" --js-output=content.js --exclude '*.partial' >/dev/null)
 
 cp "$st"/app/tintwell-paint.js "$st"/app/tintwell-paint.wasm "$site.new/st/"
+# The budget page's fill timing beside each variant (web/bench/).
+for build in "$st" ${mt:+"$mt"}; do
+    [ -e "$build/web/tintwell-fill-budget.js" ] || continue
+    to=$site.new/st
+    [ "$build" = "$mt" ] && to=$site.new/mt
+    mkdir -p "$to"
+    cp "$build"/web/tintwell-fill-budget.* "$to/"
+done
 variants=(st)
 if [ -n "$mt" ]; then
     mkdir -p "$site.new/mt"
@@ -40,7 +48,7 @@ if [ -n "$mt" ]; then
     variants+=(mt)
 fi
 
-cp "$here/web/index.html" "$here/web/manifest.webmanifest" "$site.new/"
+cp "$here/web/index.html" "$here/web/manifest.webmanifest" "$here/web/bench/bench.html" "$site.new/"
 icons=$(dirname "$(realpath "$content")")/icons/hicolor
 for size in 256 512; do cp "$icons/${size}x${size}/apps/org.tintwell.Paint.png" "$site.new/icons/icon-$size.png"; done
 
