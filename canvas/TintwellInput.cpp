@@ -400,100 +400,97 @@ void Tintwell::MousePaint() {
 
 // --- fingers ---------------------------------------------------------------------------
 
-void Tintwell::TouchPaint() {
+void Tintwell::RejoinFinger(int fingerId) {
+    if (fingerId >= 0 && fingerId < kMaxFingers) fingerRejoin_[size_t(fingerId)] = true;
+}
+
+// A finger whose first frame is skipped (it came down on a control) has no
+// position of its own yet: its first sample on the canvas starts afresh
+// instead of joining whatever that finger id painted last.
+void Tintwell::SkipTouchFrame() {
+    for (const engine::Touch& t : CurrentInput().touches())
+        if (t.phase == engine::TouchPhase::Began) RejoinFinger(t.fingerId);
+}
+
+bool Tintwell::TouchesOnControls(engine::EventSystem& events) {
     engine::Input& input = CurrentInput();
-    const int count = input.touchCount();
-    const auto rejoin = [&](int fingerId) {
-        if (fingerId >= 0 && fingerId < kMaxFingers) fingerRejoin_[size_t(fingerId)] = true;
-    };
-    // A finger whose first frame is skipped (it came down on a control) has
-    // no position of its own yet: its first sample on the canvas starts afresh
-    // instead of joining whatever that finger id painted last.
-    const auto skipFrame = [&] {
-        for (const engine::Touch& t : input.touches())
-            if (t.phase == engine::TouchPhase::Began) rejoin(t.fingerId);
-    };
-    engine::EventSystem* events = Events();
-    if (events) {
-        // Only the touches the previous frame did not reach are tested again.
-        for (int k = std::max(i, 0); k < count; ++k) {
-            const int finger = input.GetTouch(k).fingerId;
-            if (events->IsPointerOverGameObject(finger)) {
-                i = k;
-                // Over a control mid-stroke: its way back is a new segment.
-                rejoin(finger);
-                return skipFrame();
-            }
-            i = k + 1;
+    // Only the touches the previous frame did not reach are tested again.
+    for (int k = std::max(i, 0); k < input.touchCount(); ++k) {
+        const int finger = input.GetTouch(k).fingerId;
+        if (events.IsPointerOverGameObject(finger)) {
+            i = k;
+            // Over a control mid-stroke: its way back is a new segment.
+            RejoinFinger(finger);
+            return true;
         }
-        events->Process();  // a press this frame may clear the selection
-        if (events->currentSelectedGameObject()) return skipFrame();
+        i = k + 1;
     }
+    events.Process();  // a press this frame may clear the selection
+    return events.currentSelectedGameObject() != nullptr;
+}
 
-    i = 0;
-    for (const engine::Touch& t : input.touches()) {
-        touch = t;
-        ++i;
-        const int f = t.fingerId;
-        if (f < 0 || f >= kMaxFingers || size_t(f) >= pixelUVs.size() ||
-            size_t(f) >= pixelUVOlds.size()) {
-            if (t.phase == engine::TouchPhase::Began)
-                Log::Warning("Finger id " + std::to_string(f) +
-                             " has no stroke slot, the touch is ignored");
-            continue;
-        }
-        lastFinger_ = f;
-        const bool began = t.phase == engine::TouchPhase::Began;
-        const bool moved = t.phase == engine::TouchPhase::Moved;
-        if (began) {
-            wasTouching = true;
-            StrokeStart();
-            if (useLockArea) {
-                if (!CastPointer(t.position)) {
-                    wentOutside = true;
-                    return skipFrame();
-                }
-                pixelUVs[f] = HitPixel();
-                if (wentOutside) {
-                    pixelUVOlds[f] = pixelUVs[f];
-                    wentOutside = false;
-                }
-                const auto [x, y] = Truncated(pixelUVs[f]);
-                LockAreaOnEntry(x, y);
+bool Tintwell::TouchSample(const engine::Touch& t, engine::EventSystem* events) {
+    const int f = t.fingerId;
+    if (f < 0 || f >= kMaxFingers || size_t(f) >= pixelUVs.size() ||
+        size_t(f) >= pixelUVOlds.size()) {
+        if (t.phase == engine::TouchPhase::Began)
+            Log::Warning("Finger id " + std::to_string(f) +
+                         " has no stroke slot, the touch is ignored");
+        return true;
+    }
+    lastFinger_ = f;
+    const bool began = t.phase == engine::TouchPhase::Began;
+    const bool moved = t.phase == engine::TouchPhase::Moved;
+    if (began) {
+        wasTouching = true;
+        StrokeStart();
+        if (useLockArea) {
+            if (!CastPointer(t.position)) {
+                wentOutside = true;
+                return false;
             }
-        }
-        if (moved && events && events->IsPointerOverGameObject(f)) {
-            // Slid over a control: nothing is painted under it, and the way
-            // back starts a new segment.
-            fingerRejoin_[size_t(f)] = true;
-            continue;
-        }
-        if (began || moved) {
-            if (CastPointer(t.position)) {
+            pixelUVs[f] = HitPixel();
+            if (wentOutside) {
                 pixelUVOlds[f] = pixelUVs[f];
-                pixelUVs[f] = HitPixel();
-                if (fingerRejoin_[size_t(f)]) {
-                    pixelUVOlds[f] = pixelUVs[f];
-                    fingerRejoin_[size_t(f)] = false;
-                }
-                const auto [x, y] = Truncated(pixelUVs[f]);
-                ModeDab(x, y, false, began);
-                textureNeedsUpdate = true;
-                wasTouching = true;  // so that the gesture's end is handled
-            } else {
-                // Off the canvas (or the window): the way back starts a new segment.
-                fingerRejoin_[size_t(f)] = true;
+                wentOutside = false;
             }
-        }
-        if (began) pixelUVOlds[f] = pixelUVs[f];
-        if (connectBrushStokes && textureNeedsUpdate) {
-            ModeLine(pixelUVOlds[f], pixelUVs[f]);
-            textureNeedsUpdate = true;
-            pixelUVOlds[f] = pixelUVs[f];
+            const auto [x, y] = Truncated(pixelUVs[f]);
+            LockAreaOnEntry(x, y);
         }
     }
+    if (moved && events && events->IsPointerOverGameObject(f)) {
+        // Slid over a control: nothing is painted under it, and the way
+        // back starts a new segment.
+        fingerRejoin_[size_t(f)] = true;
+        return true;
+    }
+    if (began || moved) {
+        if (CastPointer(t.position)) {
+            pixelUVOlds[f] = pixelUVs[f];
+            pixelUVs[f] = HitPixel();
+            if (fingerRejoin_[size_t(f)]) {
+                pixelUVOlds[f] = pixelUVs[f];
+                fingerRejoin_[size_t(f)] = false;
+            }
+            const auto [x, y] = Truncated(pixelUVs[f]);
+            ModeDab(x, y, false, began);
+            textureNeedsUpdate = true;
+            wasTouching = true;  // so that the gesture's end is handled
+        } else {
+            // Off the canvas (or the window): the way back starts a new segment.
+            fingerRejoin_[size_t(f)] = true;
+        }
+    }
+    if (began) pixelUVOlds[f] = pixelUVs[f];
+    if (connectBrushStokes && textureNeedsUpdate) {
+        ModeLine(pixelUVOlds[f], pixelUVs[f]);
+        textureNeedsUpdate = true;
+        pixelUVOlds[f] = pixelUVs[f];
+    }
+    return true;
+}
 
-    if (!wasTouching || count > 0) return;
+void Tintwell::EndTouchGesture() {
     wasTouching = false;
     if (useLockArea && useMaskLayerOnly && drawMode == DrawMode::Default)
         LockAreaFillWithThresholdMaskOnlyGetArea(initialX, initialY, true);
@@ -504,6 +501,20 @@ void Tintwell::TouchPaint() {
         textureNeedsUpdate = true;
     }
     EndStroke();
+}
+
+void Tintwell::TouchPaint() {
+    engine::Input& input = CurrentInput();
+    const int count = input.touchCount();
+    engine::EventSystem* events = Events();
+    if (events && TouchesOnControls(*events)) return SkipTouchFrame();
+    i = 0;
+    for (const engine::Touch& t : input.touches()) {
+        touch = t;
+        ++i;
+        if (!TouchSample(t, events)) return SkipTouchFrame();
+    }
+    if (wasTouching && count == 0) EndTouchGesture();
 }
 
 }  // namespace gravlin_Tintwell

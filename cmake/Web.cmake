@@ -10,6 +10,10 @@ if(NOT EXISTS ${TINTWELL_WEB_DEPS}/lib/libSDL2.a)
     message(FATAL_ERROR "No web libraries in '${TINTWELL_WEB_DEPS}': run `make web`")
 endif()
 
+# Tests, benchmarks and fuzzers run natively; the web build's own run in a
+# browser (web/tests/).
+set(TINTWELL_BUILD_TESTS OFF)
+
 set(web_threads "")
 if(TINTWELL_WEB_THREADS)
     set(web_threads -pthread)

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/shared/AppContent.h"
+#include "canvas/CanvasModel.h"
 #include "canvas/Composite.h"
 #include "engine/io/Png.h"
 #include "tests/Screenshots.h"
@@ -30,7 +31,7 @@ constexpr int kW = 2048, kH = 1280;
 // Screen rows between the top bar and the palette, at this size.
 constexpr int kFirstRow = 181, kLastRow = 1137;
 // What the canvas's bucket takes from a tap on clear paper (its paintThreshold).
-constexpr int kThreshold = 128;
+constexpr int kThreshold = gravlin_Tintwell::kDefaultPaintThreshold;
 constexpr int kEdgeTaps = 6;
 
 // Controls that float over the sheet, from their layout at 1280x800 times 1.6,

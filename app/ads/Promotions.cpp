@@ -6,11 +6,13 @@
 #include "ads/MoreApps.h"
 #include "app/shared/ModalPanel.h"
 #include "app/shared/ParentalGatePanel.h"
+#include "app/shared/PopUps.h"
 #include "app/shared/UiKit.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
@@ -33,15 +35,6 @@ engine::Image& Picture(SceneObject& parent, const char* name, const engine::Plac
     return image;
 }
 
-// Closing the pop-up, whichever way (close button, backdrop, Escape, install),
-// starts the interval before it may show again.
-class CrossPromoteClosed final : public engine::ComponentOf<CrossPromoteClosed> {
-protected:
-    void OnDisable() override {
-        if (CrossPromote::instance) CrossPromote::instance->Xbutton();
-    }
-};
-
 void AddCrossPromotePopup(engine::Scene& scene, CrossPromote& cross) {
     const engine::Theme& theme = engine::Theme::Current();
     const ModalPanel modal =
@@ -55,13 +48,20 @@ void AddCrossPromotePopup(engine::Scene& scene, CrossPromote& cross) {
         &engine::AddText(engine::UiObject("Message", card, TopLeft(168, 389, kPopupW - 200, 112)),
                          "", theme.bodySize, theme.text, engine::TextAnchor::MiddleLeft);
     engine::Ref<SceneObject> panel = modal.panel;
-    PressTextButton("Install", card, TopLeft((kPopupW - 320) / 2, 516, 320, 64), "Get it")
+    engine::WithId(
+        PressTextButton("Install", card, TopLeft((kPopupW - 320) / 2, 516, 320, 64), "Get it"),
+        "promo.install")
         .onClick.Add([panel] {
             if (panel) panel->SetActive(false);  // the parental gate asks next
             if (CrossPromote::instance) CrossPromote::instance->InstallButton();
         });
-    modal.panel->AddComponent<CrossPromoteClosed>();
+    // Closing the pop-up, whichever way (close button, backdrop, Escape,
+    // install), starts the interval before it may show again.
+    modal.popUp->onClosed.Add([] {
+        if (CrossPromote::instance) CrossPromote::instance->Xbutton();
+    });
     cross.panel = modal.panel;
+    CrossPromote::showPanel = ShowWhenFree;  // after any pop-up that is up
 }
 
 // The corner buttons: the cross-promotion's icon and more apps.
@@ -76,6 +76,7 @@ void AddCornerButtons(engine::Scene& scene, CrossPromote& cross, const AdsSettin
     cross.iconBUttonObjt = &iconObject;
     iconObject.SetActive(false);  // until both pictures are there
     AddPressFeedback(iconObject);
+    engine::WithId(iconObject, "promo.icon");
     engine::Ref<SceneObject> panel = cross.panel;
     iconObject.AddComponent<engine::Button>().onClick.Add([panel] {
         if (panel) panel->SetActive(true);
@@ -84,6 +85,7 @@ void AddCornerButtons(engine::Scene& scene, CrossPromote& cross, const AdsSettin
     if (root.moreAppsURL.empty()) return;
     engine::Button& more = PressIconButton(
         "More Apps", canvas, engine::At({1, 0}, {-96, 12}, {64, 64}), engine::icon::Plus);
+    engine::WithId(more, "promo.more-apps");
     MoreApps& handler = more.gameObject().AddComponent<MoreApps>();
     engine::Ref<MoreApps> handlerRef = &handler;
     more.onClick.Add([handlerRef] {
@@ -97,6 +99,7 @@ void AddPromotionTemplate(engine::Scene& scene, AdsSettings& root) {
     SceneObject& t = scene.CreateTemplate("Promotion Panel", &root.gameObject());
     t.AddComponent<engine::Canvas>().sortingOrder = kPromotionOrder;
     t.AddComponent<engine::CanvasScaler>().scaling = FitInside({1280, 720}, {960, 1706});
+    t.AddComponent<PopUp>();
     engine::AddShape(engine::UiFill("Backdrop", t),
                      {theme.text.r, theme.text.g, theme.text.b, 0.85f});
     SceneObject& card =
@@ -107,7 +110,11 @@ void AddPromotionTemplate(engine::Scene& scene, AdsSettings& root) {
     SceneObject& icon = engine::UiObject("Icon", card, TopLeft(32, 434, 136, 136));
     panel.AdIcon = &engine::AddPicture(icon, nullptr);
     panel.AdIcon->preserveAspect = true;
+    // The icon leads to the promoted app as the install button does (behind the gate).
+    panel.AdIcon->raycastTarget = true;
+    AddPressFeedback(icon);
     icon.AddComponent<engine::Button>();
+    engine::WithId(icon, "promotion.icon");
     engine::Text& title =
         engine::AddLineText(engine::UiObject("Title", card, TopLeft(32, 24, kPromoW - 160, 64)), "",
                             theme.titleSize, theme.text, engine::TextAnchor::MiddleLeft);
@@ -116,6 +123,8 @@ void AddPromotionTemplate(engine::Scene& scene, AdsSettings& root) {
     panel.InstallButton = &PressTextButton("Install", card, TopLeft(200, 462, 320, 80), "Get it");
     panel.buttonClose = &PressIconButton("Close", card, engine::At({1, 1}, {-24, -24}, {72, 72}),
                                          engine::icon::Close);
+    engine::WithId(*panel.InstallButton, "promotion.install");
+    engine::WithId(*panel.buttonClose, "promotion.close");
     SceneObject& count = engine::UiObject("Count", card, engine::At({1, 1}, {-24, -24}, {72, 72}));
     AddCard(count, theme.field);
     panel.countTime = &count;

@@ -4,10 +4,13 @@
 
 #include "app/shared/ModalPanel.h"
 #include "app/shared/ParentalGatePanel.h"
+#include "app/shared/PopUps.h"
 #include "app/shared/UiKit.h"
 #include "artwork/StarPreview.h"
 #include "engine/core/Scene.h"
+#include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Theme.h"
 
@@ -33,26 +36,38 @@ StarPreview& AddRatingPrompt(engine::Scene& scene) {
     prompt.nopeStar = theme.field;
     prompt.selectStar = theme.accent;
     engine::Ref<StarPreview> ref = &prompt;
+    // It waits while another pop-up is up.
+    StarPreview::showPanel = ShowWhenFree;
+    // Closed without Send (the X, the backdrop, Escape) is "later": it does
+    // not come back at every visit of the menu.
+    modal.popUp->onClosed.Add([ref] {
+        if (ref && engine::Prefs::GetInt(kStarPreviewDoneKey) == 0) ref->LaterButton();
+    });
 
     engine::SceneObject& row = engine::UiObject(
         "Stars", card,
         engine::At({0.5f, 0.5f}, {0, 8}, {kStars * kStar + (kStars - 1) * kStarGap, kStar}));
     for (int i = 1; i <= kStars; ++i) {
-        engine::Button& star =
+        engine::Button& star = engine::WithId(
             engine::IconButton("Star " + std::to_string(i), row,
                                engine::TopLeft(float(i - 1) * (kStar + kStarGap), 0, kStar, kStar),
-                               engine::icon::Star, theme.field, theme.textOnPrimary);
+                               engine::icon::Star, theme.field, theme.textOnPrimary),
+            "rating.star." + std::to_string(i));
         AddPressFeedback(star.gameObject());
         prompt.stars.push_back(star.gameObject().GetComponent<engine::Image>());
         star.onClick.Add([ref, i] {
             if (ref) ref->StarButton(i);
         });
     }
-    PressTextButton("Later", card, engine::TopLeft(32, kCardH - 128, 320, 96), "Later")
+    engine::WithId(
+        PressTextButton("Later", card, engine::TopLeft(32, kCardH - 128, 320, 96), "Later"),
+        "rating.later")
         .onClick.Add([ref] {
             if (ref) ref->LaterButton();
         });
-    PressTextButton("Send", card, engine::TopLeft(kCardW - 352, kCardH - 128, 320, 96), "Send")
+    engine::WithId(
+        PressTextButton("Send", card, engine::TopLeft(kCardW - 352, kCardH - 128, 320, 96), "Send"),
+        "rating.send")
         .onClick.Add([ref] {
             if (ref) ref->SendButton();
         });
@@ -62,7 +77,8 @@ StarPreview& AddRatingPrompt(engine::Scene& scene) {
 }
 
 engine::Button& AddRateButton(engine::SceneObject& parent, const engine::Placement& place) {
-    engine::Button& rate = PressIconButton("Rate Us", parent, place, engine::icon::Star);
+    engine::Button& rate =
+        engine::WithId(PressIconButton("Rate Us", parent, place, engine::icon::Star), "menu.rate");
     engine::Ref<RateUs> rateUs = &rate.gameObject().AddComponent<RateUs>();
     rate.onClick.Add([rateUs] {
         if (rateUs) rateUs->RateUS();

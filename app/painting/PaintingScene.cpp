@@ -35,6 +35,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ColorPickerPanel.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Overlay.h"
 #include "engine/ui/PointerTrigger.h"
@@ -48,6 +49,7 @@ namespace {
 using engine::At;
 using engine::SceneObject;
 using engine::TopLeft;
+using engine::WithId;
 using gravlin_Tintwell::DrawMode;
 using Click = ButtonAnimation::Sound;
 
@@ -100,20 +102,22 @@ SceneObject& AddModeBar(SceneObject& topBar) {
     auto& group = modes.AddComponent<engine::ToggleGroup>();
     const struct {
         const char* name;
+        const char* id;
         char32_t icon;
         const char*
             picture;  // drawn instead of the font icon where the font has none a child reads
         DrawMode mode;
     } entries[] = {
-        {"Brush", engine::icon::Brush, nullptr, DrawMode::Default},
-        {"Line", engine::icon::Line, "icon_line", DrawMode::ShapeLines},
-        {"Fill", engine::icon::Fill, "icon_fill", DrawMode::FloodFill},
-        {"Eraser", engine::icon::Eraser, nullptr, DrawMode::Eraser},
+        {"Brush", "paint.brush", engine::icon::Brush, nullptr, DrawMode::Default},
+        {"Line", "paint.line", engine::icon::Line, "icon_line", DrawMode::ShapeLines},
+        {"Fill", "paint.fill", engine::icon::Fill, "icon_fill", DrawMode::FloodFill},
+        {"Eraser", "paint.eraser", engine::icon::Eraser, nullptr, DrawMode::Eraser},
     };
     float x = 0;
     for (const auto& e : entries) {
         engine::Toggle& toggle = engine::IconToggle(e.name, modes, TopLeft(x, 0, kButton, kButton),
                                                     e.icon, theme.primary, theme.textOnPrimary);
+        engine::WithId(toggle, e.id);
         if (e.picture) ShowPictureAsIcon(toggle.gameObject(), ToolPicture(e.picture));
         WithClick(toggle, Click::Tok).SetIsOnWithoutNotify(e.mode == DrawMode::Default);
         toggle.SetGroup(&group);
@@ -137,6 +141,7 @@ void AddPalette(SceneObject& bottomBar, engine::Image& indicator, PaintingLayout
         SceneObject& cell =
             engine::UiObject("Swatch " + std::to_string(i + 1), bottomBar,
                              At({0, 0.5f}, {float(i) * kSwatch, 0}, {kSwatch, kSwatch}));
+        engine::WithId(cell, "paint.swatch." + std::to_string(i));
         engine::AddShape(cell, {1, 1, 1, 0});  // the touch target
         SceneObject& rim = engine::UiFill("Edge", cell, 6);
         engine::AddShape(rim, edge, engine::ImageShape::Circle).raycastTarget = false;
@@ -190,6 +195,7 @@ engine::Slider& AddDrawer(SceneObject& controls, SceneObject& topBar,
     Caption(drawer, "Size", TopLeft(24, 24, 200, 40));
     engine::Slider& size = engine::MakeSlider("Size Slider", drawer,
                                               TopLeft(24, 72, kDrawerW - 48, 64), theme.primary);
+    engine::WithId(size, "drawer.size");
     size.minValue = 2;
     size.maxValue = 100;
     size.wholeNumbers = true;
@@ -203,6 +209,7 @@ engine::Slider& AddDrawer(SceneObject& controls, SceneObject& topBar,
     Caption(drawer, "Opacity", TopLeft(24, 160, 200, 40));
     engine::Slider& opacity = engine::MakeSlider(
         "Opacity Slider", drawer, TopLeft(24, 208, kDrawerW - 48, 64), theme.secondary);
+    engine::WithId(opacity, "drawer.opacity");
     drawer.AddComponent<gravlin_Tintwell::BrushAlpha>().slider = &opacity;
     Caption(drawer, "", TopLeft(kDrawerW - 120, 160, 96, 40), engine::TextAnchor::MiddleRight)
         .gameObject()
@@ -212,6 +219,7 @@ engine::Slider& AddDrawer(SceneObject& controls, SceneObject& topBar,
     engine::Toggle& blend =
         engine::IconToggle("Blend", drawer, TopLeft(24, 304, kButton, kButton), engine::icon::Blend,
                            theme.secondary, theme.textOnPrimary);
+    engine::WithId(blend, "drawer.soft");
     WithClick(blend, Click::Tok).SetIsOnWithoutNotify(false);
     blend.gameObject().AddComponent<ToggleBrushAlpha>();
     Caption(drawer, "Soft paint", TopLeft(136, 332, 200, 40));
@@ -222,6 +230,7 @@ engine::Slider& AddDrawer(SceneObject& controls, SceneObject& topBar,
     engine::Button& handle =
         engine::IconButton("Drawer Handle", topBar, At({0, 0.5f}, {128, 0}, {kButton, kButton}),
                            engine::icon::Sliders, theme.accent, theme.text);
+    engine::WithId(handle, "paint.drawer");
     WithClick(handle, Click::Pueet);  // the drawer slides
     AddBrushDot(handle.gameObject());
     AnimBrush& anim = handle.gameObject().AddComponent<AnimBrush>();
@@ -284,15 +293,19 @@ SceneObject& AddSampler(SceneObject& controls, engine::Button& open, engine::Ima
     panel.AddComponent<engine::Overlay>().onDismiss = [panelRef] {
         if (panelRef) panelRef->SetActive(false);
     };
-    WithClick(engine::IconButton("Sampler Cancel", card, At({0, 0.5f}, {8, 0}, {kButton, kButton}),
-                                 engine::icon::Close, theme.danger, theme.textOnPrimary),
-              Click::Pok)
+    WithClick(
+        WithId(engine::IconButton("Sampler Cancel", card, At({0, 0.5f}, {8, 0}, {kButton, kButton}),
+                                  engine::icon::Close, theme.danger, theme.textOnPrimary),
+               "sampler.cancel"),
+        Click::Pok)
         .onClick.Add([panelRef] {
             if (panelRef) panelRef->SetActive(false);
         });
-    WithClick(engine::IconButton("Sampler OK", card, At({1, 0.5f}, {-8, 0}, {kButton, kButton}),
-                                 engine::icon::Check, theme.success, theme.textOnPrimary),
-              Click::Glenk)  // a colour taken
+    WithClick(
+        WithId(engine::IconButton("Sampler OK", card, At({1, 0.5f}, {-8, 0}, {kButton, kButton}),
+                                  engine::icon::Check, theme.success, theme.textOnPrimary),
+               "sampler.ok"),
+        Click::Glenk)  // a colour taken
         .onClick.Add([pickerRef, panelRef] {
             if (pickerRef) pickerRef->SetColor();
             if (panelRef) panelRef->SetActive(false);
@@ -301,6 +314,75 @@ SceneObject& AddSampler(SceneObject& controls, engine::Button& open, engine::Ima
         if (panelRef) panelRef->SetActive(true);
     });
     return card;
+}
+
+// Left of the drawer handle: back to the menu; right of it: the sound settings.
+void AddBackAndSound(engine::Scene& scene, SceneObject& topBar, PaintingScreen& screen) {
+    const engine::Theme& theme = engine::Theme::Current();
+    screen.back =
+        &WithClick(engine::IconButton("Back", topBar, At({0, 0.5f}, {16, 0}, {kButton, kButton}),
+                                      engine::icon::Back, theme.secondary, theme.textOnPrimary),
+                   Click::Pok);
+    screen.back->onClick.Add([] { engine::Engine::Current().scenes().LoadScene(kMenuScene); });
+    engine::WithId(*screen.back, "paint.back");
+    OpensOnClick(WithClick(WithId(engine::IconButton(
+                                      "Sound", topBar, At({0, 0.5f}, {240, 0}, {kButton, kButton}),
+                                      engine::icon::VolumeUp, theme.primary, theme.textOnPrimary),
+                                  "paint.sound"),
+                           Click::Pok),
+                 AddSoundSettings(scene));
+}
+
+struct ColourTools {
+    engine::Image* indicator;  // the current colour
+    engine::Button* sampler;
+};
+
+// Right of the modes: current colour, sampler, more colours, undo and redo, a
+// little narrower than the rest so that all five fit.
+ColourTools AddRightTools(SceneObject& topBar, PaintingScreen& screen) {
+    const engine::Theme& theme = engine::Theme::Current();
+    SceneObject& current = engine::UiObject("Current Colour", topBar,
+                                            At({1, 0.5f}, {RightSlot(4), 0}, {kRightW, kRightW}));
+    engine::AddShape(current, theme.text, engine::ImageShape::Circle).raycastTarget = false;
+    SceneObject& currentFill = engine::UiFill("Colour", current, 6);
+    engine::Image& indicator =
+        engine::AddShape(currentFill, theme.swatches[0], engine::ImageShape::Circle);
+    indicator.raycastTarget = false;
+
+    engine::Button& sampler =
+        WithClick(engine::IconButton("Sampler Button", topBar,
+                                     At({1, 0.5f}, {RightSlot(3), 0}, {kRightW, kRightW}),
+                                     engine::icon::Eyedropper, theme.primary, theme.textOnPrimary),
+                  Click::Pok);
+    engine::WithId(sampler, "paint.sampler");
+    engine::Button& more =
+        WithClick(engine::IconButton("More Colours", topBar,
+                                     At({1, 0.5f}, {RightSlot(2), 0}, {kRightW, kRightW}),
+                                     engine::icon::Palette, theme.accent, theme.text),
+                  Click::Pok);
+    ShowPictureAsIcon(more.gameObject(), ToolPicture("icon_palette"), 10);
+    engine::WithId(more, "paint.picker");
+    more.gameObject().AddComponent<AllColor>().currentColor = &indicator;
+    // Undo and redo as one piece, so that they stay side by side when the
+    // top bar flows into rows. Silent presses: they have a sound of their own
+    // (ScreenSounds).
+    SceneObject& history = engine::UiObject(
+        "Undo Redo", topBar, At({1, 0.5f}, {RightSlot(0), 0}, {2 * kRightW + 10, kRightW}));
+    screen.undo =
+        &WithClick(engine::IconButton("Undo", history, TopLeft(0, 0, kRightW, kRightW),
+                                      engine::icon::Undo, theme.primary, theme.textOnPrimary),
+                   Click::None);
+    screen.redo =
+        &WithClick(engine::IconButton("Redo", history, TopLeft(kRightW + 10, 0, kRightW, kRightW),
+                                      engine::icon::Redo, theme.primary, theme.textOnPrimary),
+                   Click::None);
+    UndoRedoButtons& undoRedo = topBar.AddComponent<UndoRedoButtons>();
+    undoRedo.undo = screen.undo;
+    undoRedo.redo = screen.redo;
+    engine::WithId(*screen.undo, "paint.undo");
+    engine::WithId(*screen.redo, "paint.redo");
+    return {&indicator, &sampler};
 }
 
 }  // namespace
@@ -326,70 +408,20 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     engine::AddShape(topBar, theme.background);
     SceneObject& bottomBar = engine::UiBand("Palette", controls, 0, kPaletteH);
     engine::AddShape(bottomBar, theme.background);
-
-    screen.back =
-        &WithClick(engine::IconButton("Back", topBar, At({0, 0.5f}, {16, 0}, {kButton, kButton}),
-                                      engine::icon::Back, theme.secondary, theme.textOnPrimary),
-                   Click::Pok);
-    screen.back->onClick.Add([] { engine::Engine::Current().scenes().LoadScene(kMenuScene); });
-
-    // Right of the drawer handle: the sound settings.
-    OpensOnClick(
-        WithClick(engine::IconButton("Sound", topBar, At({0, 0.5f}, {240, 0}, {kButton, kButton}),
-                                     engine::icon::VolumeUp, theme.primary, theme.textOnPrimary),
-                  Click::Pok),
-        AddSoundSettings(scene));
+    AddBackAndSound(scene, topBar, screen);
 
     PaintingLayout& layout = controls.AddComponent<PaintingLayout>();
     layout.topBar = &topBar;
     layout.palette = &bottomBar;
     layout.modes = &AddModeBar(topBar);
+    const ColourTools colours = AddRightTools(topBar, screen);
 
-    // Right of the modes: current colour, sampler, more colours, undo and
-    // redo, a little narrower than the rest so that all five fit.
-    SceneObject& current = engine::UiObject("Current Colour", topBar,
-                                            At({1, 0.5f}, {RightSlot(4), 0}, {kRightW, kRightW}));
-    engine::AddShape(current, theme.text, engine::ImageShape::Circle).raycastTarget = false;
-    SceneObject& currentFill = engine::UiFill("Colour", current, 6);
-    engine::Image& indicator =
-        engine::AddShape(currentFill, theme.swatches[0], engine::ImageShape::Circle);
-    indicator.raycastTarget = false;
-
-    engine::Button& sampler =
-        WithClick(engine::IconButton("Sampler Button", topBar,
-                                     At({1, 0.5f}, {RightSlot(3), 0}, {kRightW, kRightW}),
-                                     engine::icon::Eyedropper, theme.primary, theme.textOnPrimary),
-                  Click::Pok);
-    engine::Button& more =
-        WithClick(engine::IconButton("More Colours", topBar,
-                                     At({1, 0.5f}, {RightSlot(2), 0}, {kRightW, kRightW}),
-                                     engine::icon::Palette, theme.accent, theme.text),
-                  Click::Pok);
-    ShowPictureAsIcon(more.gameObject(), ToolPicture("icon_palette"), 10);
-    more.gameObject().AddComponent<AllColor>().currentColor = &indicator;
-    // Undo and redo as one piece, so that they stay side by side when the
-    // top bar flows into rows. Silent presses: they have a sound of their own
-    // (ScreenSounds).
-    SceneObject& history = engine::UiObject(
-        "Undo Redo", topBar, At({1, 0.5f}, {RightSlot(0), 0}, {2 * kRightW + 10, kRightW}));
-    screen.undo =
-        &WithClick(engine::IconButton("Undo", history, TopLeft(0, 0, kRightW, kRightW),
-                                      engine::icon::Undo, theme.primary, theme.textOnPrimary),
-                   Click::None);
-    screen.redo =
-        &WithClick(engine::IconButton("Redo", history, TopLeft(kRightW + 10, 0, kRightW, kRightW),
-                                      engine::icon::Redo, theme.primary, theme.textOnPrimary),
-                   Click::None);
-    UndoRedoButtons& undoRedo = topBar.AddComponent<UndoRedoButtons>();
-    undoRedo.undo = screen.undo;
-    undoRedo.redo = screen.redo;
-
-    AddPalette(bottomBar, indicator, layout);
+    AddPalette(bottomBar, *colours.indicator, layout);
     // Under the drawer, which opens over the sheet's left edge.
     auto& brushImages = AddChoicePanels(scene, controls, pictures, canvas,
                                         *layout.modes->GetComponent<engine::ToggleGroup>(), layout);
     FollowBrushSize(brushImages, AddDrawer(controls, topBar, canvas));
-    layout.samplerCard = &AddSampler(controls, sampler, indicator);
+    layout.samplerCard = &AddSampler(controls, *colours.sampler, *colours.indicator);
     AddZoomControls(controls, camera, canvas);
 
     SheetFit& fit = scene.CreateObject("Sheet Fit").AddComponent<SheetFit>();

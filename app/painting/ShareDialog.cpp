@@ -4,6 +4,7 @@
 #include "app/shared/UiKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Theme.h"
 
 void ShareDialog::Show(const artwork::ShareRequest& request) {
@@ -15,7 +16,12 @@ void ShareDialog::Show(const artwork::ShareRequest& request) {
 }
 
 void ShareDialog::OpenFolder() {
-    if (app::openFolder && !request_.file.empty()) app::openFolder(request_.file.parent_path());
+    if (request_.file.empty()) return;
+    const std::filesystem::path folder = request_.file.parent_path();
+    artwork::AskGrownUp(folder.string(), [folder](const engine::GrownUpPass& pass) {
+        if (app::openFolder && !app::openFolder(pass, folder))
+            artwork::ShowExportMessage("Could not open the folder");
+    });
 }
 
 void ShareDialog::OpenLink() {
@@ -42,12 +48,16 @@ ShareDialog& AddShareDialog(engine::Scene& scene) {
         &engine::UiLabel(engine::UiObject("Link", card, engine::TopLeft(32, 288, kCardW - 64, 72)),
                          "", theme.smallSize, theme.primary, engine::TextAnchor::UpperLeft);
     engine::Ref<ShareDialog> ref = &dialog;
-    PressTextButton("Open Folder", card, engine::TopLeft(32, kCardH - 128, 380, 96), "Open folder")
+    engine::WithId(PressTextButton("Open Folder", card, engine::TopLeft(32, kCardH - 128, 380, 96),
+                                   "Open folder"),
+                   "share.open-folder")
         .onClick.Add([ref] {
             if (ref) ref->OpenFolder();
         });
-    PressTextButton("Open Link", card, engine::TopLeft(kCardW - 412, kCardH - 128, 380, 96),
-                    "Open link")
+    engine::WithId(
+        PressTextButton("Open Link", card, engine::TopLeft(kCardW - 412, kCardH - 128, 380, 96),
+                        "Open link"),
+        "share.open-link")
         .onClick.Add([ref] {
             if (ref) ref->OpenLink();
         });

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "app/shared/CloseOnBackKey.h"
+#include "app/shared/PopUps.h"
 #include "app/shared/UiKit.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Theme.h"
 
@@ -22,6 +24,7 @@ ModalPanel AddModalPanel(engine::Scene& scene, const std::string& name, const st
     engine::SceneObject& canvas = AddScreenCanvas(scene, name + " Canvas", sortingOrder, *scaling);
     engine::SceneObject& panel = engine::UiFill(name, canvas);
     panel.SetActive(false);
+    PopUp& popUp = panel.AddComponent<PopUp>();
     panel.AddComponent<CloseOnBackKey>();
     engine::Ref<engine::SceneObject> panelRef = &panel;
     auto close = [panelRef] {
@@ -39,9 +42,11 @@ ModalPanel AddModalPanel(engine::Scene& scene, const std::string& name, const st
         engine::UiObject("Title", card, engine::TopLeft(32, 24, cardSize.x - 160, 72)), title,
         theme.titleSize, theme.text, engine::TextAnchor::MiddleLeft);
     heading.font = theme.titleFont;
-    PressIconButton("Close", card, engine::At({1, 1}, {-24, -24}, {80, 80}), engine::icon::Close)
+    engine::WithId(PressIconButton("Close", card, engine::At({1, 1}, {-24, -24}, {80, 80}),
+                                   engine::icon::Close),
+                   "dialog.close")
         .onClick.Add(close);
-    return {&panel, &card};
+    return {&panel, &card, &popUp};
 }
 
 }  // namespace app

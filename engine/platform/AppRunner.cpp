@@ -24,6 +24,8 @@
 #include "engine/runner/CommandLine.h"
 #include "engine/runner/ScriptParser.h"
 #include "engine/runner/ScriptPlayer.h"
+#include "engine/ui/ControlId.h"
+#include "engine/ui/TextInputSwitch.h"
 #include "engine/ui/UiRenderer.h"
 
 #ifdef __EMSCRIPTEN__
@@ -94,6 +96,18 @@ bool WriteScreenshot(Host& host, const std::filesystem::path& file) {
     return true;
 }
 
+// The controls on screen, for --list-controls; a file that cannot be written
+// is reported and fails the run.
+bool WriteControlList(Engine& engine, const std::filesystem::path& file) {
+    const std::string json = ControlListJson(
+        ControlsOnScreen(float(engine.windowWidth()), float(engine.windowHeight())));
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << json;
+    if (out.good()) return true;
+    Log::Error("Could not write the control list " + file.string());
+    return false;
+}
+
 class Runner {
 public:
     Runner(const runner::RunOptions& options, const AppDefinition& app)
@@ -101,7 +115,7 @@ public:
 
     int Run() {
         if (const int failed = Start()) return failed;
-        return Finish(Loop());
+        return Stop(Loop());
     }
 
     // Everything before the first frame; 0, or the exit code of a failure.
@@ -125,7 +139,15 @@ public:
                 PrintLine(stderr, std::string(runner::kProgramName) + ": " + error);
                 return Finish(2);
             }
-            player_ = std::make_unique<runner::ScriptPlayer>(std::move(commands));
+            player_ = std::make_unique<runner::ScriptPlayer>(
+                std::move(commands), options_.scriptFile,
+                [this](const std::string& id) -> std::optional<runner::ScriptPlayer::Point> {
+                    const std::optional<ShownControl> control = FindControlOnScreen(
+                        id, float(engine_->windowWidth()), float(engine_->windowHeight()));
+                    if (!control) return std::nullopt;
+                    const Vector2 centre = control->Centre();
+                    return runner::ScriptPlayer::Point{centre.x, centre.y};
+                });
         }
 
         std::string error;
@@ -135,6 +157,8 @@ public:
             return Finish(1);
         }
 
+        // A focused text field turns the keyboard's text on through the host.
+        TextInputSwitch::SetHost(host_.get());
         OpenAudio();
         engine_ = std::make_unique<Engine>();
         renderer_ = std::make_unique<SceneRenderer>(*host_);
@@ -166,6 +190,11 @@ public:
         host_->PollEvents(events);
         if (player_) {
             std::vector<InputEvent> scripted = player_->EventsForFrame();
+            if (!player_->Error().empty()) {
+                PrintLine(stderr, std::string(runner::kProgramName) + ": " + player_->Error());
+                exitCode_ = 2;
+                return false;
+            }
             events.insert(events.end(), scripted.begin(), scripted.end());
         }
         for (const InputEvent& e : events)
@@ -208,33 +237,11 @@ public:
         if (engine_) engine_->SaveState();
     }
 
-    // After the last frame components save (onSaveState) and the store is made
-    // durable before the process ends.
-    int Finish(int exitCode) {
-        if (engine_) {
-            engine_->AnnounceQuit();
-            engine_->SaveState();
-            engine_.reset();
-        }
-        ui_.reset();
-        renderer_.reset();
-        TextRasterizer::SetCurrent(nullptr);
-        text_.reset();
-        Audio::SetRecordFile({});
-        Audio::SetDevice(nullptr);
-        audio_.reset();
-        if (store_ && !store_->Save()) exitCode = exitCode ? exitCode : 1;
-        if (store_ && store_->HadFailedSave()) {
-            PrintLine(stderr,
-                      std::string(runner::kProgramName) + ": some changes could not be saved to " +
-                          store_->File().string() + ": " + StoreProblemText(store_->LastFailure()));
+    // After the last frame: the control list when asked for, then Finish.
+    int Stop(int exitCode) {
+        if (!options_.controlsFile.empty() && !WriteControlList(*engine_, options_.controlsFile))
             exitCode = exitCode ? exitCode : 1;
-        }
-        PersistStoreFiles();
-        Prefs::SetCurrent(nullptr);
-        store_.reset();
-        host_.reset();
-        return exitCode;
+        return Finish(exitCode);
     }
 
     int ExitCode() const {
@@ -266,6 +273,36 @@ private:
 #ifdef __EMSCRIPTEN__
         if (store_) web::PersistStorage(!store_->HasPendingWrites() && !store_->HasLaterWrites());
 #endif
+    }
+
+    // After the last frame components save (onSaveState) and the store is made
+    // durable before the process ends.
+    int Finish(int exitCode) {
+        if (engine_) {
+            engine_->AnnounceQuit();
+            engine_->SaveState();
+            engine_.reset();
+        }
+        ui_.reset();
+        renderer_.reset();
+        TextRasterizer::SetCurrent(nullptr);
+        text_.reset();
+        Audio::SetRecordFile({});
+        Audio::SetDevice(nullptr);
+        audio_.reset();
+        if (store_ && !store_->Save()) exitCode = exitCode ? exitCode : 1;
+        if (store_ && store_->HadFailedSave()) {
+            PrintLine(stderr,
+                      std::string(runner::kProgramName) + ": some changes could not be saved to " +
+                          store_->File().string() + ": " + StoreProblemText(store_->LastFailure()));
+            exitCode = exitCode ? exitCode : 1;
+        }
+        PersistStoreFiles();
+        Prefs::SetCurrent(nullptr);
+        store_.reset();
+        TextInputSwitch::SetHost(nullptr);
+        host_.reset();
+        return exitCode;
     }
 
     const runner::RunOptions& options_;
@@ -323,7 +360,7 @@ int RunApp(int argc, const char* const* argv, const AppDefinition& app) {
     web::RunFrames({
         .frame = [] { return page->Frame(); },
         .saveNow = [] { page->SaveNow(); },
-        .finish = [] { return page->Finish(page->ExitCode()); },
+        .finish = [] { return page->Stop(page->ExitCode()); },
     });
     return 0;
 #else
