@@ -29,7 +29,9 @@ done <"$here/web/fonts.txt"
 packager=$(dirname "$(readlink -f "$(command -v emcc)")")/tools/file_packager.py
 [ -e "$packager" ] || packager=/usr/share/emscripten/tools/file_packager.py
 (cd "$site.new" && python3 "$packager" content.data --preload "$(realpath "$content")@/content" \
-    "staging/fonts@/fonts" --js-output=content.js --exclude '*.partial' >/dev/null)
+    "staging/fonts@/fonts" --js-output=content.js --exclude '*.partial' >/dev/null 2>"$site.new/packager.log") ||
+    { cat "$site.new/packager.log" >&2; exit 1; }
+rm -f "$site.new/packager.log"
 
 cp "$st"/app/tintwell-paint.js "$st"/app/tintwell-paint.wasm "$site.new/st/"
 # The budget page's fill timing beside each variant (web/bench/).
@@ -40,6 +42,11 @@ for build in "$st" ${mt:+"$mt"}; do
     mkdir -p "$to"
     cp "$build"/web/tintwell-fill-budget.* "$to/"
 done
+# The browser tests' probe of the HTTP client, beside the variant without threads.
+if [ -e "$st/web/tintwell-http-probe.js" ]; then
+    cp "$st"/web/tintwell-http-probe.* "$site.new/st/"
+    cp "$here/web/tests/http-probe.html" "$site.new/"
+fi
 variants=(st)
 if [ -n "$mt" ]; then
     mkdir -p "$site.new/mt"

@@ -40,11 +40,11 @@ export async function startServer({ isolated = !process.env.TINTWELL_WEB_PLAIN }
 }
 
 // A browser with a profile of its own, removed when it closes.
-export async function launch() {
+export async function launch({ extraArgs = [] } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'tintwell-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    `--user-data-dir=${profile}`, '--autoplay-policy=user-gesture-required'];
+    `--user-data-dir=${profile}`, '--autoplay-policy=user-gesture-required', ...extraArgs];
   // Chromium refuses to start as root with its sandbox; users never are root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args,

@@ -24,6 +24,7 @@ struct Transfer {
     long timeoutMs = 0;
     std::chrono::steady_clock::time_point started;
     bool tooLarge = false;
+    long lastStatus = 0;   // what the answer said before the transfer was stopped
     bool dropped = false;  // the client is going: no answer is wanted
 };
 
@@ -87,12 +88,12 @@ struct WebFetchHandlers {
         fetch->userData = nullptr;
         HttpResponse r;
         const bool aborted = fetch->status == static_cast<unsigned short>(-1);
-        r.status = aborted ? 0 : fetch->status;
+        r.status = aborted ? t->lastStatus : fetch->status;
         const auto elapsed = std::chrono::steady_clock::now() - t->started;
         if (t->tooLarge) {
             r.failure = HttpFailure::TooLarge;
             r.error = "The response is larger than " + std::to_string(t->maxBytes) + " bytes";
-        } else if (r.status != 0) {
+        } else if (!aborted && r.status != 0) {
             r.failure = HttpFailure::HttpStatus;
             r.error = "HTTP status " + std::to_string(r.status);
         } else if (elapsed >= std::chrono::milliseconds(t->timeoutMs)) {
@@ -116,6 +117,7 @@ struct WebFetchHandlers {
     static void OnProgress(emscripten_fetch_t* fetch) {
         auto* t = static_cast<Transfer*>(fetch->userData);
         if (!t || t->tooLarge) return;
+        t->lastStatus = fetch->status;
         const uint64_t seen = fetch->dataOffset + fetch->numBytes;
         if (fetch->totalBytes <= t->maxBytes && seen <= t->maxBytes) return;
         t->tooLarge = true;
