@@ -13,10 +13,18 @@ let browser;
 before(async () => { browser = await b.launch(); });
 after(async () => { await browser?.close(); });
 
-// A browser profile of its own: its own IndexedDB and service workers.
-async function freshPage(context) {
-  const page = await context.newPage();
-  return page;
+// A server and a browser profile of their own (its own IndexedDB and service
+// workers) for each test; `open` starts the app in a new tab of that profile.
+async function inFreshProfile(body) {
+  const server = await b.startServer();
+  const context = await browser.createBrowserContext();
+  const open = async () => b.openApp(browser, server.url, { page: await context.newPage() });
+  try {
+    await body({ server, open });
+  } finally {
+    await context.close();
+    await server.stop().catch(() => {});  // the offline test stops it itself
+  }
 }
 
 async function openCat(page) {
@@ -48,10 +56,8 @@ function storeProblems(lines) {
 }
 
 test('a reload keeps the picture (IndexedDB)', async () => {
-  const server = await b.startServer();
-  const context = await browser.createBrowserContext();
-  try {
-    const page = await b.openApp(browser, server.url, { page: await freshPage(context) });
+  await inFreshProfile(async ({ open }) => {
+    const page = await open();
     await openCat(page);
     await fill(page, null, 640, 300, red);
     await backAndPersist(page);
@@ -62,17 +68,12 @@ test('a reload keeps the picture (IndexedDB)', async () => {
     await b.screenshot(page, 'web_reloaded_1280x800.png');
     assert.deepEqual(await b.pixel(page, 640, 550), paper, 'nothing else was painted');
     assert.deepEqual(storeProblems(await b.appLog(page)), []);
-  } finally {
-    await context.close();
-    await server.stop();
-  }
+  });
 });
 
 test('closing the tab during a save keeps the last completed save', async (t) => {
-  const server = await b.startServer();
-  const context = await browser.createBrowserContext();
-  try {
-    let page = await b.openApp(browser, server.url, { page: await freshPage(context) });
+  await inFreshProfile(async ({ open }) => {
+    let page = await open();
     await openCat(page);
     await fill(page, null, 640, 300, red);
     await backAndPersist(page);
@@ -95,7 +96,7 @@ test('closing the tab during a save keeps the last completed save', async (t) =>
     assert.equal(await started, true);
     await page.close({ runBeforeUnload: false });
 
-    page = await b.openApp(browser, server.url, { page: await freshPage(context) });
+    page = await open();
     await openCat(page);
     await b.waitForPixel(page, 640, 300, red);
     const body = await b.pixel(page, 640, 550);
@@ -105,17 +106,12 @@ test('closing the tab during a save keeps the last completed save', async (t) =>
                                      : 'the save in flight was lost; the one before it stayed');
     await b.screenshot(page, 'web_after_closed_save_1280x800.png');
     assert.deepEqual(storeProblems(await b.appLog(page)), []);
-  } finally {
-    await context.close();
-    await server.stop();
-  }
+  });
 });
 
 test('without a network a reload starts the app from the service worker', async () => {
-  const server = await b.startServer();
-  const context = await browser.createBrowserContext();
-  try {
-    const page = await b.openApp(browser, server.url, { page: await freshPage(context) });
+  await inFreshProfile(async ({ server, open }) => {
+    const page = await open();
     await page.waitForFunction(() => window.tintwell.offlineReady === true, { timeout: 30000 });
     await server.stop();
     await page.reload({ waitUntil: 'load' });
@@ -125,8 +121,5 @@ test('without a network a reload starts the app from the service worker', async 
     assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), shot);
     assert.deepEqual(await b.pixel(page, 95, 200), [51, 153, 255, 255], `the colouring card: ${shot}`);
     await openCat(page);
-  } finally {
-    await context.close();
-    await server.stop().catch(() => {});
-  }
+  });
 });
