@@ -13,12 +13,20 @@ sudo=""
 sources=/etc/apt/sources.list.d/debian.sources
 src_entry=/etc/apt/sources.list.d/tintwell-deb-src.sources
 needs_update=""
-if [ ! -e "$src_entry" ] && ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ &&
+if [ ! -e "$src_entry" ] && ! grep -rqs -e '^Types:.*deb-src' -e '^deb-src ' /etc/apt/sources.list.d/ &&
     ! grep -qs '^deb-src ' /etc/apt/sources.list; then
-    [ -r "$sources" ] || { echo "No $sources to copy a deb-src entry from" >&2; exit 1; }
-    echo "Adding deb-src entries beside $sources"
     # The same URIs, suites and keys as the binary entries, for source packages.
-    sed -e 's/^Types:.*/Types: deb-src/' "$sources" | $sudo tee "$src_entry" >/dev/null
+    if [ -r "$sources" ]; then
+        echo "Adding deb-src entries beside $sources"
+        sed -e 's/^Types:.*/Types: deb-src/' "$sources" | $sudo tee "$src_entry" >/dev/null
+    elif grep -qs '^deb ' /etc/apt/sources.list; then
+        echo "Adding deb-src lines beside /etc/apt/sources.list"
+        src_entry=/etc/apt/sources.list.d/tintwell-deb-src.list
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | $sudo tee "$src_entry" >/dev/null
+    else
+        echo "No Debian sources to copy a deb-src entry from" >&2
+        exit 1
+    fi
     needs_update=1
 fi
 
