@@ -2,7 +2,11 @@
 // page, a stroke and a fill under the pointer, two fingers, the screen shapes.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import * as b from './browser.mjs';
+import { decodePng } from './png.mjs';
 
 const paper = [255, 255, 255, 255];
 const red = [230, 25, 45, 255];  // the starting colour
@@ -135,4 +139,48 @@ test('turning the tablet lays the screen out anew', async () => {
   await b.waitForPixel(page, 400, 790, red);
   assert.deepEqual(await b.pixel(page, 320, 790), paper, `the body beside it: ${shot}`);
   await page.close();
+});
+
+test('the save button hands the picture to the browser as a download, and keeps no copy', async () => {
+  const downloads = mkdtempSync(join(tmpdir(), 'tintwell-downloads-'));
+  try {
+    const page = await b.openApp(browser, server.url);
+    const client = await page.createCDPSession();
+    await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await openCat(page);
+    await b.tap(page, 654, 56);
+    await b.tap(page, 640, 300);
+    await b.waitForPixel(page, 640, 300, red);
+    await b.tap(page, 1216, 176);  // save, in the column under the top bar
+    const until = Date.now() + 15000;
+    let files = [];
+    while (Date.now() < until) {
+      files = readdirSync(downloads).filter((f) => f.endsWith('.png'));
+      if (files.length) break;
+      await b.sleep(100);
+    }
+    assert.equal(files.length, 1, 'one picture downloaded');
+    assert.match(files[0], /^Tintwell Paint \d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}\.png$/);
+    await b.sleep(200);  // the download is renamed from its partial name once complete
+    const picture = decodePng(readFileSync(join(downloads, files[0])));
+    assert.deepEqual([picture.width, picture.height], [1280, 800], 'the whole screen');
+    assert.deepEqual(b.pixelOf(picture, 640, 300), red, 'with the fill');
+    const kept = await page.evaluate(() => {
+      const found = [];
+      const walk = (dir) => {
+        for (const name of FS.readdir(dir)) {
+          if (name === '.' || name === '..') continue;
+          const path = dir + '/' + name;
+          if (FS.isDir(FS.stat(path).mode)) walk(path);
+          else if (path.endsWith('.png')) found.push(path);
+        }
+      };
+      walk('/data');
+      return found;
+    });
+    assert.deepEqual(kept, [], 'no copy left in the page storage');
+    await page.close();
+  } finally {
+    rmSync(downloads, { recursive: true, force: true });
+  }
 });
