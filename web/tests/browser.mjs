@@ -44,11 +44,14 @@ export async function launch({ extraArgs = [] } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'tintwell-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    `--user-data-dir=${profile}`, '--autoplay-policy=user-gesture-required', ...extraArgs];
+    `--user-data-dir=${profile}`, '--autoplay-policy=user-gesture-required',
+    // Nothing here may leave the machine: only localhost resolves.
+    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE localhost', ...extraArgs];
   // Chromium refuses to start as root with its sandbox; users never are root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
+  // The popup blocker stays on, as in a user's browser: links must open from a tap.
   const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args,
-    userDataDir: profile, protocolTimeout: 120000 });
+    userDataDir: profile, protocolTimeout: 120000, ignoreDefaultArgs: ['--disable-popup-blocking'] });
   const close = browser.close.bind(browser);
   browser.close = async () => { await close(); rmSync(profile, { recursive: true, force: true }); };
   return browser;

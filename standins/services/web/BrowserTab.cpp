@@ -11,9 +11,13 @@ bool OpenInNewTab(const std::string& url) {
     if (!IsAllowedUrl(url) || url.size() < 8 || (url[0] != 'h' && url[0] != 'H')) return false;
     // clang-format off
     return EM_ASM_INT({
+        // With noopener the browser hands back no window even when it opened
+        // one; it opens one only while a tap's activation lasts, which the
+        // opening uses up.
+        var activation = navigator.userActivation;
+        var allowed = activation ? activation.isActive : true;
         var tab = window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer');
-        // With noopener the browser hands back no window even when it opened one.
-        return tab === null && !navigator.userActivation.isActive ? 0 : 1;
+        return tab !== null || allowed ? 1 : 0;
     }, url.c_str()) != 0;
     // clang-format on
 }
