@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/io/Png.h"
@@ -44,6 +45,31 @@ struct PixelCase {
 
 inline void ExpectPixels(const engine::RgbaImage& image, std::initializer_list<PixelCase> cases) {
     for (const PixelCase& c : cases) EXPECT_EQ(PixelAt(image, c.x, c.y), c.expected) << c.what;
+}
+
+// The longest horizontal run of `colour` in rows [firstRow, endRow) (all rows
+// by default): a test banner is a strip of its yellow hundreds of pixels wide.
+inline int LongestRun(const engine::RgbaImage& image, Rgba colour, int firstRow = 0,
+                      int endRow = -1) {
+    if (endRow < 0 || endRow > image.height) endRow = image.height;
+    int longest = 0;
+    for (int y = firstRow; y < endRow; ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width; ++x) {
+            run = PixelAt(image, x, y) == colour ? run + 1 : 0;
+            longest = run > longest ? run : longest;
+        }
+    }
+    return longest;
+}
+
+// A PNG of one colour, as a test server hands out pictures.
+inline std::string SolidPng(int w, int h, Rgba colour) {
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < w * h; ++i) pixels.insert(pixels.end(), colour.begin(), colour.end());
+    auto png =
+        engine::EncodePng(pixels, w, h, engine::RowOrder::BottomFirst, engine::PngSpeed::Fast);
+    return std::string(png->begin(), png->end());
 }
 
 // Where the scenario tests leave their pictures for people to look at.
