@@ -79,7 +79,7 @@ levels: setup $(ASAN_DIR)/build.ninja
 
 # ---- the web build: the same app in a browser (see web/README.md) ----
 WEB_DIR    := $(BUILD)/web
-WEB_DEPS   := $(BUILD)/web-deps
+WEB_DEPS   ?= $(BUILD)/web-deps
 WEB_ST_DIR := $(WEB_DIR)/st
 WEB_MT_DIR := $(WEB_DIR)/mt
 WEB_SITE   := $(WEB_DIR)/site

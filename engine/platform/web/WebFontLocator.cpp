@@ -1,7 +1,7 @@
 // FontLocator in a browser: there is no fontconfig, and no installed fonts to
 // ask for; the fonts travel with the app in /fonts, listed in /fonts/fonts.txt
 // one face a line, "family<TAB>regular|bold<TAB>file", in the order the
-// fallback for a missing character tries them.
+// fallback for a missing character tries them. No colour font is among them.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -88,6 +88,12 @@ std::string FontLocator::FindFamily(std::string_view family, bool bold) const {
         if (otherWeight.empty()) otherWeight = face.file;
     }
     return otherWeight;
+}
+
+// The colour emoji font alone is near the whole download budget, and needs
+// FreeType's PNG support: the browser draws emoji in outline (Symbola).
+std::string FontLocator::FindColourFileFor(char32_t) const {
+    return "";
 }
 
 std::string FontLocator::FindFileFor(char32_t c) const {
