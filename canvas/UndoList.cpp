@@ -182,9 +182,10 @@ bool UndoList::Unchanged(const Step& s, const Tile& tile, const uint8_t* pixels)
     });
 }
 
-void UndoList::SwapWithCanvas(Step& s, uint8_t* pixels) {
+void UndoList::SwapWithCanvas(Step& s, uint8_t* pixels, ChangedTiles* changed) {
     for (Tile& tile : s.tiles) {
         const TileRect r = RectOf(s.width, s.height, s.tilesX, tile.index);
+        if (changed) changed->MarkRun(s.width, s.height, r.x0, r.y0, r.w);
         const size_t rowBytes = size_t(r.w) * 4;
         EachRow(s.rows[size_t(tile.index)], [&](int row) {
             SwapBytes(pixels + RowOffset(s.width, r.x0, r.y0 + row),
@@ -194,7 +195,8 @@ void UndoList::SwapWithCanvas(Step& s, uint8_t* pixels) {
     }
 }
 
-UndoList::Result UndoList::Undo(uint8_t* pixels, size_t bytes, int width, int height, int limit) {
+UndoList::Result UndoList::Undo(uint8_t* pixels, size_t bytes, int width, int height, int limit,
+                                ChangedTiles* changed) {
     Finish(pixels, bytes, width, height, limit);
     if (steps_.empty()) return Result::Nothing;
     Step s = std::move(steps_.back());
@@ -202,7 +204,7 @@ UndoList::Result UndoList::Undo(uint8_t* pixels, size_t bytes, int width, int he
     newestIsNew_ = false;
     Result result = Result::WrongSize;
     if (Fits(s, bytes, width, height)) {
-        SwapWithCanvas(s, pixels);
+        SwapWithCanvas(s, pixels, changed);
         redo_.push_back(std::move(s));
         result = Result::Done;
     }
@@ -210,14 +212,15 @@ UndoList::Result UndoList::Undo(uint8_t* pixels, size_t bytes, int width, int he
     return result;
 }
 
-UndoList::Result UndoList::Redo(uint8_t* pixels, size_t bytes, int width, int height, int limit) {
+UndoList::Result UndoList::Redo(uint8_t* pixels, size_t bytes, int width, int height, int limit,
+                                ChangedTiles* changed) {
     Finish(pixels, bytes, width, height, limit);
     if (redo_.empty()) return Result::Nothing;
     Step s = std::move(redo_.back());
     redo_.pop_back();
     Result result = Result::WrongSize;
     if (Fits(s, bytes, width, height)) {
-        SwapWithCanvas(s, pixels);
+        SwapWithCanvas(s, pixels, changed);
         steps_.push_back(std::move(s));
         newestIsNew_ = false;
         result = Result::Done;

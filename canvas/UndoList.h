@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "canvas/ChangedTiles.h"
+
 namespace gravlin_Tintwell {
 
 // The undo and redo steps of a canvas. A step holds only the tiles of the
@@ -59,9 +61,11 @@ public:
 
     // Finishes the newest step, then swaps the newest undo (redo) step with the
     // canvas and moves it to the other list. A step of another canvas size is
-    // dropped (WrongSize).
-    Result Undo(uint8_t* pixels, size_t bytes, int width, int height, int limit);
-    Result Redo(uint8_t* pixels, size_t bytes, int width, int height, int limit);
+    // dropped (WrongSize). The tiles swapped are marked in `changed`.
+    Result Undo(uint8_t* pixels, size_t bytes, int width, int height, int limit,
+                ChangedTiles* changed = nullptr);
+    Result Redo(uint8_t* pixels, size_t bytes, int width, int height, int limit,
+                ChangedTiles* changed = nullptr);
 
     // Bytes held by every step, undo and redo: the kept tiles, their index,
     // and the spare buffers.
@@ -114,7 +118,7 @@ private:
     // Exchanges each tile's written rows with the canvas: undoing a step
     // leaves the tiles as the step left them, for redo, and redoing it the
     // reverse.
-    static void SwapWithCanvas(Step& s, uint8_t* pixels);
+    static void SwapWithCanvas(Step& s, uint8_t* pixels, ChangedTiles* changed);
     void ClearRedo();
     void Update() { watching_ = !steps_.empty() || !redo_.empty(); }
 

@@ -81,6 +81,8 @@ gravlin_Tintwell::Tintwell& AddCanvas(engine::Scene& scene) {
     auto& canvas = gravlin_Tintwell::AddCanvasComponents(object);
     // A blank sheet: drawing mode with undo.
     canvas.undoEnabled = true;
+    // Every finger paints its own stroke; the mouse paints while none is down.
+    canvas.enableTouch = true;
     canvas.drawMode = DrawMode::Default;
     canvas.paintColor = ToPaintColor(engine::Theme::Current().swatches[0]);
     // What the opacity slider gives at its top, before the drawer first opens.
