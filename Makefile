@@ -11,7 +11,7 @@ TSAN_DIR    := $(BUILD)/tsan
 FUZZ_DIR    := $(BUILD)/fuzz
 APP         := $(RELEASE_DIR)/app/tintwell-paint
 
-.PHONY: setup build run test bench fuzz format install clean
+.PHONY: setup build run test bench fuzz format install deb levels clean
 
 setup:
 	@scripts/setup.sh
@@ -26,10 +26,10 @@ run: build
 	$(APP) $(ARGS)
 
 $(ASAN_DIR)/build.ninja: | setup
-	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTINTWELL_SANITIZE=ON
+	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTINTWELL_SANITIZE=ON -DTINTWELL_WERROR=ON
 
 $(TSAN_DIR)/build.ninja: | setup
-	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTINTWELL_TSAN=ON
+	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTINTWELL_TSAN=ON -DTINTWELL_WERROR=ON
 
 # Every test under ASan + UBSan (with the layering and format checks), then the
 # tests labelled "threads" once more under ThreadSanitizer.
@@ -51,8 +51,10 @@ fuzz: setup $(FUZZ_DIR)/build.ninja
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-format:
-	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+# The formatter the format test uses (scripts/setup.sh names it).
+CLANG_FORMAT := $(shell sed -n 's/^clang_format=//p' scripts/setup.sh)
+format: setup
+	git ls-files '*.h' '*.cpp' | xargs $(CLANG_FORMAT) -i
 
 # make install PREFIX=/opt/tintwell: the release app and its content into
 # PREFIX (bin/, share/); builds only what is installed.
@@ -60,6 +62,16 @@ PREFIX ?= /usr/local
 install: setup $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tintwell-paint content
 	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
+
+# The Debian package of the release app: build/release/tintwell-paint_<version>_<arch>.deb
+# (sudo apt install ./build/release/tintwell-paint_*.deb).
+deb: setup $(RELEASE_DIR)/build.ninja
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tintwell-paint content
+	cd $(RELEASE_DIR) && rm -f tintwell-paint_*.deb && cpack -G DEB
+
+# Rewrites the README's level list from the DEPS lists.
+levels: setup $(ASAN_DIR)/build.ninja
+	cmake --build $(ASAN_DIR) --target levels
 
 clean:
 	rm -rf $(BUILD)

@@ -1,29 +1,70 @@
 #include "ads/AdsManager.h"
 
+#include <array>
+
 #include "ads/AdNetworkPump.h"
-#include "ads/AdmobAds.h"
+#include "ads/AdNetworks.h"
 #include "ads/AdsSettings.h"
-#include "ads/Applovin.h"
-#include "ads/UnityAds.h"
 #include "engine/core/Log.h"
 #include "timers/TimeManager.h"
 
 namespace PlenkoGames::AdsManager {
 namespace {
 
-using PlenkoGames::Admob::AdmobAds;
-using PlenkoGames::Applovin::Applovin;
 using PlenkoGames::TimeManager::TimeManager;
-using PlenkoGames::UnityAds::UnityAds;
 
-const std::string kAdmob = "ADMOB", kApplovin = "APPLOVIN", kUnity = "UNITY";
+// What each step of a waterfall falls back to when the document names no
+// known network: first, backup 1, backup 2.
+const std::array<std::string, 3> kStepDefaults = {"ADMOB", "APPLOVIN", "UNITY"};
 
 }  // namespace
 
+// One format's waterfall: the document's name of each step, what a step asks
+// of its network, and what the last failure leads to.
+struct AdsManager::Waterfall {
+    std::array<std::string AdsManager::*, 3> steps;
+    void (*ask)(AdNetwork&);
+    void (*exhausted)();
+};
+
+const AdsManager::Waterfall AdsManager::kBanner{
+    {&AdsManager::BannerFirst, &AdsManager::BannerBackup1, &AdsManager::BannerBackup2},
+    [](AdNetwork& n) { posision == Posision::TOP ? n.LoadBannerTop() : n.LoadBannerBottom(); },
+    [] {}};
+const AdsManager::Waterfall AdsManager::kInterstitial{
+    {&AdsManager::InterstitialFirst, &AdsManager::InterstitialBackup1,
+     &AdsManager::InterstitialBackup2},
+    [](AdNetwork& n) { n.ShowInterstitial(); },
+    [] {
+        if (showImagePromotion) showImagePromotion();
+    }};
+const AdsManager::Waterfall AdsManager::kReward{
+    {&AdsManager::RewardFirst, &AdsManager::RewardBackup1, &AdsManager::RewardBackup2},
+    [](AdNetwork& n) { n.LoadReward(); },
+    [] { Fire(CallBack.Reward.OnFailedLoad); }};
+
 const std::string& AdsManager::NetworkFor(const std::string& ads, const std::string& defaultAds) {
-    for (const std::string* name : {&kAdmob, &kApplovin, &kUnity})
-        if (ads == *name) return *name;
+    for (const AdNetworks::Entry& network : AdNetworks::All())
+        if (ads == network.name) return network.name;
     return defaultAds;
+}
+
+void AdsManager::Ask(const Waterfall& format, const std::string& ads,
+                     const std::string& defaultAds) {
+    // A named network without adapter ends the request: nothing moves on.
+    if (AdNetwork* network = AdNetworks::Find(NetworkFor(ads, defaultAds))) format.ask(*network);
+}
+
+// Each state names the step the next failure leads to: Backup1, Backup2, then the end.
+template <typename Step>
+void AdsManager::NextStep(const Waterfall& format, Step& state) {
+    const int step = static_cast<int>(state) + 1;
+    if (step >= int(kStepDefaults.size())) {
+        format.exhausted();
+        return;
+    }
+    state = static_cast<Step>(step);
+    Ask(format, this->*format.steps[step], kStepDefaults[step]);
 }
 
 void AdsManager::OnCreate() {
@@ -57,12 +98,7 @@ void AdsManager::OnStart() {
     engine::SceneObject& root =
         AdsSettings::instance ? AdsSettings::instance->gameObject() : gameObject();
     if (!root.GetComponent<AdNetworkPump>()) root.AddComponent<AdNetworkPump>();
-    if (!networksOff && !AdsSettings::ServerUnit::NoAdsMode.Get() &&
-        !root.GetComponent<AdmobAds>()) {
-        root.AddComponent<AdmobAds>();
-        root.AddComponent<Applovin>();
-        root.AddComponent<UnityAds>();
-    }
+    if (!networksOff && !AdsSettings::ServerUnit::NoAdsMode.Get()) AdNetworks::AttachMissing(root);
     if (TimeManager* timers = TimeManager::instance.get()) {
         if (useBannerTime) timers->AddTimeWithDate(nameBanner, bannerTime);
         if (useIntersTime) timers->AddTimeWithDate(nameInsters, intersTime);
@@ -87,55 +123,27 @@ void AdsManager::LoadBanner(Posision pos) {
     posision = pos;
     bannerBackup = BannerBackup::Backup1;
     if (PauseRunning(useBannerTime, nameBanner)) return;
-    LoadBannerAds(BannerFirst, kAdmob);
+    LoadBannerAds(BannerFirst, kStepDefaults[0]);
 }
 
 void AdsManager::LoadBannerAds(const std::string& ads, const std::string& defaultAds) {
-    const std::string& network = NetworkFor(ads, defaultAds);
-    const bool top = posision == Posision::TOP;
-    if (network == kAdmob) {
-        if (AdmobAds* a = AdmobAds::instance.get())
-            top ? a->LoadBannerTop() : a->LoadBannerBottom();
-    } else if (network == kApplovin) {
-        if (Applovin* a = Applovin::instance.get())
-            top ? a->LoadBannerTop() : a->LoadBannerBottom();
-    } else if (network == kUnity) {
-        if (UnityAds* a = UnityAds::instance.get())
-            top ? a->LoadBannerTop() : a->LoadBannerBottom();
-    }
+    Ask(kBanner, ads, defaultAds);
 }
 
 void AdsManager::OnBackupBanner() {
-    switch (bannerBackup) {
-        case BannerBackup::Backup1:
-            bannerBackup = BannerBackup::Backup2;
-            LoadBannerAds(BannerBackup1, kApplovin);
-            break;
-        case BannerBackup::Backup2:
-            bannerBackup = BannerBackup::EndBackup;
-            LoadBannerAds(BannerBackup2, kUnity);
-            break;
-        case BannerBackup::EndBackup:
-            break;
-    }
+    NextStep(kBanner, bannerBackup);
 }
 
 void AdsManager::ShowBanner() {
-    if (AdmobAds* a = AdmobAds::instance.get()) a->ShowBanner();
-    if (Applovin* a = Applovin::instance.get()) a->ShowBanner();
-    if (UnityAds* a = UnityAds::instance.get()) a->ShowBanner();
+    AdNetworks::ForEach([](AdNetwork& n) { n.ShowBanner(); });
 }
 
 void AdsManager::HideBanner() {
-    if (AdmobAds* a = AdmobAds::instance.get()) a->HideBanner();
-    if (UnityAds* a = UnityAds::instance.get()) a->HideBannerAd();
-    if (Applovin* a = Applovin::instance.get()) a->HideBanner();
+    AdNetworks::ForEach([](AdNetwork& n) { n.HideBanner(); });
 }
 
 void AdsManager::DestroyBanner() {
-    if (AdmobAds* a = AdmobAds::instance.get()) a->DestroyBanner();
-    if (Applovin* a = Applovin::instance.get()) a->DestroyBanner();
-    if (UnityAds* a = UnityAds::instance.get()) a->DestroyBanner();
+    AdNetworks::ForEach([](AdNetwork& n) { n.DestroyBanner(); });
 }
 
 void AdsManager::OnDestroyBanner_All() {
@@ -147,9 +155,8 @@ void AdsManager::OnDestroyBanner_All() {
 
 void AdsManager::LoadInterstitial() {
     if (PauseRunning(useIntersTime, nameInsters)) return;
-    if (AdmobAds* a = AdmobAds::instance.get()) a->LoadInterstitial();
-    if (Applovin* a = Applovin::instance.get()) a->LoadInterstitial();
-    if (UnityAds* a = UnityAds::instance.get()) a->LoadInterstitial();
+    // Every network preloads; the waterfall applies to the show.
+    AdNetworks::ForEach([](AdNetwork& n) { n.LoadInterstitial(); });
     intersShown = false;
 }
 
@@ -157,35 +164,16 @@ void AdsManager::ShowInterstitial() {
     if (intersShown) return;
     backupInterstitial = BackupInters::Backup1;
     intersShown = true;
-    ShowInters(InterstitialFirst, kAdmob);
+    ShowInters(InterstitialFirst, kStepDefaults[0]);
 }
 
 void AdsManager::ShowInters(const std::string& ads, const std::string& defaultAd) {
-    const std::string& network = NetworkFor(ads, defaultAd);
-    if (network == kAdmob) {
-        if (AdmobAds* a = AdmobAds::instance.get()) a->ShowInterstitial();
-    } else if (network == kApplovin) {
-        if (Applovin* a = Applovin::instance.get()) a->ShowInterstitial();
-    } else if (network == kUnity) {
-        if (UnityAds* a = UnityAds::instance.get()) a->ShowInterstitial();
-    }
+    Ask(kInterstitial, ads, defaultAd);
 }
 
 void AdsManager::OnFailedIntersShowALL() {
     engine::Log::Warning("On Backup Show");
-    switch (backupInterstitial) {
-        case BackupInters::Backup1:
-            backupInterstitial = BackupInters::Backup2;
-            ShowInters(InterstitialBackup1, kApplovin);
-            break;
-        case BackupInters::Backup2:
-            backupInterstitial = BackupInters::EndAds;
-            ShowInters(InterstitialBackup2, kUnity);
-            break;
-        case BackupInters::EndAds:
-            if (showImagePromotion) showImagePromotion();
-            break;
-    }
+    NextStep(kInterstitial, backupInterstitial);
 }
 
 void AdsManager::OnClosedInterstitial() {
@@ -197,34 +185,15 @@ void AdsManager::OnClosedInterstitial() {
 
 void AdsManager::LoadReward() {
     backupReward = BackupReward::Backup1;
-    LoadRewadrdAds(RewardFirst, kAdmob);
+    LoadRewadrdAds(RewardFirst, kStepDefaults[0]);
 }
 
 void AdsManager::LoadRewadrdAds(const std::string& Ads, const std::string& defaultAds) {
-    const std::string& network = NetworkFor(Ads, defaultAds);
-    if (network == kAdmob) {
-        if (AdmobAds* a = AdmobAds::instance.get()) a->LoadReward();
-    } else if (network == kApplovin) {
-        if (Applovin* a = Applovin::instance.get()) a->LoadReward();
-    } else if (network == kUnity) {
-        if (UnityAds* a = UnityAds::instance.get()) a->LoadReward();
-    }
+    Ask(kReward, Ads, defaultAds);
 }
 
 void AdsManager::OnBackupReward() {
-    switch (backupReward) {
-        case BackupReward::Backup1:
-            backupReward = BackupReward::Backup2;
-            LoadRewadrdAds(RewardBackup1, kApplovin);
-            break;
-        case BackupReward::Backup2:
-            backupReward = BackupReward::EndBackup;
-            LoadRewadrdAds(RewardBackup2, kUnity);
-            break;
-        case BackupReward::EndBackup:
-            Fire(CallBack.Reward.OnFailedLoad);
-            break;
-    }
+    NextStep(kReward, backupReward);
 }
 
 void AdsManager::DestroyBannerCallBack() {

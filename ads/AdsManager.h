@@ -35,14 +35,18 @@ inline void Fire(const MyDelegate& slot) {
 }
 
 // The one entry point through which the app asks for ads: per format a first
-// network and two backups from the remote configuration, tried in that order;
-// the pauses between banners and between interstitials run on named timers.
+// network and two backups from the remote configuration, tried in that order
+// (one table drives the three formats); the networks are those of
+// AdNetworks. The pauses between banners and between interstitials run on
+// named timers.
 class AdsManager final : public engine::ComponentOf<AdsManager> {
 public:
     static inline engine::Ref<AdsManager> instance;
     static inline Posision posision = Posision::TOP;
+    // hook: AdsManager::CallBack
     static inline MyCallBack CallBack;
     // The image promotion shown when no interstitial network can show.
+    // hook: AdsManager::showImagePromotion
     static inline std::function<void()> showImagePromotion;
     // No network for this run (environment TINTWELL_NO_ADS=1), as in no-ads
     // mode: for scenario runs of other features.
@@ -94,6 +98,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct Waterfall;
+    static const Waterfall kBanner, kInterstitial, kReward;
+    // Asks the network that names or defaults to for one step of a format.
+    void Ask(const Waterfall& format, const std::string& ads, const std::string& defaultAds);
+    // After a failure: the step `state` leads to, and the state after it.
+    template <typename Step>
+    void NextStep(const Waterfall& format, Step& state);
     bool PauseRunning(bool use, const std::string& name) const;
 };
 

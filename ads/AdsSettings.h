@@ -88,6 +88,7 @@ public:
         // The screen never dims or locks while the app runs.
         std::function<void()> keepScreenOn;
     };
+    // hook: AdsSettings::seams
     static inline Seams seams;
 
     static inline engine::Ref<AdsSettings> instance;

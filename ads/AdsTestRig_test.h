@@ -6,18 +6,18 @@
 #include <functional>
 #include <string>
 
-#include "ads/AdmobAds.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsRoot.h"
 #include "ads/AdsSettings.h"
 #include "ads/AdsWiring.h"
-#include "ads/Applovin.h"
 #include "ads/CanvasLoading.h"
 #include "ads/ConsentPlatform.h"
 #include "ads/Gdpr.h"
 #include "ads/JsonServer.h"
 #include "ads/LoadAdsFirst.h"
-#include "ads/UnityAds.h"
+#include "ads/networks/admob/AdmobAds.h"
+#include "ads/networks/applovin/Applovin.h"
+#include "ads/networks/unityads/UnityAds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineTestSupport_test.h"
 #include "engine/core/Log.h"

@@ -105,7 +105,11 @@ bool CrossPromote::PauseRunning() const {
 
 void CrossPromote::Show() {
     const bool pictures = icon && icon->texture && banner && banner->texture;
-    if (panel && !PauseRunning() && !InstallClick.Get() && pictures) panel->SetActive(true);
+    if (!panel || PauseRunning() || InstallClick.Get() || !pictures) return;
+    if (showPanel)
+        showPanel(*panel);
+    else
+        panel->SetActive(true);
 }
 
 void CrossPromote::InstallButton() {

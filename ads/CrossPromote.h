@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,10 @@ public:
     static constexpr StoredInt Version = CrossPromoteKeys::Version;
 
     engine::Ref<engine::SceneObject> panel;
+    // Shows the pop-up; the app sets it to wait for other pop-ups. Unset, it
+    // shows at once.
+    // hook: CrossPromote::showPanel
+    static inline std::function<void(engine::SceneObject& panel)> showPanel;
     int timeShow = 3;  // seconds
     engine::Ref<engine::Image> iconButton;
     engine::Ref<engine::SceneObject> iconBUttonObjt;

@@ -3,9 +3,11 @@
 #include "engine/core/Log.h"
 
 void LinkOpener::Open(const std::string& url) {
-    if (!open) {
+    if (!askGate || !open) {
         engine::Log::Warning("No way to open links here: " + url);
         return;
     }
-    open(url);
+    askGate([url](const engine::GrownUpPass& pass) {
+        if (open) open(pass, url);
+    });
 }

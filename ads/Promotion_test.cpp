@@ -12,6 +12,7 @@
 #include "ads/CrossPromote.h"
 #include "ads/LinkOpener.h"
 #include "ads/MoreApps.h"
+#include "engine/base/GrownUpPass_test.h"
 #include "engine/core/Time.h"
 #include "engine/io/Png.h"
 #include "engine/ui/Button.h"
@@ -46,13 +47,24 @@ std::string Key(const char* base, int i) {
     return IndexedKey(base, i);
 }
 
-// Links that would leave the app, as the opener got them.
+// Links that would leave the app, as the opener got them, behind a gate
+// that a grown-up passes at once.
 struct Links {
     Links() {
-        LinkOpener::open = [this](const std::string& url) { opened.push_back(url); };
+        LinkOpener::askGate = [this](const LinkOpener::Request& passed) {
+            ++gateAsked;
+            engine::GrownUpPassForTests::With(passed);
+        };
+        LinkOpener::open = [this](const engine::GrownUpPass&, const std::string& url) {
+            opened.push_back(url);
+        };
     }
-    ~Links() { LinkOpener::open = nullptr; }
+    ~Links() {
+        LinkOpener::askGate = nullptr;
+        LinkOpener::open = nullptr;
+    }
     std::vector<std::string> opened;
+    int gateAsked = 0;
 };
 
 // The first scene, the pop-up in it, and the promotion template on the root.

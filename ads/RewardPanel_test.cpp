@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "testsupport/HttpsTestServer.h"
 #include "testsupport/TempDir.h"
+#include "timers/LocalClock.h"
 
 namespace adstest {
 namespace {
@@ -187,10 +188,29 @@ TEST(RewardPanel, TheOfferFollowsTheNoAdsAndPauseRules) {
     }
 }
 
+// The local clock stands still until the test moves it on. It starts on a
+// whole second, as the timers store their start.
+class HeldClock {
+public:
+    HeldClock()
+        : now_(std::chrono::floor<std::chrono::seconds>(PlenkoGames::TimeManager::LocalNow())) {
+        PlenkoGames::TimeManager::SetLocalClock([this] { return now_; });
+    }
+    ~HeldClock() { PlenkoGames::TimeManager::SetLocalClock(nullptr); }
+    void Advance(std::chrono::milliseconds by) { now_ += by; }
+
+private:
+    PlenkoGames::TimeManager::LocalTime now_;
+};
+
 TEST(RewardPanel, AfterThePauseTheOfferComesBackOnlyWithTheNextEvaluation) {
+    HeldClock clock;
     World world(PanelSetup{}.UseTime().PauseRunning().Pause(2.0f / 60));  // two seconds
     ASSERT_FALSE(world.ui.OfferShown());
-    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+    clock.Advance(std::chrono::milliseconds(1900));
+    world.rig.Frames(10);
+    EXPECT_TRUE(TimeManager::instance->CheckTimeWithDate(kPause)) << "still within the pause";
+    clock.Advance(std::chrono::milliseconds(1300));
     world.rig.Frames(10);
     EXPECT_FALSE(TimeManager::instance->CheckTimeWithDate(kPause)) << "the pause is over";
     EXPECT_FALSE(world.ui.OfferShown()) << "not by itself while the screen is open";

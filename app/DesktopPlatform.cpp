@@ -28,7 +28,9 @@ void InstallDesktopPlatform(const engine::DataFolders& folders,
     shareSheet.present = [](const artwork::ShareRequest& request) {
         if (ShareDialog* dialog = ShareDialog::instance.get()) dialog->Show(request);
     };
-    openFolder = [](const std::filesystem::path& folder) { return platform::OpenFolder(folder); };
+    openFolder = [](const engine::GrownUpPass& pass, const std::filesystem::path& folder) {
+        return platform::OpenFolder(pass, folder);
+    };
 
     artwork::ExportPlatform& p = artwork::ExportPlatform::Current();
     p.productName = kProductName;
@@ -36,15 +38,17 @@ void InstallDesktopPlatform(const engine::DataFolders& folders,
     p.cacheFolder = folders.cache;
     p.gallery = gallery.get();
     p.shareSheet = &shareSheet;
-    p.openUrl = [](const std::string& url) { return platform::OpenUrl(url); };
-    p.parentalGate = AskParentalGate;
+    p.openUrl = [](const engine::GrownUpPass& pass, const std::string& url) {
+        return platform::OpenUrl(pass, url);
+    };
+    p.parentalGate = [](artwork::GrownUpRequest passed) { AskParentalGate(std::move(passed)); };
     p.showMessage = DebugShow::Message;
     p.playSfx = PlaySfxIfLoaded;
-    // The ads' links (install, more apps) leave the same way, behind the gate.
-    LinkOpener::open = [](const std::string& url) {
-        AskParentalGate([url] {
-            if (!platform::OpenUrl(url)) DebugShow::Message("That page could not be opened.");
-        });
+    // The ads' links (install, promotions, more apps) leave the same way,
+    // behind the gate.
+    LinkOpener::askGate = [](LinkOpener::Request passed) { AskParentalGate(std::move(passed)); };
+    LinkOpener::open = [](const engine::GrownUpPass& pass, const std::string& url) {
+        if (!platform::OpenUrl(pass, url)) DebugShow::Message("That page could not be opened.");
     };
 }
 

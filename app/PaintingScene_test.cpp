@@ -345,7 +345,13 @@ TEST_F(PaintingSceneTest, TextStickersTakeTheScreensPaletteAndPicker) {
     sticker.OnDown();
     sticker.SetColor(grey);
     const engine::Color32 brush = canvas->paintColor;
-    sticker.colorButton->GetComponent<engine::Button>()->onClick.Invoke();
+    Frame();
+    engine::SceneObject* handles = engine::Engine::Find("Sticker Handles");
+    ASSERT_NE(handles, nullptr);
+    engine::SceneObject* colour = handles->children().front()->FindChild("Color");
+    ASSERT_NE(colour, nullptr);
+    ASSERT_TRUE(colour->activeInHierarchy());
+    colour->GetComponent<engine::Button>()->onClick.Invoke();
     engine::ColorPicker* picker = engine::ColorPicker::instance.get();
     ASSERT_NE(picker, nullptr);
     ASSERT_TRUE(picker->isOpen());

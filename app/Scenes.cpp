@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/AdsWiring.h"
+#include "app/AppServices.h"
 #include "app/ads/AdCreatives.h"
 #include "app/ads/ConsentDialog.h"
 #include "app/debug/ArtworkSoakScene.h"
@@ -33,6 +34,12 @@ void BuildPainting(engine::Scene& scene) {
     AttachExport(scene, screen);
 }
 
+// The menu over the app-long services, which the first menu brings.
+void BuildMenuWithServices(engine::Scene& scene) {
+    AdsSettings& adsRoot = AddAppServices(scene);
+    BuildMenu(scene, adsRoot);
+}
+
 // Whichever scene opens first brings the audio manager, which then stays.
 engine::SceneBuilder WithAudio(engine::SceneBuilder build) {
     return [build = std::move(build)](engine::Scene& scene) {
@@ -56,7 +63,7 @@ void RegisterScenes(engine::Engine& engine) {
         using PlenkoGames::AdsManager::AdsManager;
         if (AdsManager::instance) AdsManager::instance->LoadInterstitial();
     };
-    engine.scenes().RegisterScene(kMenuScene, "Menu", WithAudio(BuildMenu));
+    engine.scenes().RegisterScene(kMenuScene, "Menu", WithAudio(BuildMenuWithServices));
     engine.scenes().RegisterScene(kPaintingScene, "Painting", WithAudio(BuildPainting));
     engine.scenes().RegisterScene(kCanvasDemoScene, "Canvas demo", WithAudio(BuildCanvasDemo));
     engine.scenes().RegisterScene(kControlsGalleryScene, "Controls gallery",

@@ -108,11 +108,12 @@ TEST_F(ScreenLayoutTest, MenuFitsEveryWindow) {
         SCOPED_TRACE(Name(w));
         ResizeTo(w);
         std::vector<engine::SceneObject*> parts;
-        for (const char* name : {"Title", "Heading", "Difficulty", "Sound", "Rate Us", "Colouring",
-                                 "Drawing", "Pages"})
+        for (const char* name : {"Title", "Heading", "Difficulty", "Sound", "Rate Us", "Grown-ups",
+                                 "Colouring", "Drawing", "Pages"})
             parts.push_back(&Find("Menu Canvas", name));
         ExpectLaidOut(parts, w);
         ExpectLaidOut({&Find("Menu Canvas", "Slots"), &Find("Menu Canvas", "Rate Us")}, w);
+
         ExpectFingerSized(w);
     }
 }
@@ -121,18 +122,18 @@ TEST_F(ScreenLayoutTest, MenuFitsEveryWindow) {
 // keeps every control a finger wide.
 TEST_F(ScreenLayoutTest, MenuKeepsClearOfABannerAtEveryWindow) {
     AdCreatives::Install();
-    adnetworks::CreativePresenter& creatives = *adnetworks::CreativePresenter::current;
+    ads::CreativeDisplay& creatives = *ads::CreativeDisplay::Current();
     Open(kMenuScene);
     for (const WindowCase& w : kWindows) {
         SCOPED_TRACE(Name(w));
         engine.SetWindowSize(w.width, w.height);
-        creatives.RequestBanner(1, false);
+        creatives.ShowBanner(1, "ADMOB", false);
         ResizeTo(w);
         const float strip = AdCreatives::BannerStrips().bottom;
         EXPECT_GT(strip, 0);
         std::vector<engine::SceneObject*> parts;
-        for (const char* name :
-             {"Title", "Heading", "Difficulty", "Sound", "Colouring", "Drawing", "Pages"})
+        for (const char* name : {"Title", "Heading", "Difficulty", "Sound", "Grown-ups",
+                                 "Colouring", "Drawing", "Pages"})
             parts.push_back(&Find("Menu Canvas", name));
         ExpectLaidOut(parts, w);
         for (engine::SceneObject* part : parts)
@@ -140,7 +141,7 @@ TEST_F(ScreenLayoutTest, MenuKeepsClearOfABannerAtEveryWindow) {
         ExpectFingerSized(w);
         creatives.RemoveBanner(1);
     }
-    adnetworks::CreativePresenter::current = nullptr;
+    ads::CreativeDisplay::Install(nullptr);
 }
 
 TEST_F(ScreenLayoutTest, PaintingScreenFitsEveryWindow) {

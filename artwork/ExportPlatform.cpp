@@ -13,15 +13,23 @@ std::string StorePageUrl(const std::string& packageId) {
     return "https://play.google.com/store/apps/details?id=" + packageId;
 }
 
-void OpenOutsideApp(const std::string& url) {
+void AskGrownUp(const std::string& what, GrownUpRequest passed) {
     ExportPlatform& platform = ExportPlatform::Current();
-    if (!platform.parentalGate || !platform.openUrl) {
-        engine::Log::Warning("Not opening " + url + ": no parental gate to ask first");
+    if (!platform.parentalGate) {
+        engine::Log::Warning("Not opening " + what + ": no parental gate to ask first");
         return;
     }
-    platform.parentalGate([url] {
+    platform.parentalGate(std::move(passed));
+}
+
+void OpenOutsideApp(const std::string& url) {
+    if (!ExportPlatform::Current().openUrl) {
+        engine::Log::Warning("Not opening " + url + ": no way to open links here");
+        return;
+    }
+    AskGrownUp(url, [url](const engine::GrownUpPass& pass) {
         ExportPlatform& now = ExportPlatform::Current();
-        if (now.openUrl && !now.openUrl(url) && now.showMessage)
+        if (now.openUrl && !now.openUrl(pass, url) && now.showMessage)
             now.showMessage("Could not open the link");
     });
 }

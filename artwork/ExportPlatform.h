@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/GrownUpPass.h"
+
 // What the export and the rating prompt need from the operating system. The
 // phone has these services; on the desktop standins/services/ stands in for them. The
 // app installs them at start; a missing one is skipped.
@@ -33,8 +35,9 @@ public:
     // answer was Granted, and never otherwise.
     virtual GalleryPermission SaveImage(ScreenImage image, const std::string& album,
                                         const std::string& fileName, SaveCompletion done) = 0;
-    // Shows this app's page of the system settings.
-    virtual void OpenSettings() = 0;
+    // Shows this app's page of the system settings: it leaves the app, so
+    // only behind the parental gate.
+    virtual void OpenSettings(const engine::GrownUpPass& pass) = 0;
     // Memory to read the next capture into: the pixels of an earlier save,
     // given back once they are written, so that a save does not hold up the
     // main thread while fresh memory is mapped in. Empty when there is none.
@@ -55,10 +58,13 @@ public:
 };
 
 // Opens an address in the browser or the store app; false when it was refused.
-using UrlOpener = std::function<bool(const std::string& url)>;
+using UrlOpener = std::function<bool(const engine::GrownUpPass& pass, const std::string& url)>;
+// What runs once a grown-up has passed the gate, with the pass that lets it
+// leave the app.
+using GrownUpRequest = std::function<void(const engine::GrownUpPass& pass)>;
 // Asks a grown-up to confirm before anything leaves the app; `passed` runs
 // only when they do.
-using ParentalGate = std::function<void(std::function<void()> passed)>;
+using ParentalGate = std::function<void(GrownUpRequest passed)>;
 
 struct ExportPlatform {
     std::string productName;
@@ -71,6 +77,7 @@ struct ExportPlatform {
     std::function<void(const std::string&)> showMessage;  // the on-screen toast
     std::function<void(const std::string&)> playSfx;      // a named sound effect
 
+    // hook: ExportPlatform::Current
     static ExportPlatform& Current();
 };
 
@@ -80,6 +87,9 @@ std::string StorePageUrl(const std::string& packageId);
 
 // Opens url behind the parental gate. Without a gate nothing leaves the app.
 void OpenOutsideApp(const std::string& url);
+// Runs `passed` behind the parental gate; without a gate it is refused with a
+// warning naming `what`.
+void AskGrownUp(const std::string& what, GrownUpRequest passed);
 
 void ShowExportMessage(const std::string& text);
 

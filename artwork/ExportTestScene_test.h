@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "artwork/ExportPlatform.h"
+#include "engine/base/GrownUpPass_test.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineTestSupport_test.h"
 #include "engine/render/FakeHost_test.h"
@@ -40,7 +41,7 @@ public:
         if (saveAnswer == artwork::GalleryPermission::Granted) pending.push_back(std::move(done));
         return saveAnswer;
     }
-    void OpenSettings() override { ++settingsOpened; }
+    void OpenSettings(const engine::GrownUpPass&) override { ++settingsOpened; }
     std::vector<uint8_t> spare;  // handed out once by SpareBuffer
     std::vector<uint8_t> SpareBuffer() override { return std::exchange(spare, {}); }
     void Complete(bool success) {
@@ -73,13 +74,13 @@ protected:
         p.shareSheet = &share;
         p.showMessage = [this](const std::string& text) { messages.push_back(text); };
         p.playSfx = [this](const std::string& name) { sounds.push_back(name); };
-        p.openUrl = [this](const std::string& url) {
+        p.openUrl = [this](const engine::GrownUpPass&, const std::string& url) {
             opened.push_back(url);
             return true;
         };
-        p.parentalGate = [this](std::function<void()> passed) {
+        p.parentalGate = [this](artwork::GrownUpRequest passed) {
             ++gateAsked;
-            if (gateOpens) passed();
+            if (gateOpens) engine::GrownUpPassForTests::With(passed);
         };
     }
     ~ExportScene() override { artwork::ExportPlatform::Current() = {}; }

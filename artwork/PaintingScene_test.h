@@ -128,8 +128,7 @@ protected:
         engine::Prefs::SetCurrent(nullptr);
         SaveLoad::artworkKey = nullptr;
         SaveLoad::showMessage = nullptr;
-        StickerContainers::text = nullptr;
-        StickerContainers::image = nullptr;
+        StickerContainers::All().clear();
     }
 
     std::unique_ptr<engine::SettingsStore> OpenStore() {
@@ -146,8 +145,8 @@ protected:
     std::string Committed(std::string_view key) { return OpenStore()->GetString(key); }
 
     void UseStickers() {
-        StickerContainers::text = &textStickers;
-        StickerContainers::image = &imageStickers;
+        StickerContainers::Add(&textStickers);
+        StickerContainers::Add(&imageStickers);
     }
 
     testsupport::TempDir temp;

@@ -28,9 +28,11 @@ public:
     // The artwork key of the page whose outline is `mask`, from the menu's mode
     // and slot at the moment of the call; nullopt in a mode that stores
     // nothing. app/Scenes.cpp installs it; until then the key is the mask's name.
+    // hook: SaveLoad::artworkKey
     static inline std::function<std::optional<std::string>(const engine::Texture2D& mask)>
         artworkKey;
     // The on-screen message toast; skipped while none is installed.
+    // hook: SaveLoad::showMessage
     static inline std::function<void(const std::string&)> showMessage;
 
     void Load();

@@ -86,6 +86,10 @@ void ScreenShotPicture::CallBack(bool success, const std::string&) {
 }
 
 void ScreenShotPicture::OpenSettings() {
-    if (artwork::GallerySaver* saver = artwork::ExportPlatform::Current().gallery)
-        saver->OpenSettings();
+    if (!artwork::ExportPlatform::Current().gallery) return;
+    // The system settings are outside the app.
+    artwork::AskGrownUp("the system settings", [](const engine::GrownUpPass& pass) {
+        if (artwork::GallerySaver* saver = artwork::ExportPlatform::Current().gallery)
+            saver->OpenSettings(pass);
+    });
 }

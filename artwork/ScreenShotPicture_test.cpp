@@ -65,7 +65,14 @@ TEST_F(ScreenShotPictureTest, RefusalsCountToTheSettingsPanelAndStartAgain) {
     gallery.permission = GalleryPermission::Granted;
     TapSave();
     EXPECT_EQ(picture->valueDenied, 1);
+    // The system settings are outside the app: only behind the gate.
+    gateOpens = false;
     picture->OpenSettings();
+    EXPECT_EQ(gateAsked, 1);
+    EXPECT_EQ(gallery.settingsOpened, 0);
+    gateOpens = true;
+    picture->OpenSettings();
+    EXPECT_EQ(gateAsked, 2);
     EXPECT_EQ(gallery.settingsOpened, 1);
 }
 

@@ -17,6 +17,7 @@ public:
 
     // A page that opens asks for an interstitial ahead of time; the app
     // points this at the orchestrator.
+    // hook: SetColoringImage::preloadInterstitial
     static inline std::function<void()> preloadInterstitial;
 
     void SetTex();

@@ -25,7 +25,11 @@ engine::Routine StarPreview::ShowAfterDelay() {
 }
 
 void StarPreview::ShowBG() {
-    if (background) background->SetActive(true);
+    if (!background) return;
+    if (showPanel)
+        showPanel(*background);
+    else
+        background->SetActive(true);
 }
 
 void StarPreview::Hide() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/base/Color32.h"
@@ -26,6 +27,10 @@ public:
 
     static inline bool Preview = false;  // "later" was chosen in this run
     static inline bool Show = false;     // a prompt was disabled once in this run
+    // Shows the panel; the app sets it to wait for other pop-ups. Unset, the
+    // panel shows at once.
+    // hook: StarPreview::showPanel
+    static inline std::function<void(engine::SceneObject& panel)> showPanel;
 
     void StarButton(int indexStar);
     void SendButton();

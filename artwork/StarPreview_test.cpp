@@ -155,7 +155,8 @@ TEST_F(StarPreviewTest, WithoutAGateNothingLeavesTheApp) {
 }
 
 TEST_F(StarPreviewTest, ALinkThatCannotOpenSaysSo) {
-    artwork::ExportPlatform::Current().openUrl = [](const std::string&) { return false; };
+    artwork::ExportPlatform::Current().openUrl = [](const engine::GrownUpPass&,
+                                                    const std::string&) { return false; };
     artwork::OpenOutsideApp(kStore);
     EXPECT_EQ(messages, std::vector<std::string>{"Could not open the link"});
 }

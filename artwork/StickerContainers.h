@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 namespace artwork {
 
 // What the artwork store asks of a sticker container: store, restore or remove
@@ -12,24 +15,32 @@ public:
     virtual void Delete() = 0;
 };
 
-// The scene's text and image sticker containers. Each container puts itself
-// here when it is created and clears its place when destroyed; an empty place
-// is skipped. Text stickers always go first.
+// The scene's sticker containers, one for each kind of sticker, in the order
+// they were added (text before pictures): saving, restoring and removing go
+// through them in that order. A container adds itself when it is created and
+// leaves when it is destroyed.
 struct StickerContainers {
-    static inline StickerContainer* text = nullptr;
-    static inline StickerContainer* image = nullptr;
+    static std::vector<StickerContainer*>& All() {
+        static std::vector<StickerContainer*> all;
+        return all;
+    }
+    static void Add(StickerContainer* container) {
+        if (std::find(All().begin(), All().end(), container) == All().end())
+            All().push_back(container);
+    }
+    static void Remove(StickerContainer* container) { std::erase(All(), container); }
 
-    static void SaveAll() {
-        if (text) text->Save();
-        if (image) image->Save();
-    }
-    static void LoadAll() {
-        if (text) text->Load();
-        if (image) image->Load();
-    }
-    static void DeleteAll() {
-        if (text) text->Delete();
-        if (image) image->Delete();
+    static void SaveAll() { Each(&StickerContainer::Save); }
+    static void LoadAll() { Each(&StickerContainer::Load); }
+    static void DeleteAll() { Each(&StickerContainer::Delete); }
+
+private:
+    // On a copy: a container may come or go meanwhile.
+    static void Each(void (StickerContainer::*operation)()) {
+        const std::vector<StickerContainer*> containers = All();
+        for (StickerContainer* container : containers)
+            if (std::find(All().begin(), All().end(), container) != All().end())
+                (container->*operation)();
     }
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppServices.h"
 #include "app/menu/MenuScene.h"
 #include "artwork/ArtworkStore.h"
 #include "artwork/ColoringOption.h"
@@ -115,7 +116,9 @@ void BM_MenuOpen(benchmark::State& state) {
         NullHost host;
         engine::TextureUploader uploader(host);
         engine::UiRenderer renderer;
-        engine.scenes().RegisterScene(0, "Menu", app::BuildMenu);
+        engine.scenes().RegisterScene(0, "Menu", [](engine::Scene& scene) {
+            app::BuildMenu(scene, app::AddAppServices(scene));
+        });
         engine.scenes().LoadScene(0);
         frames = 0;
         while (!AllShown() && frames < 100000) {

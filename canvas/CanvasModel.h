@@ -31,6 +31,10 @@ enum class EraserMode : int32_t {
     BackgroundColor = 1,  // paints clearColor
 };
 
+// The bucket's colour tolerance as the app uses it. The content build finishes
+// the pages for it and reads the number from this line (content/CMakeLists.txt).
+constexpr uint8_t kDefaultPaintThreshold = 128;
+
 // The plain data the pixel algorithms work on: the canvas buffers and the brush
 // and fill settings, with the canvas's field names and defaults. The Tintwell
 // component derives from it and adds what needs the engine (textures, scene
@@ -55,7 +59,7 @@ struct CanvasModel {
     bool useMaskLayerOnly = false;
     bool smoothenMaskEdges = false;
     bool useThreshold = false;
-    uint8_t paintThreshold = 128;
+    uint8_t paintThreshold = kDefaultPaintThreshold;
     EraserMode eraserMode = EraserMode::BackgroundColor;
     bool getAreaSize = false;
     int initialX = 0, initialY = 0;

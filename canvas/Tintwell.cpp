@@ -498,6 +498,16 @@ engine::Vector3 Tintwell::PixelToWorld(int x, int y) const {
             b.center.y + b.size.y * (float(y) / float(texHeight) - 0.5f), 0};
 }
 
+engine::Vector2 Tintwell::PictureToScreen(engine::Vector2 picture) const {
+    const engine::Bounds b = myRenderer ? myRenderer->bounds() : engine::Bounds{};
+    const engine::Vector3 world{
+        b.center.x + b.size.x * (picture.x / float(std::max(texWidth, 1)) - 0.5f),
+        b.center.y + b.size.y * (picture.y / float(std::max(texHeight, 1)) - 0.5f), 0};
+    if (!cam) return {world.x, world.y};
+    const engine::Vector3 screen = cam->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
 std::pair<int, int> Tintwell::PixelFromUV(engine::Vector2 uv) const {
     const int x = std::clamp(int(uv.x * float(texWidth)), 0, std::max(texWidth - 1, 0));
     const int y = std::clamp(int(uv.y * float(texHeight)), 0, std::max(texHeight - 1, 0));
@@ -629,6 +639,16 @@ void Tintwell::DoUndo() {
 void Tintwell::DoRedo() {
     if (::gravlin_Tintwell::DoRedo(*this)) ShowPixels();
 }
+void Tintwell::AddUndoAction(std::shared_ptr<UndoAction> action) {
+    if (!undoEnabled) return;
+    undoPixels.PushAction(std::move(action), pixels.data(), pixels.size(), texWidth, texHeight,
+                          maxUndoBuffers);
+}
+
+void Tintwell::AttachUndoAction(std::shared_ptr<UndoAction> action) {
+    if (undoEnabled) undoPixels.AttachAction(std::move(action));
+}
+
 bool Tintwell::CanUndo() const {
     return ::gravlin_Tintwell::CanUndo(*this);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,6 +109,11 @@ public:
     void UpdateTexture();
     void UpdateLineModePreviewObjects();
     engine::Vector3 PixelToWorld(int x, int y) const;
+    // Where a point of the picture (pixels from its bottom-left corner, y up,
+    // fractions allowed) shows now, through the camera's zoom and pan: window
+    // pixels from the bottom-left. What lies on the picture (stickers) is
+    // placed with it.
+    engine::Vector2 PictureToScreen(engine::Vector2 picture) const;
     // New texture with the artwork; the caller owns it.
     engine::TextureHandle GetCanvasAsTexture() const;
     engine::TextureHandle GetScreenshot();
@@ -147,6 +153,14 @@ public:
     void DoRedo();
     bool CanUndo() const;
     bool CanRedo() const;
+    // Undo steps of what lies on the picture, in the same list as the
+    // strokes: AddUndoAction appends one on its own (nothing while undo is
+    // off); AttachUndoAction joins one to the step begun by
+    // GrabUndoBufferNow, so that one undo reverts the pixels and it.
+    void AddUndoAction(std::shared_ptr<UndoAction> action);
+    void AttachUndoAction(std::shared_ptr<UndoAction> action);
+    // The action of the newest undo step, or nullptr.
+    const UndoAction* NewestUndoAction() const { return undoPixels.NewestAction(); }
 
     // Stroke driver, once per frame: fingers (enableTouch) or the primary button.
     void TouchPaint();
@@ -218,7 +232,6 @@ private:
     std::optional<std::pair<int, int>> LockSeed(int x, int y);
     // The straight line being dragged, to `end`, as it is let go.
     void DrawFinalLine(engine::Vector2 end);
-    void FingerStep(const engine::Touch& t, engine::EventSystem* events);
     void EndStroke();
     void ModeDab(int x, int y, bool singlePointer, bool pressStart);
     // fingerRadius in canvas pixels around the last hit.
@@ -234,6 +247,14 @@ private:
     bool EndLinePreview();
     void WatchScreenSize();
     void EndStrokeForGesture();
+    // TouchPaint's parts: true when this frame's touches belong to a control.
+    bool TouchesOnControls(engine::EventSystem& events);
+    void SkipTouchFrame();
+    void RejoinFinger(int fingerId);
+    // One finger's sample; false when the frame stops (a lock-area stroke
+    // that began off the canvas).
+    bool TouchSample(const engine::Touch& t, engine::EventSystem* events);
+    void EndTouchGesture();
     // Nothing is painted until every finger and the button are up.
     bool AwaitingRelease();
 
@@ -250,7 +271,6 @@ private:
     int strokeFinger_ = -1;     // the finger being processed; -1: the mouse path
     int lineFinger_ = -1;       // the finger that drags the straight line
     bool lockRefused_ = false;  // the stroke's lock seed found no area
-    bool skipFrame_ = false;    // a finger ends the frame's touch loop
     int screenW_ = -1, screenH_ = -1;
     bool awaitRelease_ = false;
     bool gesturePaused_ = false;    // BeginGesture turned the pan-zoom mode on

@@ -445,60 +445,103 @@ void Tintwell::MousePaint() {
 
 // --- fingers ---------------------------------------------------------------------------
 
-void Tintwell::TouchPaint() {
+void Tintwell::RejoinFinger(int fingerId) {
+    if (fingerId >= 0 && fingerId < kMaxFingers) fingerRejoin_[size_t(fingerId)] = true;
+}
+
+// A finger whose first frame is skipped (it came down on a control) has no
+// position of its own yet: its first sample on the canvas starts afresh
+// instead of joining whatever that finger id painted last.
+void Tintwell::SkipTouchFrame() {
+    for (const engine::Touch& t : CurrentInput().touches())
+        if (t.phase == engine::TouchPhase::Began) RejoinFinger(t.fingerId);
+}
+
+bool Tintwell::TouchesOnControls(engine::EventSystem& events) {
     engine::Input& input = CurrentInput();
-    const int count = input.touchCount();
-    const auto rejoin = [&](int fingerId) {
-        if (fingerId >= 0 && fingerId < kMaxFingers) fingerRejoin_[size_t(fingerId)] = true;
-    };
-    // A finger whose first frame is skipped (it came down on a control) has
-    // no position of its own yet: its first sample on the canvas starts afresh
-    // instead of joining whatever that finger id painted last.
-    const auto skipFrame = [&] {
-        for (const engine::Touch& t : input.touches())
-            if (t.phase == engine::TouchPhase::Began) rejoin(t.fingerId);
-    };
-    engine::EventSystem* events = Events();
-    if (events) {
-        // Only the touches the previous frame did not reach are tested again.
-        for (int k = std::max(i, 0); k < count; ++k) {
-            const int finger = input.GetTouch(k).fingerId;
-            if (events->IsPointerOverGameObject(finger)) {
-                i = k;
-                // Over a control mid-stroke: its way back is a new segment.
-                rejoin(finger);
-                return skipFrame();
+    // Only the touches the previous frame did not reach are tested again.
+    for (int k = std::max(i, 0); k < input.touchCount(); ++k) {
+        const int finger = input.GetTouch(k).fingerId;
+        if (events.IsPointerOverGameObject(finger)) {
+            i = k;
+            // Over a control mid-stroke: its way back is a new segment.
+            RejoinFinger(finger);
+            return true;
+        }
+        i = k + 1;
+    }
+    events.Process();  // a press this frame may clear the selection
+    return events.currentSelectedGameObject() != nullptr;
+}
+
+// One finger's share of the frame: its own stroke, with its own lock area.
+// False when the frame's touches stop here.
+bool Tintwell::TouchSample(const engine::Touch& t, engine::EventSystem* events) {
+    const int f = t.fingerId;
+    if (f < 0 || f >= kMaxFingers || size_t(f) >= pixelUVs.size() ||
+        size_t(f) >= pixelUVOlds.size()) {
+        if (t.phase == engine::TouchPhase::Began)
+            Log::Warning("Finger id " + std::to_string(f) +
+                         " has no stroke slot, the touch is ignored");
+        return true;
+    }
+    strokeFinger_ = f;
+    lastFinger_ = f;
+    const size_t slot = size_t(f);
+    const bool began = t.phase == engine::TouchPhase::Began;
+    const bool moved = t.phase == engine::TouchPhase::Moved;
+    if (began) {
+        // The fingers of one gesture paint one undo step together.
+        StrokeStart(!wasTouching);
+        wasTouching = true;
+        if (useLockArea) {
+            if (!CastPointer(t.position)) {
+                wentOutside = true;
+                return false;
             }
-            i = k + 1;
-        }
-        events->Process();  // a press this frame may clear the selection
-        if (events->currentSelectedGameObject()) return skipFrame();
-    }
-
-    i = 0;
-    for (const engine::Touch& t : input.touches()) {
-        touch = t;
-        ++i;
-        const int f = t.fingerId;
-        if (f < 0 || f >= kMaxFingers || size_t(f) >= pixelUVs.size() ||
-            size_t(f) >= pixelUVOlds.size()) {
-            if (t.phase == engine::TouchPhase::Began)
-                Log::Warning("Finger id " + std::to_string(f) +
-                             " has no stroke slot, the touch is ignored");
-            continue;
-        }
-        FingerStep(t, events);
-        if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled)
-            fingerLocks_.Lift(f);
-        if (skipFrame_) {
-            skipFrame_ = false;
-            strokeFinger_ = -1;
-            return skipFrame();
+            pixelUVs[slot] = HitPixel();
+            if (wentOutside) {
+                pixelUVOlds[slot] = pixelUVs[slot];
+                wentOutside = false;
+            }
+            const auto [x, y] = Truncated(pixelUVs[slot]);
+            LockAreaOnEntry(x, y);
         }
     }
-    strokeFinger_ = -1;
+    if (useLockArea) lockRefused_ = !fingerLocks_.Use(*this, f);
+    if (moved && events && events->IsPointerOverGameObject(f)) {
+        // Slid over a control: nothing is painted under it, and the way
+        // back starts a new segment.
+        fingerRejoin_[slot] = true;
+        return true;
+    }
+    if (began || moved) {
+        if (CastPointer(t.position)) {
+            pixelUVOlds[slot] = pixelUVs[slot];
+            pixelUVs[slot] = HitPixel();
+            if (fingerRejoin_[slot]) {
+                pixelUVOlds[slot] = pixelUVs[slot];
+                fingerRejoin_[slot] = false;
+            }
+            const auto [x, y] = Truncated(pixelUVs[slot]);
+            ModeDab(x, y, false, began);
+            textureNeedsUpdate = true;
+            wasTouching = true;  // so that the gesture's end is handled
+        } else {
+            // Off the canvas (or the window): the way back starts a new segment.
+            fingerRejoin_[slot] = true;
+        }
+    }
+    if (began) pixelUVOlds[slot] = pixelUVs[slot];
+    if (connectBrushStokes && textureNeedsUpdate) {
+        ModeLine(pixelUVOlds[slot], pixelUVs[slot]);
+        textureNeedsUpdate = true;
+        pixelUVOlds[slot] = pixelUVs[slot];
+    }
+    return true;
+}
 
-    if (!wasTouching || count > 0) return;
+void Tintwell::EndTouchGesture() {
     wasTouching = false;
     fingerLocks_.EndGesture();
     if (useLockArea && useMaskLayerOnly && drawMode == DrawMode::Default)
@@ -509,62 +552,22 @@ void Tintwell::TouchPaint() {
     EndStroke();
 }
 
-// One finger's share of the frame: its own stroke, with its own lock area.
-void Tintwell::FingerStep(const engine::Touch& t, engine::EventSystem* events) {
-    const int f = t.fingerId;
-    strokeFinger_ = f;
-    lastFinger_ = f;
-    const bool began = t.phase == engine::TouchPhase::Began;
-    const bool moved = t.phase == engine::TouchPhase::Moved;
-    if (began) {
-        // The fingers of one gesture paint one undo step together.
-        StrokeStart(!wasTouching);
-        wasTouching = true;
-        if (useLockArea) {
-            if (!CastPointer(t.position)) {
-                wentOutside = true;
-                skipFrame_ = true;
-                return;
-            }
-            pixelUVs[size_t(f)] = HitPixel();
-            if (wentOutside) {
-                pixelUVOlds[size_t(f)] = pixelUVs[size_t(f)];
-                wentOutside = false;
-            }
-            const auto [x, y] = Truncated(pixelUVs[size_t(f)]);
-            LockAreaOnEntry(x, y);
-        }
+void Tintwell::TouchPaint() {
+    engine::Input& input = CurrentInput();
+    const int count = input.touchCount();
+    engine::EventSystem* events = Events();
+    if (events && TouchesOnControls(*events)) return SkipTouchFrame();
+    i = 0;
+    for (const engine::Touch& t : input.touches()) {
+        touch = t;
+        ++i;
+        const bool goOn = TouchSample(t, events);
+        strokeFinger_ = -1;
+        if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled)
+            fingerLocks_.Lift(t.fingerId);
+        if (!goOn) return SkipTouchFrame();
     }
-    if (useLockArea) lockRefused_ = !fingerLocks_.Use(*this, f);
-    if (moved && events && events->IsPointerOverGameObject(f)) {
-        // Slid over a control: nothing is painted under it, and the way
-        // back starts a new segment.
-        fingerRejoin_[size_t(f)] = true;
-        return;
-    }
-    if (began || moved) {
-        if (CastPointer(t.position)) {
-            pixelUVOlds[size_t(f)] = pixelUVs[size_t(f)];
-            pixelUVs[size_t(f)] = HitPixel();
-            if (fingerRejoin_[size_t(f)]) {
-                pixelUVOlds[size_t(f)] = pixelUVs[size_t(f)];
-                fingerRejoin_[size_t(f)] = false;
-            }
-            const auto [x, y] = Truncated(pixelUVs[size_t(f)]);
-            ModeDab(x, y, false, began);
-            textureNeedsUpdate = true;
-            wasTouching = true;  // so that the gesture's end is handled
-        } else {
-            // Off the canvas (or the window): the way back starts a new segment.
-            fingerRejoin_[size_t(f)] = true;
-        }
-    }
-    if (began) pixelUVOlds[size_t(f)] = pixelUVs[size_t(f)];
-    if (connectBrushStokes && textureNeedsUpdate) {
-        ModeLine(pixelUVOlds[size_t(f)], pixelUVs[size_t(f)]);
-        textureNeedsUpdate = true;
-        pixelUVOlds[size_t(f)] = pixelUVs[size_t(f)];
-    }
+    if (wasTouching && count == 0) EndTouchGesture();
 }
 
 }  // namespace gravlin_Tintwell

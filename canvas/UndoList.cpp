@@ -47,12 +47,12 @@ void SwapBytes(uint8_t* a, uint8_t* b, size_t n) {
 }  // namespace
 
 bool UndoList::CanUndo() const {
-    return steps_.size() > 1 || (steps_.size() == 1 && !steps_.front().tiles.empty());
+    return steps_.size() > 1 || (steps_.size() == 1 && !steps_.front().Empty());
 }
 
 bool UndoList::CanRedo() const {
     // Changes of a new step clear the redo steps once it is finished.
-    const bool newChanges = newestIsNew_ && !steps_.empty() && !steps_.back().tiles.empty();
+    const bool newChanges = newestIsNew_ && !steps_.empty() && !steps_.back().Empty();
     return !redo_.empty() && !newChanges;
 }
 
@@ -158,7 +158,7 @@ void UndoList::Finish(const uint8_t* pixels, size_t bytes, int width, int height
         s.tiles.resize(keep);
         s.checked = keep;
     }
-    if (s.tiles.empty()) {
+    if (s.Empty()) {
         steps_.pop_back();
         newestIsNew_ = false;
         Update();
@@ -203,12 +203,15 @@ UndoList::Result UndoList::Undo(uint8_t* pixels, size_t bytes, int width, int he
     steps_.pop_back();
     newestIsNew_ = false;
     Result result = Result::WrongSize;
+    std::shared_ptr<UndoAction> action;
     if (Fits(s, bytes, width, height)) {
         SwapWithCanvas(s, pixels, changed);
+        action = s.action;
         redo_.push_back(std::move(s));
         result = Result::Done;
     }
     Update();
+    if (action) action->Undo();
     return result;
 }
 
@@ -219,13 +222,16 @@ UndoList::Result UndoList::Redo(uint8_t* pixels, size_t bytes, int width, int he
     Step s = std::move(redo_.back());
     redo_.pop_back();
     Result result = Result::WrongSize;
+    std::shared_ptr<UndoAction> action;
     if (Fits(s, bytes, width, height)) {
         SwapWithCanvas(s, pixels, changed);
+        action = s.action;
         steps_.push_back(std::move(s));
         newestIsNew_ = false;
         result = Result::Done;
     }
     Update();
+    if (action) action->Redo();
     return result;
 }
 
@@ -300,6 +306,21 @@ void UndoList::PushWhole(const uint8_t* bytes, int width, int height) {
     steps_.push_back(std::move(s));
     newestIsNew_ = false;
     Update();
+}
+
+void UndoList::PushAction(std::shared_ptr<UndoAction> action, const uint8_t* pixels, size_t bytes,
+                          int width, int height, int limit) {
+    Begin(pixels, bytes, width, height, limit);
+    AttachAction(std::move(action));
+    Finish(pixels, bytes, width, height, limit);
+}
+
+void UndoList::AttachAction(std::shared_ptr<UndoAction> action) {
+    if (!steps_.empty() && newestIsNew_) steps_.back().action = std::move(action);
+}
+
+const UndoAction* UndoList::NewestAction() const {
+    return steps_.empty() ? nullptr : steps_.back().action.get();
 }
 
 }  // namespace gravlin_Tintwell

@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "canvas/ChangedTiles.h"
+#include "canvas/UndoAction.h"
 
 namespace gravlin_Tintwell {
 
@@ -80,6 +82,17 @@ public:
     // Appends a finished step that returns the whole canvas to `bytes`.
     void PushWhole(const uint8_t* bytes, int width, int height);
 
+    // A step of another kind: finishes the newest step, then appends a step
+    // that only calls `action` (no pixels); it clears the redo steps as a
+    // change does.
+    void PushAction(std::shared_ptr<UndoAction> action, const uint8_t* pixels, size_t bytes,
+                    int width, int height, int limit);
+    // Joins `action` to the step being taken (between Begin and Finish), so
+    // that one undo reverts both; the step is kept even if no pixel changed.
+    void AttachAction(std::shared_ptr<UndoAction> action);
+    // The action of the newest undo step, or nullptr.
+    const UndoAction* NewestAction() const;
+
 private:
     struct Tile {
         int32_t index;  // tile number, row-major from the bottom left
@@ -98,6 +111,8 @@ private:
         std::vector<Tile> tiles;
         size_t checked = 0;  // tiles[0, checked) are known to differ from the canvas
         size_t bytes = 0;    // tile bytes held
+        std::shared_ptr<UndoAction> action;  // what else the step undoes
+        bool Empty() const { return tiles.empty() && !action; }
     };
 
     static Step NewStep(int width, int height);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "canvas/CanvasTesting_test.h"
 #include "canvas/ClearImage.h"
@@ -411,6 +414,80 @@ TEST(Undo, GivesTheSameBytesAsWholeCopies) {
             ASSERT_EQ(CanUndo(c), reference.UndoSize() > 0);
             ASSERT_EQ(CanRedo(c), reference.RedoSize() > 0);
         }
+    }
+}
+
+// A step of another kind (the stickers) keeps its place among the strokes:
+// undo and redo walk back and forth through both in the order they were made.
+class JournalAction final : public UndoAction {
+public:
+    JournalAction(std::vector<std::string>& journal, std::string name)
+        : journal_(journal), name_(std::move(name)) {}
+    void Undo() override { journal_.push_back("undo " + name_); }
+    void Redo() override { journal_.push_back("redo " + name_); }
+
+private:
+    std::vector<std::string>& journal_;
+    std::string name_;
+};
+
+TEST(Undo, ActionStepsShareTheListWithStrokes) {
+    CanvasModel c = UndoCanvas();
+    std::vector<std::string> journal;
+    const auto push = [&](const char* name) {
+        c.undoPixels.PushAction(std::make_shared<JournalAction>(journal, name), c.pixels.data(),
+                                c.pixels.size(), c.texWidth, c.texHeight, c.maxUndoBuffers);
+    };
+    const auto stroke = [&](int shade) {
+        GrabUndoBufferNow(c);
+        Paint(c, Shade(shade));
+        FinishUndoStep(c);
+    };
+    stroke(1);
+    push("place");
+    stroke(2);
+    push("move");
+    EXPECT_TRUE(CanUndo(c));
+
+    ASSERT_TRUE(DoUndo(c));  // move
+    EXPECT_EQ(journal, (std::vector<std::string>{"undo move"}));
+    EXPECT_EQ(PixelAt(c, 0, 0), Shade(2));
+    ASSERT_TRUE(DoUndo(c));  // the second stroke
+    EXPECT_EQ(PixelAt(c, 0, 0), Shade(1));
+    ASSERT_TRUE(DoUndo(c));  // place
+    EXPECT_EQ(journal, (std::vector<std::string>{"undo move", "undo place"}));
+    EXPECT_EQ(PixelAt(c, 0, 0), Shade(1));
+    ASSERT_TRUE(DoRedo(c));
+    ASSERT_TRUE(DoRedo(c));
+    EXPECT_EQ(PixelAt(c, 0, 0), Shade(2));
+    EXPECT_EQ(journal, (std::vector<std::string>{"undo move", "undo place", "redo place"}));
+    EXPECT_TRUE(CanRedo(c));
+    // A new step of either kind drops what was undone.
+    push("turn");
+    EXPECT_FALSE(CanRedo(c));
+    EXPECT_FALSE(DoRedo(c));
+    EXPECT_EQ(journal.back(), "redo place");
+    EXPECT_EQ(c.undoPixels.NewestAction() != nullptr, true);
+}
+
+// "Start again": the clearing and the stickers it removed are one step, kept
+// even when the page had no paint to clear.
+TEST(Undo, AnActionJoinedToAStepIsUndoneWithItsPixels) {
+    std::vector<std::string> journal;
+    for (const bool painted : {true, false}) {
+        SCOPED_TRACE(painted);
+        journal.clear();
+        CanvasModel c = UndoCanvas();
+        if (painted) Paint(c, Shade(9));
+        GrabUndoBufferNow(c);
+        Paint(c, Shade(0));
+        c.undoPixels.AttachAction(std::make_shared<JournalAction>(journal, "clear"));
+        FinishUndoStep(c);
+        ASSERT_EQ(c.undoPixels.size(), 1u);
+        ASSERT_TRUE(DoUndo(c));
+        EXPECT_EQ(PixelAt(c, 0, 0), painted ? Shade(9) : Shade(0));
+        EXPECT_EQ(journal, (std::vector<std::string>{"undo clear"}));
+        EXPECT_FALSE(CanUndo(c));
     }
 }
 

@@ -3,13 +3,8 @@
 # Fails, naming the files, when any C++ file in FOLDERS differs from what
 # clang-format (the repository's .clang-format) makes of it. `make format` fixes them.
 cmake_minimum_required(VERSION 3.25)
-set(files "")
-foreach(folder ${FOLDERS})
-    file(GLOB_RECURSE found RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h
-         ${SOURCE_DIR}/${folder}/*.cpp)
-    list(APPEND files ${found})
-endforeach()
-list(SORT files)
+include(${CMAKE_CURRENT_LIST_DIR}/CheckHelpers.cmake)
+tintwell_source_files(files ${SOURCE_DIR} ${FOLDERS})
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${files}
                 WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE rc ERROR_VARIABLE report)
 if(NOT rc EQUAL 0)

@@ -1,39 +1,38 @@
 # cmake -DSOURCE_DIR=dir -DLAYERS=file -P CheckLayers.cmake
 #
-# Fails when a file includes a header of a layer its own layer does not depend
-# on (directly or through its dependencies), or when code that is not a test
-# includes a test-only header (Name_test.h). LAYERS sets TINTWELL_LAYERS, a
-# list of "name|folder|dep,dep": the folder (or single file) relative to
-# SOURCE_DIR; a layer without a folder only gathers its dependencies. Test
-# code (*_test.cpp, *_test.h) may also include testsupport/.
+# Fails when a file includes (as "dir/X.h" or <dir/X.h>) a header of a layer
+# that its own layer does not name in its DEPS, or when code that is not a
+# test includes a test-only header (Name_test.h). What a dependency depends on
+# in turn is not allowed: a layer names every layer it uses. LAYERS sets
+# TINTWELL_LAYERS, a list of "name|folder|dep,dep": the folder (or single
+# file) relative to SOURCE_DIR; a layer without a folder only gathers its
+# dependencies and stands for them in a DEPS list. Test code (*_test.cpp,
+# *_test.h) may also include testsupport/.
 cmake_minimum_required(VERSION 3.25)
-include(${LAYERS})
+include(${CMAKE_CURRENT_LIST_DIR}/CheckHelpers.cmake)
+tintwell_read_layers(${LAYERS})
 
-set(names "")
-foreach(entry ${TINTWELL_LAYERS})
-    string(REPLACE "|" ";" parts "${entry}")
-    list(GET parts 0 name)
-    list(GET parts 1 dir)
-    list(GET parts 2 deps)
-    string(REPLACE "," ";" deps "${deps}")
-    list(APPEND names ${name})
-    set(dir_${name} "${dir}")
-    set(deps_${name} "${deps}")
-endforeach()
-
-# What each layer may include: itself and everything it depends on, transitively.
-foreach(name ${names})
-    set(allowed ${name})
-    set(todo ${deps_${name}})
-    while(todo)
-        list(POP_FRONT todo dep)
-        if(dep IN_LIST allowed OR NOT dep IN_LIST names)
-            continue()  # seen, or a library that is not a layer
+# What each layer may include: its own folder and the layers it names in its
+# DEPS, not what those depend on in turn. A layer without a folder (`engine`)
+# stands for the layers it gathers.
+function(expand_deps deps out)
+    set(result "")
+    foreach(dep ${deps})
+        if(NOT dep IN_LIST names)
+            continue()  # a library that is not a layer
         endif()
-        list(APPEND allowed ${dep})
-        list(APPEND todo ${deps_${dep}})
-    endwhile()
-    set(allowed_${name} ${allowed})
+        if(dir_${dep} STREQUAL "")
+            expand_deps("${deps_${dep}}" gathered)
+            list(APPEND result ${gathered})
+        else()
+            list(APPEND result ${dep})
+        endif()
+    endforeach()
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()
+foreach(name ${names})
+    expand_deps("${deps_${name}}" direct)
+    set(allowed_${name} ${name} ${direct})
 endforeach()
 
 # The layer owning a path: the one with the longest folder that holds it.
@@ -80,11 +79,14 @@ foreach(name ${names})
         if(file MATCHES "_test\\.(cpp|h)$")
             set(is_test TRUE)
         endif()
-        file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+        # Project headers by either spelling: "canvas/X.h" and <canvas/X.h>.
+        file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
         foreach(line ${lines})
-            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([\"<][^\">]*[\">]).*" "\\1" written
+                                 "${line}")
+            string(REGEX REPLACE "^.(.*).$" "\\1" header "${written}")
             if(header MATCHES "_test\\.h$" AND NOT is_test)
-                message("${file}: includes the test-only header \"${header}\"")
+                message("${file}: includes the test-only header ${written}")
                 math(EXPR problems "${problems} + 1")
             endif()
             owner_of(${header} layer)
@@ -94,8 +96,8 @@ foreach(name ${names})
             if(is_test AND layer STREQUAL "testsupport")
                 continue()
             endif()
-            message("${file}: includes \"${header}\" of layer ${layer}, "
-                    "which layer ${name} does not depend on")
+            message("${file}: includes ${written} of layer ${layer}, "
+                    "which layer ${name} does not name in its DEPS")
             math(EXPR problems "${problems} + 1")
         endforeach()
     endforeach()

@@ -6,9 +6,10 @@
 # into the test binary NAME_tests, whose cases CTest lists one by one. New files
 # are picked up without touching CMake.
 #
-# DEPS are the layers (and libraries) this one may use; the layering check
-# (check_layers) fails when a file includes a header of any other layer. A
-# layer's folder must exist.
+# DEPS are the layers (and libraries) this one may use, every layer it
+# includes: what a dependency uses in turn does not count. The layering check
+# (cmake/CheckLayers.cmake) fails when a file includes a header of any other
+# layer. A layer's folder must exist.
 #
 # Test files named in THREAD_TESTS (file names, relative to DIR) start threads:
 # they go into NAME_thread_tests, labelled "threads", which the ThreadSanitizer
@@ -52,7 +53,7 @@ function(tintwell_module)
     set_property(GLOBAL APPEND PROPERTY TINTWELL_MODULES ${M_NAME})
     tintwell_layer(NAME ${M_NAME} DIR ${M_DIR} DEPS ${M_DEPS})
 
-    if(test_sources)
+    if(test_sources AND TINTWELL_BUILD_TESTS)
         tintwell_tests(NAME ${M_NAME} DIR ${M_DIR} SOURCES ${test_sources}
                        LIBS ${M_NAME} testsupport ${M_TEST_DEPS} GTest::gmock
                        THREAD_TESTS ${M_THREAD_TESTS} SERIAL_TESTS ${M_SERIAL_TESTS}

@@ -19,8 +19,6 @@ void DrawModePaint::SetMode(bool isOn) {
     }
     tintwell_->drawMode = drawMode;
     if (drawMode == DrawMode::Eraser) tintwell_->useAdditiveColors = false;
-    if (drawMode != DrawMode::Text && allowText) allowText();
-    if (drawMode == DrawMode::Image) return;
-    if (allowImage) allowImage();
+    if (allowStickers) allowStickers(drawMode);
     if (drawMode == DrawMode::Stample) tintwell_->enableTouch = false;
 }

@@ -17,10 +17,11 @@ public:
     gravlin_Tintwell::DrawMode drawMode = gravlin_Tintwell::DrawMode::Default;
     bool previusTouch = false;
 
-    // Deselect every text / image sticker. Waiting for the sticker containers,
-    // which will install them; until then nothing sets them.
-    static inline std::function<void()> allowText;
-    static inline std::function<void()> allowImage;
+    // hook: DrawModePaint::allowStickers
+    // Deselects the stickers of every kind but the one edited in `mode` (all
+    // of them for a painting mode). The painting screen installs it; until
+    // then nothing is deselected.
+    static inline std::function<void(gravlin_Tintwell::DrawMode mode)> allowStickers;
 
     void SetMode(bool isOn);
 

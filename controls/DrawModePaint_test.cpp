@@ -71,29 +71,20 @@ TEST_F(DrawModeTest, WithoutTouchAtStartLeavingStampsStaysOnThePointerPath) {
     EXPECT_FALSE(tintwell->enableTouch);
 }
 
-TEST_F(DrawModeTest, StickerModesDeselectTheOtherKindOfSticker) {
-    std::vector<std::string> calls;
-    DrawModePaint::allowText = [&] { calls.push_back("text"); };
-    DrawModePaint::allowImage = [&] { calls.push_back("image"); };
+TEST_F(DrawModeTest, EveryModeAsksTheStickersToDeselectAllButItsOwnKind) {
+    std::vector<DrawMode> asked;
+    DrawModePaint::allowStickers = [&](DrawMode mode) { asked.push_back(mode); };
     Build(false);
     DrawModePaint& mode = *toggles[0]->GetComponent<DrawModePaint>();
-    const struct {
-        DrawMode mode;
-        std::vector<std::string> calls;
-    } cases[] = {
-        {DrawMode::Text, {"image"}},
-        {DrawMode::Image, {"text"}},
-        {DrawMode::FloodFill, {"text", "image"}},
-    };
-    for (const auto& c : cases) {
-        calls.clear();
-        mode.drawMode = c.mode;
+    for (DrawMode chosen : {DrawMode::Text, DrawMode::Image, DrawMode::FloodFill}) {
+        SCOPED_TRACE(int(chosen));
+        asked.clear();
+        mode.drawMode = chosen;
         mode.SetMode(true);
-        EXPECT_EQ(tintwell->drawMode, c.mode);
-        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(tintwell->drawMode, chosen);
+        EXPECT_EQ(asked, std::vector<DrawMode>{chosen});
     }
-    DrawModePaint::allowText = nullptr;
-    DrawModePaint::allowImage = nullptr;
+    DrawModePaint::allowStickers = nullptr;
 }
 
 }  // namespace

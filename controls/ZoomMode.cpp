@@ -23,8 +23,7 @@ void ZoomMode::SetMode(bool value) {
         }
         tintwell_->SetPanZoomMode(value);
     }
-    if (DrawModePaint::allowText) DrawModePaint::allowText();
-    if (DrawModePaint::allowImage) DrawModePaint::allowImage();
+    if (DrawModePaint::allowStickers) DrawModePaint::allowStickers(DrawMode::NoDraw);
     if (engine::Prefs::GetInt(kAnimZoomKey) == 0 && canvasAnimZoom) canvasAnimZoom->SetActive(true);
 }
 

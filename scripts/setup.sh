@@ -3,17 +3,25 @@
 # the ones that are missing, so that a second run costs a few milliseconds.
 set -euo pipefail
 
+# The formatter the format check runs, by its major version: another major
+# version formats some lines differently, so a newer distribution's default
+# clang-format would fail an unchanged tree. CMake and `make format` read
+# this line.
+clang_format=clang-format-14
+
 packages=(
     g++ make cmake ninja-build pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libfontconfig-dev libpng-dev zlib1g-dev libsqlite3-dev
     nlohmann-json3-dev libcurl4-openssl-dev libssl-dev openssl libjpeg62-turbo-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang clang-format libclang-rt-dev   # the fuzzer runtime of the release's clang
+    clang libclang-rt-dev   # the fuzzer runtime of the release's clang
+    "$clang_format"
     librsvg2-bin desktop-file-utils appstream python3
     fonts-comic-neue fonts-sil-andika fonts-font-awesome fonts-dejavu-core
     fonts-lobster fonts-quicksand fonts-symbola  # emoji and symbols the sticker fonts lack
     xdg-utils   # xdg-open: the app opens store links and the shared picture's folder with it
+    dpkg-dev file   # make deb: dpkg-shlibdeps names the libraries' packages
 )
 
 updated=""

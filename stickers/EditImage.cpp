@@ -4,18 +4,21 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "stickers/StickerUnits.h"
 
 namespace stickers {
 
 void EditImage::CallBackSlider(float value) {
-    const float side = std::clamp(value, 20.0f, 250.0f);
+    const float side = std::clamp(value, 2 * kMinStickerSize, kMaxStickerSize);
     engine::RectTransform::Of(gameObject()).sizeDelta = {side, side};
-    handleSize = std::clamp(value / 5, 10.0f, 25.0f);
-    for (const auto& button : {deleteButton, allowButton}) {
-        if (!button) continue;
-        if (engine::SceneObject* face = button->FindChild("Face"))
-            engine::RectTransform::Of(*face).sizeDelta = {handleSize * 2.4f, handleSize * 2.4f};
-    }
+}
+
+float EditImage::HandleSide(float unitsPerPixel) const {
+    return std::clamp(SizeValue() * unitsPerPixel / 5, 10.0f, 25.0f);
+}
+
+float EditImage::SizeValue() const {
+    return engine::RectTransform::Of(gameObject()).sizeDelta.x;
 }
 
 void EditImage::SetPicture(int index, const std::vector<engine::TextureHandle>& pictures) {

@@ -14,25 +14,22 @@ namespace stickers {
 class EditImage final : public engine::ComponentOf<EditImage, Sticker> {
 public:
     engine::Ref<engine::Image> image;
-    engine::Ref<engine::SceneObject> deleteButton, allowButton;
     int indexImage = 0;
-    float handleSize = 25;
 
-    // The picture is clamp(value, 20, 250) square, its handle buttons
-    // clamp(value / 5, 10, 25).
+    // The picture is clamp(value, 32, 400) picture pixels square.
     void CallBackSlider(float value);
+    // Handles grow with the picture on the screen: clamp(side / 5, 10, 25).
+    float HandleSide(float unitsPerPixel) const override;
     void SetPicture(int index, const std::vector<engine::TextureHandle>& pictures);
+
+    float SizeValue() const override;
+    void Resize(float value) override { CallBackSlider(value); }
 
     ImageStickerValues Read() const;
     void Apply(const ImageStickerValues& values,
                const std::vector<engine::TextureHandle>& pictures);
 
-    void VisitRefs(engine::RefVisitor& v) override {
-        Sticker::VisitRefs(v);
-        v(image);
-        v(deleteButton);
-        v(allowButton);
-    }
+    void VisitRefs(engine::RefVisitor& v) override { v(image); }
 };
 
 }  // namespace stickers

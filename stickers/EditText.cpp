@@ -10,14 +10,18 @@
 
 namespace stickers {
 
-void EditText::CallBackSlider(float fontSize) {
-    handleSize = std::clamp(fontSize * 0.5f, 10.0f, 25.0f);
-    for (const auto& button : {deleteButton, allowButton, colorButton}) {
-        if (!button) continue;
-        // The drawn button inside its finger-sized touch area.
-        if (engine::SceneObject* face = button->FindChild("Face"))
-            engine::RectTransform::Of(*face).sizeDelta = {handleSize * 2.4f, handleSize * 2.4f};
-    }
+void EditText::FitToContent() {
+    if (!text) return;
+    const engine::Vector2 letters = text->PreferredSize();
+    engine::RectTransform::Of(gameObject()).sizeDelta = {letters.x, letters.y};
+}
+
+float EditText::HandleSide(float unitsPerPixel) const {
+    return std::clamp(SizeValue() * unitsPerPixel * 0.5f, 10.0f, 25.0f);
+}
+
+void EditText::Resize(float fontSize) {
+    if (text) text->fontSize = int(fontSize);
 }
 
 void EditText::OnWriteText(const std::string& value) {
@@ -67,7 +71,6 @@ void EditText::Apply(const TextStickerValues& v) {
         text->fontSize = v.size;
     }
     SetFont(v.fontIndex);
-    CallBackSlider(float(v.size));
 }
 
 }  // namespace stickers

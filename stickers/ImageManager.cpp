@@ -6,12 +6,13 @@
 #include "stickers/StickerBuilders.h"
 #include "stickers/StickerKeys.h"
 #include "stickers/StickerLayerStore.h"
+#include "stickers/StickerNumbers.h"
 
 namespace stickers {
 
 void ImageManager::OnCreate() {
     instance = this;
-    artwork::StickerContainers::image = this;
+    StickerManager::OnCreate();
 }
 
 std::string_view ImageManager::Word() const {
@@ -34,6 +35,16 @@ EditImage& ImageManager::AddSticker(int pictureIndex) {
     return edit;
 }
 
+std::vector<StickerChoice> ImageManager::Choices() const {
+    std::vector<StickerChoice> choices;
+    for (const engine::TextureHandle& picture : sprites) choices.push_back({"", picture});
+    return choices;
+}
+
+void ImageManager::ApplyChoice(Sticker& sticker, int pictureIndex) {
+    if (auto* image = dynamic_cast<EditImage*>(&sticker)) image->SetPicture(pictureIndex, sprites);
+}
+
 std::vector<EditImage*> ImageManager::Stickers() const {
     return StickersOf<EditImage>();
 }
@@ -48,19 +59,31 @@ void ImageManager::StoreLayer(std::string_view key) {
 
 bool ImageManager::ReadStored(std::string_view key) {
     auto layer = LoadImageLayer(engine::Prefs::Current(), key, stickerTemplate,
-                                int(sprites.empty() ? 1 : sprites.size()));
+                                int(sprites.empty() ? 1 : sprites.size()), CurrentLegacyFrame());
     if (!layer) return false;
     stored_ = std::move(*layer);
     return true;
 }
 
 void ImageManager::CreateStored() {
+    CountRestore();
     for (const ImageStickerValues& values : stored_) Add().Apply(values, sprites);
     stored_.clear();
 }
 
-void ImageManager::OnStickerSelected(Sticker& sticker) {
-    if (onSelected) onSelected(static_cast<EditImage&>(sticker));
+std::string ImageManager::StateOf(const Sticker& sticker) const {
+    const auto& image = static_cast<const EditImage&>(sticker);
+    const ImageStickerValues v = image.Read();
+    return JoinExactNumbers({v.x, v.y, v.rotation, float(v.imageIndex), image.SizeValue()});
+}
+
+void ImageManager::ApplyState(Sticker& sticker, std::string_view state) {
+    const auto n = ParseNumbers(state, 5);
+    if (!n) return;
+    const auto& v = *n;
+    auto& image = static_cast<EditImage&>(sticker);
+    image.Apply({v[0], v[1], v[2], int(v[3])}, sprites);
+    image.CallBackSlider(v[4]);
 }
 
 }  // namespace stickers

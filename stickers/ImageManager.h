@@ -5,12 +5,12 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
+#include "stickers/EditImage.h"
 #include "stickers/StickerManager.h"
+#include "stickers/StickerUnits.h"
 #include "stickers/StickerValues.h"
 
 namespace stickers {
-
-class EditImage;
 
 // The picture-sticker layer: creates picture stickers, stores and restores
 // them ("Child Count Image" + artwork key and the entries of each sticker).
@@ -19,8 +19,7 @@ public:
     static inline engine::Ref<ImageManager> instance;
     std::vector<engine::TextureHandle> sprites;  // the pictures, in button order
     ImageStickerValues stickerTemplate;
-    float templateSize = 200;  // a new or restored sticker's side
-    std::function<void(EditImage&)> onSelected;
+    float templateSize = kNewPictureSize;  // a new or restored sticker's side
 
     ImageManager() = default;
     ImageManager(const ImageManager& other)
@@ -29,20 +28,25 @@ public:
           stickerTemplate(other.stickerTemplate),
           templateSize(other.templateSize) {}
 
-    EditImage& AddSticker(int pictureIndex);
+    // One choice per picture; a press always adds a sticker.
+    std::vector<StickerChoice> Choices() const override;
+    EditImage& AddSticker(int pictureIndex) override;
+    void ApplyChoice(Sticker& sticker, int pictureIndex) override;
+    gravlin_Tintwell::DrawMode OwnMode() const override {
+        return gravlin_Tintwell::DrawMode::Image;
+    }
     std::vector<EditImage*> Stickers() const;
     EditImage* SelectedImage() const;
 
 protected:
     void OnCreate() override;
     std::string_view Word() const override;
-    gravlin_Tintwell::DrawMode OwnMode() const override {
-        return gravlin_Tintwell::DrawMode::Image;
-    }
     void StoreLayer(std::string_view key) override;
     bool ReadStored(std::string_view key) override;
     void CreateStored() override;
-    void OnStickerSelected(Sticker& sticker) override;
+    Sticker& AddBare() override { return Add(); }
+    std::string StateOf(const Sticker& sticker) const override;
+    void ApplyState(Sticker& sticker, std::string_view state) override;
 
 private:
     EditImage& Add();

@@ -11,13 +11,11 @@ namespace stickers {
 void Sticker::OnDown() {
     if (inOwnMode && !inOwnMode()) return;
     selected_ = true;
-    if (panelSetting) panelSetting->SetActive(true);
     if (onSelected) onSelected(*this);
 }
 
 void Sticker::OnAllowButton() {
     selected_ = false;
-    if (panelSetting) panelSetting->SetActive(false);
 }
 
 void Sticker::OnDeleteButton() {
@@ -30,8 +28,22 @@ void Sticker::ChangePosisition(engine::Vector2 screen) {
     if (!area) return;
     // The layer's own space has its pivot at the origin; the sticker is
     // anchored at the layer's centre, which is that origin for a centred pivot.
-    const engine::Vector2 local = engine::ScreenToLocal(*area, screen);
-    engine::RectTransform::Of(gameObject()).anchoredPosition = local;
+    engine::RectTransform::Of(gameObject()).anchoredPosition =
+        PicturePoint(engine::ScreenToLocal(*area, screen));
+}
+
+void Sticker::OnLateUpdate() {
+    FitToContent();
+    engine::SceneObject* touch = gameObject().FindChild("Touch");
+    if (!touch) return;
+    const float scale = std::sqrt(std::abs(engine::LocalToScreen(gameObject()).Determinant()));
+    if (!(scale > 0)) return;
+    const float margin = kFingerMargin / scale;
+    auto& r = engine::RectTransform::Of(*touch);
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 1};
+    r.anchoredPosition = {0, 0};
+    r.sizeDelta = {2 * margin, 2 * margin};
 }
 
 void Sticker::OnPointerDown(const engine::PointerEventData&) {
@@ -44,6 +56,10 @@ void Sticker::OnBeginDrag(const engine::PointerEventData& data) {
 
 void Sticker::OnDrag(const engine::PointerEventData& data) {
     ChangePosisition(data.position);
+}
+
+engine::Vector2 PicturePoint(engine::Vector2 p) {
+    return {std::round(p.x * 100) / 100, std::round(p.y * 100) / 100};
 }
 
 float StoredAngle(float degrees) {

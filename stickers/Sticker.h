@@ -2,26 +2,22 @@
 
 #include <functional>
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace stickers {
 
-// Sides of a sticker's handle buttons as a finger needs them: the drawn
-// button follows the sticker's size rule, the touch area never shrinks below
-// this (canvas units of the 1280 x 800 reference screen).
-inline constexpr float kHandleTouchSize = 64;
-
-// What text and picture stickers share: selection (only in the layer's draw
-// mode), dragging (in any mode), the handle panel shown while selected, and
-// deleting. The pointer presses and drags land on the sticker's own object.
+// What text and picture stickers share: selection (only where the layer
+// allows it), dragging (in any mode) and deleting; the screen's handle
+// buttons (StickerHandles) act on the selected one. The pointer presses and
+// drags land on the sticker's own object.
 class Sticker : public engine::Component,
                 public engine::IPointerDownHandler,
                 public engine::IBeginDragHandler,
                 public engine::IDragHandler {
 public:
-    engine::Ref<engine::SceneObject> panelSetting;  // the handle buttons
     // Set by the layer: whether the canvas is in this layer's draw mode, and
     // what to do when this sticker gets selected (deselect the others, bind
     // the settings panel).
@@ -29,25 +25,52 @@ public:
     std::function<void(Sticker&)> onSelected;
 
     bool selected() const { return selected_; }
+    // Names the sticker for undo; unique in the run, given by its layer.
+    int id = 0;
     void OnDown();
     void OnAllowButton();
     void OnDeleteButton();
     // Moves the sticker's pivot to the pointer, in the layer's space.
     void ChangePosisition(engine::Vector2 screen);
 
+    // The size the panel's slider shows and sets (a text's font size, a
+    // picture's side).
+    virtual float SizeValue() const = 0;
+    virtual void Resize(float value) = 0;
+    // Takes a colour the child chose; false for a kind without a colour.
+    virtual bool Recolour(engine::Color) { return false; }
+    virtual bool HasOwnColour() const { return false; }
+    // The colour handle: the screen's colour picker on the sticker's colour.
+    virtual void OnChangeColor() {}
+    // The side of the drawn handle buttons (their face is 2.4 times it)
+    // when one picture pixel is `unitsPerPixel` units of the controls.
+    virtual float HandleSide(float unitsPerPixel) const = 0;
+
+    // Window pixels that a tap may miss what a sticker shows by and still
+    // take it, at every zoom.
+    static constexpr float kFingerMargin = 16;
+
     void OnPointerDown(const engine::PointerEventData& data) override;
     void OnBeginDrag(const engine::PointerEventData& data) override;
     void OnDrag(const engine::PointerEventData& data) override;
-
-    void VisitRefs(engine::RefVisitor& v) override { v(panelSetting); }
 
 protected:
     Sticker() = default;
     Sticker(const Sticker& other) : engine::Component(other) {}
 
+    // The box fits what the sticker shows (a text's letters), and its touch
+    // area ("Touch") is a finger's margin larger on the screen.
+    virtual void FitToContent() {}
+    void OnLateUpdate() override;
+
 private:
     bool selected_ = false;
 };
+
+// A point of the picture as a sticker keeps it: to a hundredth of a pixel,
+// so that a screen point turned into picture units stores as "160", not
+// "159.9999".
+engine::Vector2 PicturePoint(engine::Vector2 p);
 
 // The angle about the view axis as stored: 0 to 360.
 float StoredAngle(float degrees);

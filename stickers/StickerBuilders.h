@@ -7,9 +7,9 @@ namespace stickers {
 class EditText;
 class EditImage;
 
-// New stickers as children of their layer, with their handle buttons (a
-// delete, a confirm and, for text, a colour button) at the corners, each a
-// 64-unit touch area with a drawn face inside it. Hidden until selected.
+// New stickers as children of their layer: the label or picture over a
+// clear touch area ("Touch") that the sticker keeps a finger's margin larger
+// than what it shows.
 EditText& BuildTextSticker(engine::SceneObject& layer);
 EditImage& BuildImageSticker(engine::SceneObject& layer);
 

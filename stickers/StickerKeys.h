@@ -23,6 +23,15 @@ inline std::string StickerKey(std::string_view field, std::string_view name,
     return std::string(field).append(name).append(artworkKey);
 }
 
+// "Sticker Units" + artwork key: "Picture" once the page's stickers are stored
+// in the picture's own units; stickers of a page without it were stored in
+// the units of the reference screen.
+inline constexpr std::string_view kUnitsWord = "Sticker Units";
+inline constexpr std::string_view kPictureUnits = "Picture";
+inline std::string UnitsKey(std::string_view artworkKey) {
+    return std::string(kUnitsWord).append(artworkKey);
+}
+
 // "Child Count Text" / "Child Count Image" + artwork key.
 inline std::string CountKey(std::string_view word, std::string_view artworkKey) {
     return std::string("Child Count ").append(word).append(artworkKey);

@@ -1,5 +1,6 @@
 #include "stickers/StickerLayerStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -91,6 +92,11 @@ private:
     std::string_view word_, name_, artworkKey_;
 };
 
+void MoveOntoPicture(const LegacyFrame& legacy, float& x, float& y) {
+    x = x * legacy.scale + legacy.offsetX;
+    y = y * legacy.scale + legacy.offsetY;
+}
+
 bool IsColorPart(float value) {
     return value >= 0 && value <= 1;
 }
@@ -120,16 +126,26 @@ void WriteCount(engine::SettingsStore& store, std::string_view word, std::string
     store.SetInt(CountKey(word, artworkKey), int(count));
 }
 
+bool StoredInPictureUnits(const engine::SettingsStore& store, std::string_view artworkKey) {
+    return store.GetString(UnitsKey(artworkKey)) == kPictureUnits;
+}
+
 // The stored layer in sequence: each sticker starts as the template, takes
-// its stored position, then the fields `readRest` reads.
-template <class Values, class ReadRest>
+// its stored position, then the fields `readRest` reads; `toPicture` moves a
+// sticker stored in the reference screen's units onto the picture.
+template <class Values, class ReadRest, class ToPicture>
 std::optional<std::vector<Values>> LoadLayer(const engine::SettingsStore& store,
                                              std::string_view word, std::string_view artworkKey,
-                                             const Values& templ, ReadRest&& readRest) {
+                                             const Values& templ, ReadRest&& readRest,
+                                             ToPicture&& toPicture) {
     // Some ten reads a sticker: one snapshot of the store, not one lock a key.
     const engine::SettingsStore::ReadTogether together(store);
     const int count = StoredCount(store, word, artworkKey);
     if (count == 0) return std::nullopt;
+    const bool legacy = !StoredInPictureUnits(store, artworkKey);
+    if (legacy)
+        engine::Log::Info("Stickers " + CountKey(word, artworkKey) +
+                          " were stored in screen units; they are placed on the picture");
     std::vector<Values> layer;
     for (int i = 0; i < count; ++i) {
         const std::string name = SequenceName(word, size_t(i));
@@ -140,6 +156,7 @@ std::optional<std::vector<Values>> LoadLayer(const engine::SettingsStore& store,
             s.y = (*position)[1];
         }
         readRest(stored, s);
+        if (legacy) toPicture(s);
         layer.push_back(std::move(s));
     }
     return layer;
@@ -162,6 +179,7 @@ void SaveTextLayer(engine::SettingsStore& store, std::string_view artworkKey,
     }
     WriteCount(store, kTextWord, artworkKey, stickers.size(),
                {kPositionField, kColorField, kRotationField, kTextField, kSizeField, kFontField});
+    store.SetString(UnitsKey(artworkKey), std::string(kPictureUnits));
 }
 
 void SaveImageLayer(engine::SettingsStore& store, std::string_view artworkKey,
@@ -175,37 +193,48 @@ void SaveImageLayer(engine::SettingsStore& store, std::string_view artworkKey,
     }
     WriteCount(store, kImageWord, artworkKey, stickers.size(),
                {kPositionField, kRotationField, kImageIndexField});
+    store.SetString(UnitsKey(artworkKey), std::string(kPictureUnits));
 }
 
 std::optional<std::vector<TextStickerValues>> LoadTextLayer(const engine::SettingsStore& store,
                                                             std::string_view artworkKey,
                                                             const TextStickerValues& templ,
-                                                            int fontCount) {
-    return LoadLayer(store, kTextWord, artworkKey, templ,
-                     [&](const StoredSticker& stored, TextStickerValues& s) {
-                         if (auto color = stored.Numbers(kColorField, 3)) {
-                             const auto& c = *color;
-                             if (IsColorPart(c[0]) && IsColorPart(c[1]) && IsColorPart(c[2]))
-                                 s.red = c[0], s.green = c[1], s.blue = c[2];
-                             else
-                                 stored.OutsideRange(kColorField, "0..1");
-                         }
-                         s.rotation = stored.Float(kRotationField, 0);
-                         s.text = stored.Text(kTextField, "New Text");
-                         s.size = stored.Int(kSizeField, kMinTextSize, kMaxTextSize, 50);
-                         s.fontIndex = stored.Int(kFontField, 0, fontCount - 1, 0);
-                     });
+                                                            int fontCount,
+                                                            const LegacyFrame& legacy) {
+    return LoadLayer(
+        store, kTextWord, artworkKey, templ,
+        [&](const StoredSticker& stored, TextStickerValues& s) {
+            if (auto color = stored.Numbers(kColorField, 3)) {
+                const auto& c = *color;
+                if (IsColorPart(c[0]) && IsColorPart(c[1]) && IsColorPart(c[2]))
+                    s.red = c[0], s.green = c[1], s.blue = c[2];
+                else
+                    stored.OutsideRange(kColorField, "0..1");
+            }
+            s.rotation = stored.Float(kRotationField, 0);
+            s.text = stored.Text(kTextField, "New Text");
+            s.size = stored.Int(kSizeField, kMinTextSize, kMaxTextSize, templ.size);
+            s.fontIndex = stored.Int(kFontField, 0, fontCount - 1, 0);
+        },
+        [&](TextStickerValues& s) {
+            MoveOntoPicture(legacy, s.x, s.y);
+            s.size = std::clamp(int(std::lround(float(s.size) * legacy.scale)), kMinTextSize,
+                                kMaxTextSize);
+        });
 }
 
 std::optional<std::vector<ImageStickerValues>> LoadImageLayer(const engine::SettingsStore& store,
                                                               std::string_view artworkKey,
                                                               const ImageStickerValues& templ,
-                                                              int imageCount) {
-    return LoadLayer(store, kImageWord, artworkKey, templ,
-                     [&](const StoredSticker& stored, ImageStickerValues& s) {
-                         s.rotation = stored.Float(kRotationField, 0);
-                         s.imageIndex = stored.Int(kImageIndexField, 0, imageCount - 1, 0);
-                     });
+                                                              int imageCount,
+                                                              const LegacyFrame& legacy) {
+    return LoadLayer(
+        store, kImageWord, artworkKey, templ,
+        [&](const StoredSticker& stored, ImageStickerValues& s) {
+            s.rotation = stored.Float(kRotationField, 0);
+            s.imageIndex = stored.Int(kImageIndexField, 0, imageCount - 1, 0);
+        },
+        [&](ImageStickerValues& s) { MoveOntoPicture(legacy, s.x, s.y); });
 }
 
 }  // namespace stickers

@@ -19,6 +19,14 @@ inline constexpr int kMaxStickersPerLayer = 100;
 inline constexpr int kMinTextSize = 1;
 inline constexpr int kMaxTextSize = 1000;
 
+// Where stickers stored in the units of the reference screen (1280 x 800,
+// from its middle, y up) lie on the picture: picture = stored * scale +
+// offset; sizes are multiplied by scale.
+struct LegacyFrame {
+    float scale = 1;
+    float offsetX = 0, offsetY = 0;
+};
+
 // Stores a whole layer beside the artwork under `artworkKey`. The stickers are
 // stored in sequence ("Text", "Text1", ...) whatever their names on screen, so
 // each comes back with its own values; the count is written even when it is 0,
@@ -29,17 +37,22 @@ void SaveTextLayer(engine::SettingsStore& store, std::string_view artworkKey,
 void SaveImageLayer(engine::SettingsStore& store, std::string_view artworkKey,
                     std::span<const ImageStickerValues> stickers);
 
-// The stored layer in sequence, or nullopt when the stored count is 0 or
-// missing (the layer keeps what it shows). A value that is missing or not
-// readable (outside data) is logged once and the sticker keeps the
-// template's value for it. Indices must be below fontCount / imageCount.
+// The stored layer in sequence, in the picture's units, or nullopt when the
+// stored count is 0 or missing (the layer keeps what it shows). A value that
+// is missing or not readable (outside data) is logged once and the sticker
+// keeps the template's value for it. Indices must be below fontCount /
+// imageCount. A page stored before stickers were kept on the picture (no
+// "Sticker Units" entry) is read through `legacy`, once: the next save
+// stores picture units and the entry.
 std::optional<std::vector<TextStickerValues>> LoadTextLayer(const engine::SettingsStore& store,
                                                             std::string_view artworkKey,
                                                             const TextStickerValues& templ,
-                                                            int fontCount);
+                                                            int fontCount,
+                                                            const LegacyFrame& legacy = {});
 std::optional<std::vector<ImageStickerValues>> LoadImageLayer(const engine::SettingsStore& store,
                                                               std::string_view artworkKey,
                                                               const ImageStickerValues& templ,
-                                                              int imageCount);
+                                                              int imageCount,
+                                                              const LegacyFrame& legacy = {});
 
 }  // namespace stickers

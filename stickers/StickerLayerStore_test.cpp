@@ -185,7 +185,7 @@ TEST_F(StickerLayerStore, LayersReadFromTheFileAndStoredAgainKeepEveryByte) {
         stickers::SaveImageLayer(*stored, "blank_sheet0", images);
     }
     const auto before = engine::testing::StoredRows(file);
-    ASSERT_EQ(before.size(), size_t(6 * 3 + 3 * 2 + 2));
+    ASSERT_EQ(before.size(), size_t(6 * 3 + 3 * 2 + 2 + 1));  // and the units
     {
         auto stored = SettingsStore::Open(file);
         const auto readTexts = stickers::LoadTextLayer(*stored, "blank_sheet0", kTextTemplate, 4);
@@ -198,6 +198,52 @@ TEST_F(StickerLayerStore, LayersReadFromTheFileAndStoredAgainKeepEveryByte) {
         stickers::SaveImageLayer(*stored, "blank_sheet0", *readImages);
     }
     EXPECT_EQ(engine::testing::StoredRows(file), before);
+}
+
+// A slot as the build before stickers were kept on the picture stored it: a
+// text dragged to (300, 300) and the apple to (250, 560) of the 1280 x 800
+// window, y down, with no "Sticker Units" entry. Read through the frame of that
+// window (the page fills it, 1.6 picture pixels to a window pixel), they land
+// on the same spot of the picture and the text keeps its look; stored again,
+// the page says so and is never converted twice.
+TEST_F(StickerLayerStore, StickersStoredInScreenUnitsAreMovedOntoThePictureOnce) {
+    store->SetInt("Child Count Textblank_sheet0", 1);
+    store->SetString("PosisitionTextblank_sheet0", "-340,100");
+    store->SetString("ColorTextblank_sheet0", "0.15,0.15,0.15");
+    store->SetFloat("RotationTextblank_sheet0", 0);
+    store->SetString("TextTextblank_sheet0", "New Text");
+    store->SetInt("SizeTextTextblank_sheet0", 50);
+    store->SetInt("Font IndexTextblank_sheet0", 0);
+    store->SetInt("Child Count Imageblank_sheet0", 1);
+    store->SetString("PosisitionImageblank_sheet0", "-390,-160");
+    store->SetFloat("RotationImageblank_sheet0", 0);
+    store->SetInt("Image IndexImageblank_sheet0", 0);
+    const stickers::LegacyFrame window{1.6f, 0, 0};
+
+    LogCapture log;
+    const auto texts = stickers::LoadTextLayer(*store, "blank_sheet0", kTextTemplate, 4, window);
+    const auto images =
+        stickers::LoadImageLayer(*store, "blank_sheet0", kImageTemplate, 24, window);
+    ASSERT_TRUE(texts && images);
+    EXPECT_EQ(
+        *texts,
+        (std::vector<TextStickerValues>{{-544, 160, 0.15f, 0.15f, 0.15f, 0, "New Text", 80, 0}}));
+    EXPECT_EQ(*images, (std::vector<ImageStickerValues>{{-624, -256, 0, 0}}));
+    EXPECT_EQ(log.Messages(LogLevel::Info),
+              (std::vector<std::string>{
+                  "Stickers Child Count Textblank_sheet0 were stored in screen units; they are "
+                  "placed on the picture",
+                  "Stickers Child Count Imageblank_sheet0 were stored in screen units; they are "
+                  "placed on the picture"}));
+
+    stickers::SaveTextLayer(*store, "blank_sheet0", *texts);
+    stickers::SaveImageLayer(*store, "blank_sheet0", *images);
+    EXPECT_EQ(store->GetString("Sticker Unitsblank_sheet0"), "Picture");
+    EXPECT_EQ(store->GetString("PosisitionTextblank_sheet0"), "-544,160");
+    EXPECT_EQ(store->GetInt("SizeTextTextblank_sheet0"), 80);
+    EXPECT_EQ(store->GetString("PosisitionImageblank_sheet0"), "-624,-256");
+    EXPECT_EQ(stickers::LoadTextLayer(*store, "blank_sheet0", kTextTemplate, 4, window), texts);
+    EXPECT_EQ(stickers::LoadImageLayer(*store, "blank_sheet0", kImageTemplate, 24, window), images);
 }
 
 }  // namespace

@@ -5,17 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "canvas/CanvasObject.h"
-#include "canvas/PaintManager.h"
-#include "canvas/Tintwell.h"
-#include "engine/io/Prefs.h"
-#include "engine/io/SettingsStore.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTestScene_test.h"
 #include "stickers/EditImage.h"
 #include "stickers/EditText.h"
-#include "stickers/ImageManager.h"
-#include "stickers/TextManager.h"
+#include "stickers/StickerTestScene_test.h"
 
 namespace {
 
@@ -23,46 +16,7 @@ using gravlin_Tintwell::DrawMode;
 using stickers::ImageStickerValues;
 using stickers::TextStickerValues;
 
-std::optional<std::string> PageKey() {
-    return std::string("page3");
-}
-
-class StickerLayers : public engine::testing::UiTestScene {
-protected:
-    StickerLayers() {
-        engine::Prefs::SetCurrent(store.get());
-        stickers::StickerManager::artworkKey = &PageKey;
-        engine::SceneObject& canvasHolder = engine::Engine::CreateObject("Drawing Canvas");
-        tintwell = &gravlin_Tintwell::AddCanvasComponents(canvasHolder);
-        engine::Engine::CreateObject("PaintManager")
-            .AddComponent<gravlin_Tintwell::PaintManager>()
-            .tintwellReference = tintwell;
-        gravlin_Tintwell::PaintManager::tintwell = tintwell;
-        texts = &Layer("Text Layer").AddComponent<stickers::TextManager>();
-        images = &Layer("Image Layer").AddComponent<stickers::ImageManager>();
-        for (int i = 0; i < 24; ++i)
-            images->sprites.push_back(
-                engine::Texture2D::Create(8, 8, "sticker" + std::to_string(i)));
-        Frame();
-    }
-    ~StickerLayers() override {
-        stickers::StickerManager::artworkKey = nullptr;
-        engine::Prefs::SetCurrent(nullptr);
-    }
-    engine::SceneObject& Layer(const char* name) {
-        // Over the whole screen, its pivot in the middle.
-        engine::SceneObject& layer = Rectangle(name, nullptr, 0, 0, kWidth, kHeight);
-        auto& r = engine::RectTransform::Of(layer);
-        r.pivot = {0.5f, 0.5f};
-        r.anchoredPosition = {kWidth / 2.0f, kHeight / 2.0f};
-        return layer;
-    }
-
-    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenInMemory();
-    gravlin_Tintwell::Tintwell* tintwell = nullptr;
-    stickers::TextManager* texts = nullptr;
-    stickers::ImageManager* images = nullptr;
-};
+using StickerLayers = stickers::testing::StickerTestScene;
 
 std::vector<std::string> Names(const auto& stickers) {
     std::vector<std::string> names;
@@ -100,7 +54,7 @@ TEST_F(StickerLayers, SavedLayersComeBackWithEveryFieldAfterTheLayerWasEmptied) 
     EXPECT_EQ(texts->Stickers()[1]->text->font, "Quicksand");
     // The template's size, not the one the child gave it.
     EXPECT_EQ(engine::RectTransform::Of(images->Stickers()[0]->gameObject()).sizeDelta,
-              (engine::Vector2{200, 200}));
+              (engine::Vector2{320, 320}));
 }
 
 TEST_F(StickerLayers, LoadingOverStickersSwapsThemOneFrameLater) {
@@ -156,38 +110,41 @@ TEST_F(StickerLayers, SelectingNeedsTheLayersModeAndDraggingDoesNot) {
     tintwell->drawMode = DrawMode::Image;
     Tap(740, 450);
     EXPECT_TRUE(sticker.selected());
-    EXPECT_TRUE(sticker.panelSetting->activeSelf());
     stickers::EditImage& other = images->AddSticker(1);
     EXPECT_TRUE(other.selected());
     EXPECT_FALSE(sticker.selected());  // one per layer
     images->Allow();
     EXPECT_FALSE(other.selected());
-    EXPECT_FALSE(other.panelSetting->activeSelf());
 }
 
-TEST_F(StickerLayers, HandleSizesFollowTheRuleAndTouchAreasStayFingerSized) {
+// The picture's side is clamp(value, 32, 400) picture pixels; the handles
+// follow what the screen shows: clamp(side / 5, 10, 25) for a picture and
+// clamp(font size / 2, 10, 25) for a text, in units of the controls.
+TEST_F(StickerLayers, SizesAndHandleSidesFollowTheRules) {
     tintwell->drawMode = DrawMode::Image;
     stickers::EditImage& picture = images->AddSticker(0);
     struct Case {
         float value, side, handle;
     };
-    for (const Case& c : {Case{100, 100, 20}, Case{10, 20, 10}, Case{300, 250, 25}}) {
+    for (const Case& c : {Case{100, 100, 20}, Case{10, 32, 10}, Case{500, 400, 25}}) {
         SCOPED_TRACE(c.value);
         picture.CallBackSlider(c.value);
         EXPECT_EQ(engine::RectTransform::Of(picture.gameObject()).sizeDelta,
                   (engine::Vector2{c.side, c.side}));
-        EXPECT_EQ(picture.handleSize, c.handle);
-        Frame();
-        const engine::Rect touch = engine::ScreenRect(*picture.deleteButton);
-        EXPECT_GE(touch.width, 64);
-        EXPECT_GE(touch.height, 64);
+        EXPECT_EQ(picture.HandleSide(1), c.handle);
     }
+    picture.CallBackSlider(100);
+    EXPECT_EQ(picture.HandleSide(0.5f), 10);  // a 100-pixel picture shown 50 units wide
     tintwell->drawMode = DrawMode::Text;
     stickers::EditText& text = texts->AddSticker(0);
     for (const Case& c : {Case{30, 0, 15}, Case{8, 0, 10}, Case{80, 0, 25}}) {
-        text.CallBackSlider(c.value);
-        EXPECT_EQ(text.handleSize, c.handle);
+        SCOPED_TRACE(c.value);
+        text.Resize(c.value);
+        EXPECT_EQ(text.text->fontSize, int(c.value));
+        EXPECT_EQ(text.HandleSide(1), c.handle);
     }
+    text.Resize(80);
+    EXPECT_EQ(text.HandleSide(0.5f), 20);
 }
 
 TEST_F(StickerLayers, TypedTextIsCleanedBeforeItIsShownOrStored) {

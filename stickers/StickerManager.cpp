@@ -1,5 +1,7 @@
 #include "stickers/StickerManager.h"
 
+#include <algorithm>
+
 #include "canvas/PaintManager.h"
 #include "canvas/Tintwell.h"
 #include "engine/core/Engine.h"
@@ -40,6 +42,7 @@ void StickerManager::Delete() {
 }
 
 void StickerManager::DestroyChildren() {
+    CountRestore();
     for (const auto& child : gameObject().children()) {
         if (Sticker* sticker = child->GetComponent<Sticker>()) sticker->OnAllowButton();
         engine::Engine::Destroy(child.get());
@@ -51,18 +54,49 @@ void StickerManager::Allow() {
         if (Sticker* sticker = child->GetComponent<Sticker>()) sticker->OnAllowButton();
 }
 
+std::vector<std::pair<int, std::string>> StickerManager::CaptureLayer() const {
+    std::vector<std::pair<int, std::string>> state;
+    for (const Sticker* sticker : StickersOf<Sticker>())
+        state.emplace_back(sticker->id, StateOf(*sticker));
+    return state;
+}
+
+void StickerManager::RestoreLayer(const std::vector<std::pair<int, std::string>>& state) {
+    std::vector<Sticker*> present = StickersOf<Sticker>();
+    for (Sticker* sticker : present) {
+        const bool kept = std::any_of(state.begin(), state.end(), [&](const auto& entry) {
+            return entry.first == sticker->id;
+        });
+        if (!kept) {
+            sticker->OnAllowButton();
+            engine::Engine::Destroy(&sticker->gameObject());
+        }
+    }
+    for (const auto& [id, values] : state) {
+        Sticker* sticker = nullptr;
+        for (Sticker* s : present)
+            if (s->id == id) sticker = s;
+        if (!sticker) {
+            sticker = &AddBare();
+            sticker->id = id;
+        }
+        if (StateOf(*sticker) != values) ApplyState(*sticker, values);
+    }
+}
+
 void StickerManager::Adopt(Sticker& sticker) {
-    const gravlin_Tintwell::DrawMode mode = OwnMode();
-    sticker.inOwnMode = [mode] {
+    sticker.id = nextId_++;
+    sticker.inOwnMode = [this] {
+        if (selectable) return selectable(*this);
         const auto& canvas = gravlin_Tintwell::PaintManager::tintwell;
-        return canvas && canvas->drawMode == mode;
+        return canvas && canvas->drawMode == OwnMode();
     };
     sticker.onSelected = [this](Sticker& chosen) {
-        // One selected sticker per layer.
-        for (const auto& child : gameObject().children())
-            if (Sticker* other = child->GetComponent<Sticker>(); other && other != &chosen)
-                other->OnAllowButton();
-        OnStickerSelected(chosen);
+        // One selected sticker on the page.
+        for (StickerManager* kind : Kinds())
+            for (Sticker* other : kind->AllStickers())
+                if (other != &chosen && other->selected()) other->OnAllowButton();
+        if (onSelected) onSelected(chosen);
     };
 }
 
@@ -89,9 +123,19 @@ Sticker* StickerManager::Selected() const {
     return nullptr;
 }
 
+std::vector<StickerManager*> StickerManager::Kinds() {
+    std::vector<StickerManager*> kinds;
+    for (artwork::StickerContainer* container : artwork::StickerContainers::All())
+        if (auto* kind = dynamic_cast<StickerManager*>(container)) kinds.push_back(kind);
+    return kinds;
+}
+
+void StickerManager::OnCreate() {
+    artwork::StickerContainers::Add(this);
+}
+
 void StickerManager::OnDestroy() {
-    if (artwork::StickerContainers::text == this) artwork::StickerContainers::text = nullptr;
-    if (artwork::StickerContainers::image == this) artwork::StickerContainers::image = nullptr;
+    artwork::StickerContainers::Remove(this);
 }
 
 }  // namespace stickers

@@ -63,6 +63,17 @@ std::string JoinNumbers(std::initializer_list<float> values) {
     return text;
 }
 
+std::string JoinExactNumbers(std::initializer_list<float> values) {
+    std::string text;
+    for (float value : values) {
+        if (!text.empty()) text += ',';
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        text.append(buffer, result.ptr);
+    }
+    return text;
+}
+
 std::optional<std::vector<float>> ParseNumbers(std::string_view text, size_t count) {
     const std::vector<std::string_view> pieces = Split(text);
     // A decimal-comma text has twice the pieces and no '.', each second piece

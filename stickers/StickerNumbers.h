@@ -13,6 +13,9 @@ namespace stickers {
 // -3.25), which older stores may hold.
 std::string FormatNumber(float value);
 std::string JoinNumbers(std::initializer_list<float> values);
+// The shortest text that reads back as exactly these floats (for undo, not
+// for the store).
+std::string JoinExactNumbers(std::initializer_list<float> values);
 
 // The first `count` numbers of `text`; nullopt when there are fewer, when one is
 // not a number or not finite. Never throws.

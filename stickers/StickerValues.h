@@ -2,16 +2,18 @@
 
 #include <string>
 
+#include "stickers/StickerUnits.h"
+
 namespace stickers {
 
 // What one text sticker stores. Defaults are those of a fresh sticker.
 struct TextStickerValues {
-    float x = 0, y = 0;                  // world position
+    float x = 0, y = 0;                  // on the picture, from its middle
     float red = 0, green = 0, blue = 0;  // label colour, opaque
     float rotation = 0;                  // degrees about the view axis, 0..360
     std::string text = "New Text";
-    int size = 50;      // font size
-    int fontIndex = 0;  // into AddText::font
+    int size = kNewTextSize;  // font size, in picture pixels
+    int fontIndex = 0;        // into AddText::font
     bool operator==(const TextStickerValues&) const = default;
 };
 

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,13 +23,14 @@ struct AppRun {
     std::filesystem::path data() const { return dir / "data"; }
 };
 
-inline void RunApp(AppRun& run, const std::string& script, std::vector<std::string> extra = {}) {
+inline void RunApp(AppRun& run, const std::string& script, std::vector<std::string> extra = {},
+                   const std::map<std::string, std::optional<std::string>>& environment = {}) {
     std::ofstream(run.dir / "paint.script") << script;
     std::vector<std::string> args = {TINTWELL_APP_PATH, "--headless",
                                      "--data-dir",      run.data().string(),
                                      "--script",        (run.dir / "paint.script").string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    run.result = testsupport::RunProcess(args);
+    run.result = testsupport::RunProcess(args, environment);
 }
 
 // "screenshot FILE" for a picture kept in the screenshot folder; an old copy is removed.

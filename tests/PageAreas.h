@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/shared/AppContent.h"
+#include "canvas/CanvasModel.h"
 #include "engine/io/Png.h"
 #include "tests/LaidOutApp.h"
 #include "tests/Screenshots.h"
@@ -26,7 +27,7 @@ inline const char* const kPages[] = {
     "page_flowers", "page_butterfly", "page_castle", "page_dinosaur", "page_owl",    "page_train"};
 inline constexpr int kPageCount = int(std::size(kPages));
 // What the canvas's bucket takes from a tap on clear paper (its paintThreshold).
-inline constexpr int kFillThreshold = 128;
+inline constexpr int kFillThreshold = gravlin_Tintwell::kDefaultPaintThreshold;
 inline constexpr std::array<int, 2> kNoSeed{-1, -1};
 
 struct PageAreas {

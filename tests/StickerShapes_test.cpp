@@ -43,6 +43,7 @@ struct Point {
 struct Taps {
     Point drawingMode, firstSlot;  // on the menu
     Point drawer, stickers, font, picture, brush, back;
+    Point newText;  // where a new text sticker appears
 };
 
 constexpr float kSlack = 0.5f;
@@ -120,20 +121,27 @@ protected:
         taps.font = Centre(Find("Font 1"));
         taps.picture = Centre(Find("Picture 10"));
 
-        // A new text sticker, selected in the middle of the screen, the panel
-        // out of its way: its handles are on screen, clear of the bars, and
+        // A new text sticker, selected in the middle of what the screen shows
+        // above the panel, which keeps only its first row for typing: the
+        // sticker is seen, its handles are on screen, clear of the bars, and
         // take a finger.
         Click(Find("Font 1"), 2);
-        EXPECT_FALSE(panel.activeInHierarchy()) << "the panel makes way";
+        EXPECT_TRUE(panel.activeInHierarchy()) << "the first row stays for typing";
+        EXPECT_FALSE(Find("Body").activeInHierarchy()) << "the rest makes way";
         stickers::EditText* text = stickers::TextManager::instance->SelectedText();
         EXPECT_NE(text, nullptr);
         if (text) {
+            EXPECT_FALSE(Overlap(engine::ScreenRect(text->gameObject()), engine::ScreenRect(panel)))
+                << "the new text is seen";
+            taps.newText = Centre(text->gameObject());
             // 64 px at 1280 x 720 held wide or 720 x 1280 upright, in proportion elsewhere.
             const float wide = float(w.width), tall = float(w.height);
             const float finger = 64 * (tall > wide ? std::min(wide / 720, tall / 1280)
                                                    : std::min(wide / 1280, tall / 720)) -
                                  kSlack;
-            for (const auto& handle : {text->deleteButton, text->allowButton, text->colorButton}) {
+            for (const char* name : {"Delete", "Allow", "Color"}) {
+                engine::SceneObject* handle = &Find(name, "Sticker Handles");
+                EXPECT_TRUE(handle->activeInHierarchy()) << name;
                 const engine::Rect r = engine::ScreenRect(*handle);
                 ExpectInside(r, handle->name());
                 EXPECT_GE(r.width, finger) << handle->name();
@@ -198,12 +206,13 @@ TEST_F(StickerShapes, PanelAndStickersAtEveryWindowShape) {
             return "screenshot " + shot(what).string() + "\n";
         };
         const auto tap = [](Point p) { return "tap " + p.Text() + "\nwait 2\n"; };
-        const std::string first =
-            openSlot + openPanel + screenshot("panel") + tap(taps.font) +
-            screenshot("text_selected") + place + " " + textAt.Text() + " 10\nwait 2\n" +
-            tap(taps.brush) + openPanel + tap(taps.picture) + screenshot("picture_selected") +
-            place + " " + pictureAt.Text() + " 10\nwait 2\n" + tap(taps.brush) +
-            screenshot("placed") + "tap " + taps.back.Text() + "\nwait 30\nquit\n";
+        const std::string first = openSlot + openPanel + screenshot("panel") + tap(taps.font) +
+                                  screenshot("text_selected") + "drag " + taps.newText.Text() +
+                                  " " + textAt.Text() + " 10\nwait 2\n" + tap(taps.brush) +
+                                  openPanel + tap(taps.picture) + screenshot("picture_selected") +
+                                  place + " " + pictureAt.Text() + " 10\nwait 2\n" +
+                                  tap(taps.brush) + screenshot("placed") + "tap " +
+                                  taps.back.Text() + "\nwait 30\nquit\n";
         testsupport::TempDir data;
         const auto run = RunAt(w, data / "data", first);
         ASSERT_EQ(run.exitCode, 0) << run.err;

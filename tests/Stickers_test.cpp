@@ -39,10 +39,13 @@ const char* const kOpenPanel = "tap 176 56\nwait 30\ntap 342 544\nwait 30\n";
 const char* const kClosePanel = "tap 942 348\nwait 2\n";
 const char* const kBrush = "tap 438 56\nwait 2\n";
 
-std::string Place(const char* choose, const char* dragTo) {
-    // New stickers appear in the middle of the screen and the panel makes way.
-    return std::string(kOpenPanel) + choose + "wait 2\ndrag 640 400 " + dragTo + " 10\nwait 2\n";
+std::string Place(const char* choose, const char* dragTo, const char* from = "640 400") {
+    // New pictures appear in the middle of the picture between the bars and
+    // the panel makes way; new texts in the middle above the panel's first row.
+    return std::string(kOpenPanel) + choose + "wait 2\ndrag " + from + " " + dragTo +
+           " 10\nwait 2\n";
 }
+const char* const kNewText = "640 354";
 
 bool SameRows(const engine::RgbaImage& a, const engine::RgbaImage& b, int top, int bottom, int left,
               int right) {
@@ -61,10 +64,11 @@ TEST(Stickers, PlacedStickersComeBackAfterARestart) {
     const std::filesystem::path panelShot = Shots() / "stickers_panel.png";
     const std::filesystem::path reopenedShot = Shots() / "stickers_reopened.png";
     const std::string first =
-        std::string(kOpenSlot) + Place("tap 346 348\n", "300 300") + kBrush +  // first font
-        Place("tap 610 348\n", "980 300") + kBrush +                           // fourth font
-        Place("tap 352 516\n", "250 560") + kBrush +                           // the apple
-        Place("tap 640 516\n", "1000 560") +  // the bird, then its delete handle
+        std::string(kOpenSlot) + Place("tap 346 348\n", "300 300", kNewText) +
+        kBrush +                                                // first font
+        Place("tap 610 348\n", "980 300", kNewText) + kBrush +  // fourth font
+        Place("tap 352 516\n", "250 560") + kBrush +            // the apple
+        Place("tap 640 516\n", "1000 560") +                    // the bird, then its delete handle
         "tap 900 460\nwait 2\n" + kOpenPanel + "tap 352 588\nwait 2\n" +  // the cloud
         kOpenPanel +                 // again, for the selected cloud
         "drag 476 432 416 432 10\n"  // smaller
@@ -84,14 +88,14 @@ TEST(Stickers, PlacedStickersComeBackAfterARestart) {
     auto store = engine::SettingsStore::Open(dir / "data" / engine::kSettingsFileName);
     EXPECT_EQ(store->GetInt("Child Count Textblank_sheet0"), 2);
     EXPECT_EQ(store->GetInt("Child Count Imageblank_sheet0"), 2);
-    EXPECT_EQ(store->GetString("PosisitionTextblank_sheet0"), "-340,100");
-    EXPECT_EQ(store->GetString("PosisitionText1blank_sheet0"), "340,100");
+    EXPECT_EQ(store->GetString("PosisitionTextblank_sheet0"), "-544,160");
+    EXPECT_EQ(store->GetString("PosisitionText1blank_sheet0"), "544,160");
     EXPECT_EQ(store->GetInt("Font IndexTextblank_sheet0"), 0);
     EXPECT_EQ(store->GetInt("Font IndexText1blank_sheet0"), 3);
     EXPECT_EQ(store->GetString("TextText1blank_sheet0"), "New Text");
-    EXPECT_EQ(store->GetString("PosisitionImageblank_sheet0"), "-390,-160");
+    EXPECT_EQ(store->GetString("PosisitionImageblank_sheet0"), "-624,-256");
     EXPECT_EQ(store->GetInt("Image IndexImageblank_sheet0"), 0);
-    EXPECT_EQ(store->GetString("PosisitionImage1blank_sheet0"), "0,-160");
+    EXPECT_EQ(store->GetString("PosisitionImage1blank_sheet0"), "0,-256");
     EXPECT_EQ(store->GetInt("Image IndexImage1blank_sheet0"), 9);
     EXPECT_NEAR(store->GetFloat("RotationImage1blank_sheet0"), 90, 8);
     EXPECT_FALSE(store->HasKey("PosisitionImage2blank_sheet0"));  // the deleted bird

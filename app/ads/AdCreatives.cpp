@@ -23,13 +23,6 @@ using engine::Theme;
 
 constexpr int kCreativeOrder = 150;  // over screens and toasts, under the consent form
 
-const char* NetworkTitle(const std::string& network) {
-    if (network == "ADMOB") return "AdMob";
-    if (network == "APPLOVIN") return "AppLovin MAX";
-    if (network == "UNITY") return "Unity Ads";
-    return "";
-}
-
 // Counts down in real time, then swaps its label for the close button.
 class CloseCountdown final : public engine::ComponentOf<CloseCountdown> {
 public:
@@ -69,16 +62,15 @@ engine::Vector2 BannerSize() {
 
 void AdCreatives::Install() {
     static AdCreatives creatives;
+    creatives.reserved_[0] = creatives.reserved_[1] = 0;  // a new run
     installed_ = &creatives;
-    adnetworks::CreativePresenter::current = &creatives;
+    ads::CreativeDisplay::Install(&creatives);
 }
 
 AdCreatives::Strips AdCreatives::BannerStrips() {
     Strips strips;
     if (!installed_) return strips;
-    float tallest[2] = {0, 0};
-    for (const auto& [id, banner] : installed_->banners_)
-        if (banner.takesPlace) tallest[banner.top] = std::max(tallest[banner.top], banner.size.y);
+    const float* tallest = installed_->reserved_;
     if (tallest[0] == 0 && tallest[1] == 0) return strips;
     const float scale = installed_->Layer().GetComponent<engine::Canvas>()->scaleFactor();
     strips.bottom = tallest[0] * scale;
@@ -106,12 +98,14 @@ SceneObject& AdCreatives::Layer() {
 }
 
 void AdCreatives::RequestBanner(int id, bool top) {
-    Entry(id, top).takesPlace = true;
+    Entry(id, top);
 }
 
 void AdCreatives::ShowBanner(int id, const std::string& network, bool top) {
     Banner& banner = Entry(id, top);
-    banner.takesPlace = true;
+    // From the first banner that shows, its strip stays kept for the run:
+    // the screens move once, not with every request, failure or hiding.
+    reserved_[banner.top] = banner.size.y;
     if (banner.strip) {
         banner.strip->SetActive(true);
         return;
@@ -125,15 +119,14 @@ void AdCreatives::ShowBanner(int id, const std::string& network, bool top) {
     SceneObject& frame = engine::UiFill("Frame", strip, 3);
     engine::AddShape(frame, theme.accent).raycastTarget = false;
     SceneObject& label = engine::UiFill("Label", frame);
-    engine::UiLabel(label, std::string("Test Ad  ·  ") + NetworkTitle(network),
-                    wide ? theme.bodySize : theme.smallSize - 4, theme.text);
+    engine::UiLabel(label, "Test Ad  ·  " + network, wide ? theme.bodySize : theme.smallSize - 4,
+                    theme.text);
     banner.strip = &strip;
 }
 
 void AdCreatives::SetBannerVisible(int id, bool visible) {
     auto it = banners_.find(id);
     if (it == banners_.end()) return;
-    it->second.takesPlace = visible;
     if (it->second.strip) it->second.strip->SetActive(visible);
 }
 
@@ -144,11 +137,10 @@ void AdCreatives::RemoveBanner(int id) {
     banners_.erase(it);
 }
 
-void AdCreatives::ShowFullScreen(const std::string& network, adnetworks::Format format,
-                                 float closeAfterSeconds, std::function<void()> userClosed) {
+void AdCreatives::ShowFullScreen(const std::string& network, bool rewarded, float closeAfterSeconds,
+                                 std::function<void()> userClosed) {
     RemoveFullScreen();
     const Theme& theme = Theme::Current();
-    const bool rewarded = format == adnetworks::Format::Rewarded;
     SceneObject& screen = engine::UiFill("Full-screen Test Ad", Layer());
     engine::AddShape(screen, {0.10f, 0.08f, 0.18f, 0.94f});  // takes every tap
     SceneObject& card =
@@ -158,10 +150,9 @@ void AdCreatives::ShowFullScreen(const std::string& network, adnetworks::Format 
         engine::UiLabel(engine::UiObject("Title", card, engine::At({0.5f, 1}, {0, -70}, {700, 90})),
                         "Test Ad", theme.titleSize, theme.textOnPrimary);
     title.font = theme.titleFont;
-    engine::UiLabel(
-        engine::UiObject("Kind", card, engine::At({0.5f, 0.5f}, {0, 10}, {700, 60})),
-        std::string(NetworkTitle(network)) + (rewarded ? " rewarded ad" : " interstitial"),
-        theme.bodySize, theme.textOnPrimary);
+    engine::UiLabel(engine::UiObject("Kind", card, engine::At({0.5f, 0.5f}, {0, 10}, {700, 60})),
+                    network + (rewarded ? " rewarded ad" : " interstitial"), theme.bodySize,
+                    theme.textOnPrimary);
     engine::Text& countdown = engine::UiLabel(
         engine::UiObject("Countdown", card, engine::At({0.5f, 0}, {0, 70}, {700, 60})), "",
         theme.bodySize, theme.textOnPrimary);

@@ -3,29 +3,32 @@
 #include <functional>
 #include <map>
 
+#include "ads/AdDisplays.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "standins/adnetworks/CreativePresenter.h"
 
 namespace app {
 
 // The ad networks' test creatives on the desktop: a banner strip of 320 x 50
 // (728 x 90 on wide windows) with "Test Ad" at the top or bottom of the
 // screen, and full-screen test ads whose close button appears after a few
-// seconds. They lie on a canvas of their own over every screen.
-class AdCreatives final : public adnetworks::CreativePresenter {
+// seconds, each with its network's title. They lie on a canvas of their own
+// over every screen.
+class AdCreatives final : public ads::CreativeDisplay {
 public:
     static void Install();  // once, at start
 
-    // The window's strips, in pixels, that banners take or are about to take
-    // (loading, or up and visible); zero without banners or creatives.
+    // The window's strips, in pixels, kept for banners: from the first banner
+    // shown at an edge for the rest of the run, so the screens move once, not
+    // at each request, failure or hiding; a banner asked for that never shows
+    // keeps none. Zero without banners or creatives.
     struct Strips {
         float top = 0, bottom = 0;
     };
     static Strips BannerStrips();
 
-    void ShowFullScreen(const std::string& network, adnetworks::Format format,
-                        float closeAfterSeconds, std::function<void()> userClosed) override;
+    void ShowFullScreen(const std::string& network, bool rewarded, float closeAfterSeconds,
+                        std::function<void()> userClosed) override;
     void RemoveFullScreen() override;
     void RequestBanner(int id, bool top) override;
     void ShowBanner(int id, const std::string& network, bool top) override;
@@ -34,7 +37,7 @@ public:
 
 private:
     struct Banner {
-        bool top = false, takesPlace = true;
+        bool top = false;
         engine::Vector2 size;  // canvas units of the creatives' layer
         engine::Ref<engine::SceneObject> strip;
     };
@@ -43,6 +46,7 @@ private:
 
     engine::Ref<engine::SceneObject> layer_, fullScreen_;
     std::map<int, Banner> banners_;
+    float reserved_[2] = {0, 0};  // the strip kept at the bottom and the top, canvas units
     static inline AdCreatives* installed_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/shared/OverlayCanvas.h"
+#include "app/shared/PopUps.h"
 #include "app/shared/UiKit.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -15,7 +16,7 @@ namespace {
 
 using engine::SceneObject;
 using engine::Theme;
-using Kind = adnetworks::ump::Choice::Kind;
+using Kind = ads::ConsentAnswer::Kind;
 
 constexpr int kConsentOrder = 180;  // over everything, ad creatives included
 
@@ -43,16 +44,16 @@ SceneObject& Card(SceneObject& screen, float height) {
 
 void ConsentDialog::Install() {
     static ConsentDialog dialog;
-    adnetworks::ConsentFormPresenter::current = &dialog;
+    ads::ConsentFormDisplay::Install(&dialog);
 }
 
-void ConsentDialog::Show(bool privacyOptions,
-                         std::function<void(adnetworks::ump::Choice)> answered) {
+void ConsentDialog::Show(bool privacyOptions, std::function<void(ads::ConsentAnswer)> answered) {
     if (dialog_) engine::Engine::Destroy(dialog_.get());
     answered_ = std::move(answered);
     const Theme& theme = Theme::Current();
     SceneObject& layer = OverlayCanvas("Consent Form", kConsentOrder);
     engine::AddShape(layer, {0, 0, 0, 0.55f});  // the screen behind takes no tap
+    layer.AddComponent<PopUp>();
     dialog_ = &layer;
     SceneObject& card = Card(layer, 560);
     engine::Text& title =
@@ -107,7 +108,7 @@ void ConsentDialog::ShowManage() {
         });
 }
 
-void ConsentDialog::Answer(const adnetworks::ump::Choice& choice) {
+void ConsentDialog::Answer(const ads::ConsentAnswer& choice) {
     if (dialog_) engine::Engine::Destroy(dialog_.get());
     dialog_.Reset();
     auto answered = std::move(answered_);

@@ -6,6 +6,7 @@
 #include "ads/MoreApps.h"
 #include "app/shared/ModalPanel.h"
 #include "app/shared/ParentalGatePanel.h"
+#include "app/shared/PopUps.h"
 #include "app/shared/UiKit.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -33,15 +34,6 @@ engine::Image& Picture(SceneObject& parent, const char* name, const engine::Plac
     return image;
 }
 
-// Closing the pop-up, whichever way (close button, backdrop, Escape, install),
-// starts the interval before it may show again.
-class CrossPromoteClosed final : public engine::ComponentOf<CrossPromoteClosed> {
-protected:
-    void OnDisable() override {
-        if (CrossPromote::instance) CrossPromote::instance->Xbutton();
-    }
-};
-
 void AddCrossPromotePopup(engine::Scene& scene, CrossPromote& cross) {
     const engine::Theme& theme = engine::Theme::Current();
     const ModalPanel modal =
@@ -60,8 +52,13 @@ void AddCrossPromotePopup(engine::Scene& scene, CrossPromote& cross) {
             if (panel) panel->SetActive(false);  // the parental gate asks next
             if (CrossPromote::instance) CrossPromote::instance->InstallButton();
         });
-    modal.panel->AddComponent<CrossPromoteClosed>();
+    // Closing the pop-up, whichever way (close button, backdrop, Escape,
+    // install), starts the interval before it may show again.
+    modal.popUp->onClosed.Add([] {
+        if (CrossPromote::instance) CrossPromote::instance->Xbutton();
+    });
     cross.panel = modal.panel;
+    CrossPromote::showPanel = ShowWhenFree;  // after any pop-up that is up
 }
 
 // The corner buttons: the cross-promotion's icon and more apps.
@@ -97,6 +94,7 @@ void AddPromotionTemplate(engine::Scene& scene, AdsSettings& root) {
     SceneObject& t = scene.CreateTemplate("Promotion Panel", &root.gameObject());
     t.AddComponent<engine::Canvas>().sortingOrder = kPromotionOrder;
     t.AddComponent<engine::CanvasScaler>().scaling = FitInside({1280, 720}, {960, 1706});
+    t.AddComponent<PopUp>();
     engine::AddShape(engine::UiFill("Backdrop", t),
                      {theme.text.r, theme.text.g, theme.text.b, 0.85f});
     SceneObject& card =
@@ -107,6 +105,9 @@ void AddPromotionTemplate(engine::Scene& scene, AdsSettings& root) {
     SceneObject& icon = engine::UiObject("Icon", card, TopLeft(32, 434, 136, 136));
     panel.AdIcon = &engine::AddPicture(icon, nullptr);
     panel.AdIcon->preserveAspect = true;
+    // The icon leads to the promoted app as the install button does (behind the gate).
+    panel.AdIcon->raycastTarget = true;
+    AddPressFeedback(icon);
     icon.AddComponent<engine::Button>();
     engine::Text& title =
         engine::AddLineText(engine::UiObject("Title", card, TopLeft(32, 24, kPromoW - 160, 64)), "",

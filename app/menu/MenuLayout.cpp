@@ -54,8 +54,13 @@ void MenuLayout::Apply() {
         PlaceBox(sound.get(), left + kGalleryWidth - soundSide, H - kMargin - soundSide, soundSide,
                  soundSide);
         PlaceBox(rate.get(), left, H - kMargin - soundSide, soundSide, soundSide);
-        PlaceBox(title.get(), left + soundSide + kGap, headerY,
-                 kGalleryWidth - 2 * (soundSide + kGap), kHeaderHeight);
+        const float lockSide = grow * kGrownUpsButton;
+        PlaceBox(grownUps.get(), left + kGalleryWidth - soundSide - kGap - lockSide,
+                 H - kMargin - (soundSide + lockSide) / 2, lockSide, lockSide);
+        // The title stays in the middle, clear of the buttons on both sides.
+        const float sideButtons = soundSide + kGap + lockSide + kGap;
+        PlaceBox(title.get(), left + sideButtons, headerY, kGalleryWidth - 2 * sideButtons,
+                 kHeaderHeight);
         const float modesLeft = (W - 2 * kSideWidth - 2 * kMargin) / 2;
         const float modeY = headerY - kMargin - kModeHeight;
         PlaceMode(coloring.get(), coloringMark.get(), modesLeft, modeY);
@@ -67,6 +72,7 @@ void MenuLayout::Apply() {
         PlaceCorner(difficulty.get(), left + kGalleryWidth - grow * kDifficultyWidth, rowY);
         for (auto* gallery : {pages.get(), slots.get()})
             PlaceBox(gallery, left, kMargin, kGalleryWidth, rowY - 2 * kMargin);
+        PlaceStoreBanner(left);
         return;
     }
 
@@ -80,11 +86,19 @@ void MenuLayout::Apply() {
     PlaceBox(heading.get(), left + kGalleryX + 8, headerY, kHeadingWidth, kHeaderHeight);
     PlaceBox(sound.get(), left + kSoundX, headerY, kSoundButton, kHeaderHeight);
     PlaceBox(rate.get(), left + kRateX, headerY, kSoundButton, kHeaderHeight);
+    PlaceBox(grownUps.get(), left + kGrownUpsX, headerY + (kHeaderHeight - kGrownUpsButton) / 2,
+             kGrownUpsButton, kGrownUpsButton);
     SetScale(difficulty.get(), 1);
     PlaceCorner(difficulty.get(), left + kDifficultyX, headerY);
     for (auto* gallery : {pages.get(), slots.get()})
         PlaceBox(gallery, left + kGalleryX, kMargin, kGalleryWidth,
                  H - 3 * kMargin - kHeaderHeight);
+    PlaceStoreBanner(left + kGalleryX);
+}
+
+void MenuLayout::PlaceStoreBanner(float galleryLeft) {
+    PlaceBox(storeBanner.get(), galleryLeft + kStoreBannerInset, kMargin + 4, kStoreBannerWidth,
+             kStoreBannerHeight);
 }
 
 void MenuLayout::VisitRefs(engine::RefVisitor& visit) {
@@ -94,10 +108,12 @@ void MenuLayout::VisitRefs(engine::RefVisitor& visit) {
     visit(difficulty);
     visit(sound);
     visit(rate);
+    visit(grownUps);
     visit(coloring);
     visit(coloringMark);
     visit(drawing);
     visit(drawingMark);
     visit(pages);
     visit(slots);
+    visit(storeBanner);
 }

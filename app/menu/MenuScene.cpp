@@ -2,18 +2,19 @@
 
 #include <string>
 
-#include "ads/AdsRoot.h"
 #include "ads/AdsSettings.h"
-#include "ads/Gdpr.h"
 #include "ads/LoadAdsFirst.h"
+#include "app/ads/PrivacyChoices.h"
 #include "app/ads/Promotions.h"
 #include "app/menu/MenuLayout.h"
 #include "app/menu/MenuModeView.h"
 #include "app/menu/RatingPrompt.h"
 #include "app/shared/AppContent.h"
 #include "app/shared/ButtonAnimation.h"
+#include "app/shared/GrownUpsCorner.h"
 #include "app/shared/LoadingScene.h"
 #include "app/shared/SharedUi.h"
+#include "app/shared/StoreBanner.h"
 #include "app/shared/UiKit.h"
 #include "app/sound/SoundSettingsPanel.h"
 #include "artwork/ColoringOption.h"
@@ -21,7 +22,6 @@
 #include "artwork/LoadTexturePanel.h"
 #include "artwork/PaintingSceneLoader.h"
 #include "artwork/PanelColoring.h"
-#include "artwork/TextureColoring.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -35,7 +35,6 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "timers/TimeManager.h"
 
 namespace app {
 namespace {
@@ -243,17 +242,143 @@ void BuildSlotGallery(engine::Scene& scene, SceneObject& canvas, SceneObject& te
     slots.loadDelay = 0;  // the menu shows its slots at once
 }
 
+// The parts of the menu that its layout moves and its mode choice shows.
+struct MenuParts {
+    SceneObject* menu = nullptr;  // the choice and the view
+    SceneObject* title = nullptr;
+    ModeControl coloring{}, drawing{};
+    SceneObject* heading = nullptr;
+    engine::Button* sound = nullptr;
+    engine::Button* rate = nullptr;
+    engine::Button* grownUps = nullptr;
+    SceneObject* difficulty = nullptr;
+    engine::Toggle* easy = nullptr;
+    engine::Toggle* medium = nullptr;
+    SceneObject* pages = nullptr;
+    SceneObject* slots = nullptr;
+    SceneObject* storeBanner = nullptr;
+};
+
+SceneObject& AddTitle(SceneObject& canvas) {
+    const Theme& theme = Theme::Current();
+    Text& title =
+        AddText(UiObject("Title", canvas,
+                         Corner(kMargin, 800 - kMargin - kHeaderHeight, kSideWidth, kHeaderHeight)),
+                "Tintwell Paint", 44, theme.text);
+    title.font = theme.titleFont;
+    title.bold = true;
+    title.wrap = false;  // one line at every scale; the box is wide enough at the reference
+    return title.gameObject();
+}
+
+// The gallery's heading, which the mode view fills in.
+SceneObject& AddHeading(SceneObject& canvas, MenuModeView& view) {
+    const Theme& theme = Theme::Current();
+    SceneObject& heading = UiObject("Heading", canvas,
+                                    Corner(kGalleryX + 8, 800 - kMargin - kHeaderHeight,
+                                           MenuLayout::kHeadingWidth, kHeaderHeight));
+    view.heading =
+        &AddText(heading, "", theme.bodySize + 4, theme.text, engine::TextAnchor::MiddleLeft);
+    view.heading->font = theme.titleFont;
+    view.heading->wrap = false;  // drawing mode's longer heading runs on where the chips hide
+    view.heading->resizeTextMinSize = theme.bodySize - 8;
+    view.heading->resizeTextMaxSize = theme.bodySize + 4;
+    return heading;
+}
+
+// The header's sound and rate buttons and the difficulty chips.
+void AddHeaderControls(engine::Scene& scene, SceneObject& canvas, MenuParts& parts) {
+    const float headerY = 800 - kMargin - kHeaderHeight;
+    parts.sound = &PressIconButton(
+        "Sound", canvas,
+        Corner(MenuLayout::kSoundX, headerY, MenuLayout::kSoundButton, kHeaderHeight),
+        engine::icon::VolumeUp);
+    OpensOnClick(*parts.sound, AddSoundSettings(scene));
+    parts.rate = &AddRateButton(
+        canvas, Corner(MenuLayout::kRateX, headerY, MenuLayout::kSoundButton, kHeaderHeight));
+    GrownUpsCorner& corner = AddGrownUpsCorner(scene);
+    AddPrivacyChoices(corner);
+    parts.grownUps =
+        &AddGrownUpsButton(canvas,
+                           Corner(MenuLayout::kGrownUpsX, headerY, MenuLayout::kGrownUpsButton,
+                                  MenuLayout::kGrownUpsButton),
+                           corner);
+    SceneObject& difficulty = UiObject(
+        "Difficulty", canvas,
+        Corner(MenuLayout::kDifficultyX, headerY, MenuLayout::kDifficultyWidth, kHeaderHeight));
+    auto& group = difficulty.AddComponent<engine::ToggleGroup>();
+    parts.difficulty = &difficulty;
+    parts.easy = &DifficultyChip(difficulty, 0, "Easy", 1, group);
+    parts.medium = &DifficultyChip(difficulty, 216, "Medium", 2, group);
+    parts.easy->SetIsOnWithoutNotify(ColoringOption::level == Level::Easy);
+    parts.medium->SetIsOnWithoutNotify(ColoringOption::level == Level::Medium);
+}
+
+// What lies over the menu: the store banner, the rating prompt, toasts, the
+// promotions and the loading screen that opens the painting screen.
+void AddMenuOverlays(engine::Scene& scene, SceneObject& canvas, AdsSettings& adsRoot,
+                     MenuParts& parts) {
+    // Over the foot of the gallery (the layout places it), on the menu's
+    // canvas so that it too keeps clear of the ad banner; taps go through.
+    StoreBanner& storeBanner = AddStoreBanner(
+        canvas, Corner(kGalleryX + MenuLayout::kStoreBannerInset, kMargin + 4,
+                       MenuLayout::kStoreBannerWidth, MenuLayout::kStoreBannerHeight));
+    parts.storeBanner = storeBanner.banner.get();
+    AddRatingPrompt(scene);
+    AddToastLayer(scene);  // for a link that cannot be opened
+    AddPromotions(scene, adsRoot);
+    AddLoadingScreen(scene, kLoadingStep);
+    artwork::paintingSceneLoader = [](int index) { LoadingScene::Load(index); };
+}
+
+void AddLayout(SceneObject& canvas, const MenuParts& parts) {
+    MenuLayout& layout = canvas.AddComponent<MenuLayout>();
+    layout.canvas = &canvas;
+    layout.title = parts.title;
+    layout.heading = parts.heading;
+    layout.difficulty = parts.difficulty;
+    layout.sound = &parts.sound->gameObject();
+    layout.rate = &parts.rate->gameObject();
+    layout.grownUps = &parts.grownUps->gameObject();
+    layout.coloring = &parts.coloring.button->gameObject();
+    layout.coloringMark = parts.coloring.mark;
+    layout.drawing = &parts.drawing.button->gameObject();
+    layout.drawingMark = parts.drawing.mark;
+    layout.pages = parts.pages;
+    layout.slots = parts.slots;
+    layout.storeBanner = parts.storeBanner;
+}
+
+// The mode buttons and chips set the choice; the view follows the mode.
+void ConnectModeChoice(ColoringOption& choice, MenuModeView& view, const MenuParts& parts) {
+    view.pagesView = parts.pages;
+    view.slotsView = parts.slots;
+    view.difficulty = parts.difficulty;
+    view.coloringMark = parts.coloring.mark;
+    view.drawingMark = parts.drawing.mark;
+
+    engine::Ref<ColoringOption> option = &choice;
+    engine::Ref<MenuModeView> shown = &view;
+    parts.coloring.button->onClick.Add([option, shown] {
+        if (option) option->OnColoring();
+        if (shown) shown->Refresh();
+    });
+    parts.drawing.button->onClick.Add([option, shown] {
+        if (option) option->OnDrawing();
+        if (shown) shown->Refresh();
+    });
+    parts.easy->onValueChanged.Add([option](bool on) {
+        if (on && option) option->OnEasy();
+    });
+    parts.medium->onValueChanged.Add([option](bool on) {
+        if (on && option) option->OnMedium();
+    });
+}
+
 }  // namespace
 
-void BuildMenu(engine::Scene& scene) {
+void BuildMenu(engine::Scene& scene, AdsSettings& adsRoot) {
     const Theme& theme = Theme::Current();
-    // The page list first, so that the galleries find it when they are created.
-    scene.CreateObject("Page List").AddComponent<TextureColoring>().pageSource = LoadPages;
-    // The services that live as long as the app; a later copy removes itself.
-    scene.CreateObject("Time Manager").AddComponent<PlenkoGames::TimeManager::TimeManager>();
-    // The consent flow lives on the ads root, once per launch.
-    AdsSettings& ads = AddAdsRoot(scene, AdsAccountSettings());
-    ads.gameObject().AddComponent<Plenko::CMP::Gdpr>();
     // The menu's banner sits in the bottom margin, where the spinner turned.
     auto& firstAds = scene.CreateObject("Load Ads First").AddComponent<LoadAdsFirst>();
     firstAds.useBanner = true;
@@ -270,93 +395,20 @@ void BuildMenu(engine::Scene& scene) {
     auto& choice = menu.AddComponent<ColoringOption>();
     auto& view = menu.AddComponent<MenuModeView>();
 
-    Text& title =
-        AddText(UiObject("Title", canvas,
-                         Corner(kMargin, 800 - kMargin - kHeaderHeight, kSideWidth, kHeaderHeight)),
-                "Tintwell Paint", 44, theme.text);
-    title.font = theme.titleFont;
-    title.bold = true;
-    title.wrap = false;  // one line at every scale; the box is wide enough at the reference
-    const ModeControl coloring =
+    MenuParts parts;
+    parts.title = &AddTitle(canvas);
+    parts.coloring =
         ModeButton(canvas, "Colouring", 800 - 2 * kMargin - kHeaderHeight - kModeHeight,
                    theme.primary, "mode_coloring", "Colouring");
-    const ModeControl drawing =
+    parts.drawing =
         ModeButton(canvas, "Drawing", kMargin + 30, theme.secondary, "mode_drawing", "Drawing");
-
-    const float headerY = 800 - kMargin - kHeaderHeight;
-    SceneObject& heading =
-        UiObject("Heading", canvas,
-                 Corner(kGalleryX + 8, headerY, MenuLayout::kHeadingWidth, kHeaderHeight));
-    view.heading =
-        &AddText(heading, "", theme.bodySize + 4, theme.text, engine::TextAnchor::MiddleLeft);
-    view.heading->font = theme.titleFont;
-    view.heading->wrap = false;  // drawing mode's longer heading runs on where the chips hide
-    view.heading->resizeTextMinSize = theme.bodySize - 8;
-    view.heading->resizeTextMaxSize = theme.bodySize + 4;
-    engine::Button& sound = PressIconButton(
-        "Sound", canvas,
-        Corner(MenuLayout::kSoundX, headerY, MenuLayout::kSoundButton, kHeaderHeight),
-        engine::icon::VolumeUp);
-    OpensOnClick(sound, AddSoundSettings(scene));
-    engine::Button& rate = AddRateButton(
-        canvas, Corner(MenuLayout::kRateX, headerY, MenuLayout::kSoundButton, kHeaderHeight));
-    SceneObject& difficulty = UiObject(
-        "Difficulty", canvas,
-        Corner(MenuLayout::kDifficultyX, headerY, MenuLayout::kDifficultyWidth, kHeaderHeight));
-    auto& group = difficulty.AddComponent<engine::ToggleGroup>();
-    engine::Toggle& easy = DifficultyChip(difficulty, 0, "Easy", 1, group);
-    engine::Toggle& medium = DifficultyChip(difficulty, 216, "Medium", 2, group);
-    easy.SetIsOnWithoutNotify(ColoringOption::level == Level::Easy);
-    medium.SetIsOnWithoutNotify(ColoringOption::level == Level::Medium);
-
-    SceneObject* pages = nullptr;
-    SceneObject* slots = nullptr;
-    BuildPageGallery(scene, canvas, templates, menu, &pages);
-    BuildSlotGallery(scene, canvas, templates, menu, &slots);
-    AddRatingPrompt(scene);
-    AddToastLayer(scene);  // for a link that cannot be opened
-    AddPromotions(scene, ads);
-    // Over the foot of the gallery, clear of the mode buttons; taps go through.
-    AddStoreBanner(scene, engine::At({0, 0}, {kGalleryX + 44, 28}, {820, 64}));
-    AddLoadingScreen(scene, kLoadingStep);
-    artwork::paintingSceneLoader = [](int index) { LoadingScene::Load(index); };
-
-    MenuLayout& layout = canvas.AddComponent<MenuLayout>();
-    layout.canvas = &canvas;
-    layout.title = &title.gameObject();
-    layout.heading = &heading;
-    layout.difficulty = &difficulty;
-    layout.sound = &sound.gameObject();
-    layout.rate = &rate.gameObject();
-    layout.coloring = &coloring.button->gameObject();
-    layout.coloringMark = coloring.mark;
-    layout.drawing = &drawing.button->gameObject();
-    layout.drawingMark = drawing.mark;
-    layout.pages = pages;
-    layout.slots = slots;
-
-    view.pagesView = pages;
-    view.slotsView = slots;
-    view.difficulty = &difficulty;
-    view.coloringMark = coloring.mark;
-    view.drawingMark = drawing.mark;
-
-    engine::Ref<ColoringOption> option = &choice;
-    engine::Ref<MenuModeView> shown = &view;
-    coloring.button->onClick.Add([option, shown] {
-        if (option) option->OnColoring();
-        if (shown) shown->Refresh();
-    });
-    drawing.button->onClick.Add([option, shown] {
-        if (option) option->OnDrawing();
-        if (shown) shown->Refresh();
-    });
-    easy.onValueChanged.Add([option](bool on) {
-        if (on && option) option->OnEasy();
-    });
-    medium.onValueChanged.Add([option](bool on) {
-        if (on && option) option->OnMedium();
-    });
+    parts.heading = &AddHeading(canvas, view);
+    AddHeaderControls(scene, canvas, parts);
+    BuildPageGallery(scene, canvas, templates, menu, &parts.pages);
+    BuildSlotGallery(scene, canvas, templates, menu, &parts.slots);
+    AddMenuOverlays(scene, canvas, adsRoot, parts);
+    AddLayout(canvas, parts);
+    ConnectModeChoice(choice, view, parts);
 }
 
 }  // namespace app

@@ -4,9 +4,11 @@
 
 #include "app/shared/ModalPanel.h"
 #include "app/shared/ParentalGatePanel.h"
+#include "app/shared/PopUps.h"
 #include "app/shared/UiKit.h"
 #include "artwork/StarPreview.h"
 #include "engine/core/Scene.h"
+#include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Theme.h"
@@ -33,6 +35,13 @@ StarPreview& AddRatingPrompt(engine::Scene& scene) {
     prompt.nopeStar = theme.field;
     prompt.selectStar = theme.accent;
     engine::Ref<StarPreview> ref = &prompt;
+    // It waits while another pop-up is up.
+    StarPreview::showPanel = ShowWhenFree;
+    // Closed without Send (the X, the backdrop, Escape) is "later": it does
+    // not come back at every visit of the menu.
+    modal.popUp->onClosed.Add([ref] {
+        if (ref && engine::Prefs::GetInt(kStarPreviewDoneKey) == 0) ref->LaterButton();
+    });
 
     engine::SceneObject& row = engine::UiObject(
         "Stars", card,

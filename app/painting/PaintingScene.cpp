@@ -305,50 +305,30 @@ SceneObject& AddSampler(SceneObject& controls, engine::Button& open, engine::Ima
     return card;
 }
 
-}  // namespace
-
-PaintingScreen BuildPaintingScene(engine::Scene& scene) {
+// Left of the drawer handle: back to the menu; right of it: the sound settings.
+void AddBackAndSound(engine::Scene& scene, SceneObject& topBar, PaintingScreen& screen) {
     const engine::Theme& theme = engine::Theme::Current();
-    PaintingScreen screen;
-
-    // The window round the fitted sheet shows paper, as the sheet's own margin does.
-    engine::Camera& camera = engine::Camera::MakeMain(scene.CreateObject("Main Camera"));
-    camera.backgroundColor = {1, 1, 1, 1};
-    AddEventSystem(scene);
-    const PictureHolders pictures = AddPictureHolders(scene);
-    gravlin_Tintwell::Tintwell& canvas = AddCanvas(scene);
-    screen.canvas = &canvas;
-
-    SceneObject& controls = AddScreenCanvas(scene, "Controls", 0, kScreenScaling);
-    screen.controls = &controls;
-    canvas.userInterface = &controls;
-
-    SceneObject& topBar = engine::UiBand("Top Bar", controls, 1, kBarH);
-    screen.topBar = &topBar;
-    engine::AddShape(topBar, theme.background);
-    SceneObject& bottomBar = engine::UiBand("Palette", controls, 0, kPaletteH);
-    engine::AddShape(bottomBar, theme.background);
-
     screen.back =
         &WithClick(engine::IconButton("Back", topBar, At({0, 0.5f}, {16, 0}, {kButton, kButton}),
                                       engine::icon::Back, theme.secondary, theme.textOnPrimary),
                    Click::Pok);
     screen.back->onClick.Add([] { engine::Engine::Current().scenes().LoadScene(kMenuScene); });
-
-    // Right of the drawer handle: the sound settings.
     OpensOnClick(
         WithClick(engine::IconButton("Sound", topBar, At({0, 0.5f}, {240, 0}, {kButton, kButton}),
                                      engine::icon::VolumeUp, theme.primary, theme.textOnPrimary),
                   Click::Pok),
         AddSoundSettings(scene));
+}
 
-    PaintingLayout& layout = controls.AddComponent<PaintingLayout>();
-    layout.topBar = &topBar;
-    layout.palette = &bottomBar;
-    layout.modes = &AddModeBar(topBar);
+struct ColourTools {
+    engine::Image* indicator;  // the current colour
+    engine::Button* sampler;
+};
 
-    // Right of the modes: current colour, sampler, more colours, undo and
-    // redo, a little narrower than the rest so that all five fit.
+// Right of the modes: current colour, sampler, more colours, undo and redo, a
+// little narrower than the rest so that all five fit.
+ColourTools AddRightTools(SceneObject& topBar, PaintingScreen& screen) {
+    const engine::Theme& theme = engine::Theme::Current();
     SceneObject& current = engine::UiObject("Current Colour", topBar,
                                             At({1, 0.5f}, {RightSlot(4), 0}, {kRightW, kRightW}));
     engine::AddShape(current, theme.text, engine::ImageShape::Circle).raycastTarget = false;
@@ -385,13 +365,46 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     UndoRedoButtons& undoRedo = topBar.AddComponent<UndoRedoButtons>();
     undoRedo.undo = screen.undo;
     undoRedo.redo = screen.redo;
+    return {&indicator, &sampler};
+}
 
-    AddPalette(bottomBar, indicator, layout);
+}  // namespace
+
+PaintingScreen BuildPaintingScene(engine::Scene& scene) {
+    const engine::Theme& theme = engine::Theme::Current();
+    PaintingScreen screen;
+
+    // The window round the fitted sheet shows paper, as the sheet's own margin does.
+    engine::Camera& camera = engine::Camera::MakeMain(scene.CreateObject("Main Camera"));
+    camera.backgroundColor = {1, 1, 1, 1};
+    AddEventSystem(scene);
+    const PictureHolders pictures = AddPictureHolders(scene);
+    gravlin_Tintwell::Tintwell& canvas = AddCanvas(scene);
+    screen.canvas = &canvas;
+
+    SceneObject& controls = AddScreenCanvas(scene, "Controls", 0, kScreenScaling);
+    screen.controls = &controls;
+    canvas.userInterface = &controls;
+
+    SceneObject& topBar = engine::UiBand("Top Bar", controls, 1, kBarH);
+    screen.topBar = &topBar;
+    engine::AddShape(topBar, theme.background);
+    SceneObject& bottomBar = engine::UiBand("Palette", controls, 0, kPaletteH);
+    engine::AddShape(bottomBar, theme.background);
+    AddBackAndSound(scene, topBar, screen);
+
+    PaintingLayout& layout = controls.AddComponent<PaintingLayout>();
+    layout.topBar = &topBar;
+    layout.palette = &bottomBar;
+    layout.modes = &AddModeBar(topBar);
+    const ColourTools colours = AddRightTools(topBar, screen);
+
+    AddPalette(bottomBar, *colours.indicator, layout);
     // Under the drawer, which opens over the sheet's left edge.
     auto& brushImages = AddChoicePanels(scene, controls, pictures, canvas,
                                         *layout.modes->GetComponent<engine::ToggleGroup>(), layout);
     FollowBrushSize(brushImages, AddDrawer(controls, topBar, canvas));
-    layout.samplerCard = &AddSampler(controls, sampler, indicator);
+    layout.samplerCard = &AddSampler(controls, *colours.sampler, *colours.indicator);
     AddZoomControls(controls, camera, canvas);
 
     SheetFit& fit = scene.CreateObject("Sheet Fit").AddComponent<SheetFit>();

@@ -8,10 +8,10 @@
 #include "app/ads/BonusStickers.h"
 #include "app/painting/PaintingLayout.h"
 #include "app/painting/PaintingScene.h"
+#include "app/painting/SheetFit.h"
+#include "app/painting/StickerPanel.h"
 #include "app/shared/AppContent.h"
-#include "app/shared/SfxPlayer.h"
 #include "app/shared/UiKit.h"
-#include "app/sound/AppSounds.h"
 #include "artwork/PageCatalog.h"
 #include "artwork/SaveLoad.h"
 #include "canvas/Tintwell.h"
@@ -27,11 +27,12 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiFactory.h"
-#include "stickers/EditImage.h"
-#include "stickers/EditText.h"
 #include "stickers/ImageManager.h"
-#include "stickers/StickerFonts.h"
+#include "stickers/StickerHandles.h"
+#include "stickers/StickerHistory.h"
+#include "stickers/StickerSheet.h"
 #include "stickers/StickerText.h"
+#include "stickers/StickerUnits.h"
 #include "stickers/TextManager.h"
 
 namespace app {
@@ -45,6 +46,7 @@ using gravlin_Tintwell::DrawMode;
 constexpr float kButton = 96;
 constexpr float kCardW = 700, kCardH = 404;  // with three rows of pictures
 constexpr float kCell = 72;                  // picture buttons, nine to a row
+constexpr float kRowH = 104;                 // the first row: fonts and the text field
 const engine::CanvasScaling kScaling = FitInside({1280, 720}, {720, 1280});
 
 std::optional<std::string> StickerKey() {
@@ -68,254 +70,226 @@ std::vector<std::string> PanelStickerNames() {
     return names;
 }
 
-// The panel's wiring: what the font and picture buttons, the text field and
-// the sliders do to the layers.
-class StickerPanel final : public engine::ComponentOf<StickerPanel> {
-public:
-    engine::Ref<gravlin_Tintwell::Tintwell> canvas;
-    engine::Ref<stickers::TextManager> texts;
-    engine::Ref<stickers::ImageManager> images;
-    engine::Ref<engine::ToggleGroup> modes;
-    engine::Ref<engine::InputField> field;
-    engine::Ref<engine::Slider> size, turn;
-
-    void VisitRefs(engine::RefVisitor& v) override {
-        v(canvas);
-        v(texts);
-        v(images);
-        v(modes);
-        v(field);
-        v(size);
-        v(turn);
-    }
-
-    void EnterMode(DrawMode mode) {
-        if (!canvas || canvas->drawMode == mode) return;
-        // The tool toggles go off, so that choosing one again leaves the sticker mode.
-        if (modes) modes->SetAllTogglesOff();
-        canvas->drawMode = mode;
-        if (mode == DrawMode::Text && images) images->Allow();
-        if (mode == DrawMode::Image && texts) texts->Allow();
-    }
-
-    void OnFont(int index) {
-        if (!texts) return;
-        if (canvas && canvas->drawMode == DrawMode::Text) {
-            if (stickers::EditText* selected = texts->SelectedText()) {
-                selected->SetFont(index);
-                return;
-            }
-        }
-        EnterMode(DrawMode::Text);
-        stickers::EditText& sticker = texts->AddSticker(index);
-        if (field && !field->text().empty()) sticker.OnWriteText(field->text());
-        PlaySfxIfLoaded(kSoundSticker);
-        Show(sticker);
-        MakeWay();
-    }
-
-    void OnPicture(int index) {
-        if (!images) return;
-        if (canvas && canvas->drawMode == DrawMode::Image) {
-            if (stickers::EditImage* selected = images->SelectedImage()) {
-                selected->SetPicture(index, images->sprites);
-                return;
-            }
-        }
-        EnterMode(DrawMode::Image);
-        PlaySfxIfLoaded(kSoundSticker);
-        Show(images->AddSticker(index));
-        MakeWay();
-    }
-
-    void OnText(const std::string& value) {
-        if (stickers::EditText* selected = SelectedText()) selected->OnWriteText(value);
-    }
-
-    void OnSize(float value) {
-        if (stickers::EditText* text = SelectedText()) {
-            text->text->fontSize = int(value);
-            text->CallBackSlider(value);
-        } else if (stickers::EditImage* image = SelectedImage()) {
-            image->CallBackSlider(value);
-        }
-    }
-
-    void OnTurn(float value) {
-        if (stickers::EditText* text = SelectedText())
-            text->transform().localRotation = value;
-        else if (stickers::EditImage* image = SelectedImage())
-            image->transform().localRotation = value;
-    }
-
-    // The sliders and the field show the sticker that was selected.
-    void Show(stickers::EditText& sticker) {
-        if (field) field->SetText(sticker.text->text);
-        if (size) size->SetValueWithoutNotify(float(sticker.text->fontSize));
-        if (turn)
-            turn->SetValueWithoutNotify(stickers::SliderAngle(sticker.transform().localRotation));
-    }
-    void Show(stickers::EditImage& sticker) {
-        if (size)
-            size->SetValueWithoutNotify(
-                engine::RectTransform::Of(sticker.gameObject()).sizeDelta.x);
-        if (turn)
-            turn->SetValueWithoutNotify(stickers::SliderAngle(sticker.transform().localRotation));
-    }
-
-    // A selected text sticker takes every colour the child chooses on the
-    // palette, with the picker or the sampler, even the one already in use.
-    void OnPaintColor(engine::Color32 chosen) {
-        if (stickers::EditText* text = SelectedText())
-            text->SetColor({chosen.r / 255.0f, chosen.g / 255.0f, chosen.b / 255.0f, 1});
-    }
-
-private:
-    // The panel lies over the middle of the screen, where a new sticker
-    // appears: it closes, so the child sees the sticker and its handles at
-    // once. Opened again, it changes the selected sticker. It closes at the
-    // end of the frame, after the pressed button has given its feedback.
-    void MakeWay() { makeWay_ = true; }
-
-    void OnLateUpdate() override {
-        if (!makeWay_) return;
-        makeWay_ = false;
-        gameObject().SetActive(false);
-    }
-
-    stickers::EditText* SelectedText() const {
-        return canvas && canvas->drawMode == DrawMode::Text && texts ? texts->SelectedText()
-                                                                     : nullptr;
-    }
-    stickers::EditImage* SelectedImage() const {
-        return canvas && canvas->drawMode == DrawMode::Image && images ? images->SelectedImage()
-                                                                       : nullptr;
-    }
-    bool makeWay_ = false;
-};
-
-SceneObject& Layer(SceneObject& stickerCanvas, const char* name) {
-    return engine::UiFill(name, stickerCanvas);
+SceneObject& Layer(SceneObject& sheet, const char* name) {
+    return engine::UiFill(name, sheet);
 }
 
-}  // namespace
+// Stickers were stored in the units of the screen, from its middle, before
+// they were kept on the picture; the 1280 x 800 window the app opens in is
+// taken as the screen they were placed on (the bars at their heights there).
+stickers::LegacyFrame LegacyFrame(const gravlin_Tintwell::Tintwell& canvas) {
+    constexpr float kW = 1280, kH = 800;
+    const engine::Rect band{0, PaintingLayout::kPaletteHeight, kW,
+                            kH - PaintingLayout::kPaletteHeight - PaintingLayout::kBarHeight};
+    const engine::Rect sheet = FitSheet(band, {float(canvas.texWidth), float(canvas.texHeight)});
+    if (sheet.width <= 0) return {};
+    const float scale = float(canvas.texWidth) / sheet.width;
+    return {scale, (kW / 2 - (sheet.x + sheet.width / 2)) * scale,
+            (kH / 2 - (sheet.y + sheet.height / 2)) * scale};
+}
 
-void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
-    if (!screen.canvas || !screen.controls) return;
-    const engine::Theme& theme = engine::Theme::Current();
+struct StickerLayers {
+    stickers::TextManager& texts;
+    stickers::ImageManager& images;
+    std::vector<engine::TextureHandle> panelPictures, bonusPictures;
+};
+
+// The text and picture layers, over the artwork and under every control, on
+// the picture: one unit is one pixel of the picture, wherever the zoom shows
+// it. What the child does to them goes into the canvas's undo list.
+StickerLayers AddStickerLayers(engine::Scene& scene, const PaintingScreen& screen) {
     stickers::StickerManager::artworkKey = &StickerKey;
-
-    // Over the artwork, under every control.
-    SceneObject& layers = AddScreenCanvas(scene, "Stickers", -1, kScaling);
-    auto& texts = Layer(layers, "Text Stickers").AddComponent<stickers::TextManager>();
-    auto& images = Layer(layers, "Picture Stickers").AddComponent<stickers::ImageManager>();
+    stickers::StickerManager::legacyFrame = [canvasRef = engine::Ref(screen.canvas)] {
+        return canvasRef ? LegacyFrame(*canvasRef) : stickers::LegacyFrame{};
+    };
+    SceneObject& stickerCanvas = AddScreenCanvas(scene, "Stickers", -1, kScaling);
+    SceneObject& sheet =
+        engine::UiObject("Sticker Sheet", stickerCanvas, At({0, 0}, {0, 0}, {0, 0}));
+    auto& fit = stickerCanvas.AddComponent<stickers::StickerSheet>();
+    fit.canvas = screen.canvas;
+    fit.sheet = &sheet;
+    stickerCanvas.AddComponent<stickers::StickerHistory>().canvas = screen.canvas;
+    auto& texts = Layer(sheet, "Text Stickers").AddComponent<stickers::TextManager>();
+    auto& images = Layer(sheet, "Picture Stickers").AddComponent<stickers::ImageManager>();
     // The bonus pictures come after the panel's own, locked or not, so that a
     // stored sticker's picture number means the same picture in every run.
-    const std::vector<engine::TextureHandle> panelPictures = StickerPictures(PanelStickerNames());
-    const std::vector<engine::TextureHandle> bonusPictures =
-        StickerPictures(BonusStickers::Names());
-    images.sprites = panelPictures;
-    images.sprites.insert(images.sprites.end(), bonusPictures.begin(), bonusPictures.end());
+    StickerLayers made{texts, images, StickerPictures(PanelStickerNames()),
+                       StickerPictures(BonusStickers::Names())};
+    images.sprites = made.panelPictures;
+    images.sprites.insert(images.sprites.end(), made.bonusPictures.begin(),
+                          made.bonusPictures.end());
     texts.stickerTemplate.red = texts.stickerTemplate.green = texts.stickerTemplate.blue = 0.15f;
-    engine::Ref<stickers::TextManager> textRef = &texts;
-    engine::Ref<stickers::ImageManager> imageRef = &images;
-    DrawModePaint::allowText = [textRef] {
-        if (textRef) textRef->Allow();
+    DrawModePaint::allowStickers = [](DrawMode mode) {
+        for (stickers::StickerManager* kind : stickers::StickerManager::Kinds())
+            if (kind->OwnMode() != mode) kind->Allow();
     };
-    DrawModePaint::allowImage = [imageRef] {
-        if (imageRef) imageRef->Allow();
-    };
+    return made;
+}
 
+int PictureRows(const StickerLayers& layers) {
+    return int(layers.panelPictures.size() + 8) / 9;
+}
+
+// The panel's card above the palette, hidden until the sticker button opens it.
+StickerPanel& AddStickerCard(const PaintingScreen& screen, const StickerLayers& layers,
+                             bool bonusRow) {
     SceneObject& controls = *screen.controls;
-    const int pictureRows = int(panelPictures.size() + 8) / 9;
-    const bool bonusRow = BonusRowShown() && !bonusPictures.empty();
-    const float cardH = kCardH + kCell * float(pictureRows - 3 + (bonusRow ? 1 : 0));
+    const float cardH = kCardH + kCell * float(PictureRows(layers) - 3 + (bonusRow ? 1 : 0));
     SceneObject& card =
         engine::UiObject("Sticker Panel", controls,
                          At({0.5f, 0}, {0, PaintingLayout::kPaletteHeight + 12}, {kCardW, cardH}));
-    AddCard(card, theme.background);
+    AddCard(card, engine::Theme::Current().background);
     card.SetActive(false);
-    // Upright, the palette has two rows: the card stays above both.
-    if (auto* layout = engine::Engine::FindObjectOfType<PaintingLayout>())
-        layout->abovePalette.push_back(&card);
     StickerPanel& panel = card.AddComponent<StickerPanel>();
     panel.canvas = screen.canvas;
-    panel.texts = &texts;
-    panel.images = &images;
+    panel.fullHeight = cardH;
+    panel.rowHeight = kRowH;
+    if (auto* layout = engine::Engine::FindObjectOfType<PaintingLayout>()) {
+        // Upright, the palette has two rows: the card stays above both.
+        layout->abovePalette.push_back(&card);
+        panel.topBar = layout->topBar;
+        panel.palette = layout->palette;
+    }
     if (SceneObject* top = controls.FindChild("Top Bar"))
         if (SceneObject* modes = top->FindChild("Modes"))
             panel.modes = modes->GetComponent<engine::ToggleGroup>();
-    engine::Ref<StickerPanel> panelRef = &panel;
+    // Below the first row: what makes way while a new text is typed.
+    panel.body = &engine::UiFill("Body", card);
+    return panel;
+}
 
-    // Row 1: a sample in every font, the text field, close.
+// Row 1: a sample in every font, the text field, close.
+void AddFontRow(StickerPanel& panel, stickers::TextManager& texts) {
+    SceneObject& card = panel.gameObject();
+    engine::Ref<StickerPanel> panelRef = &panel;
+    engine::Ref<stickers::TextManager> textsRef = &texts;
     float x = 16;
-    for (size_t i = 0; i < stickers::kStickerFonts.size(); ++i) {
+    const std::vector<stickers::StickerChoice> fonts = texts.Choices();
+    for (size_t i = 0; i < fonts.size(); ++i) {
         engine::Button& font =
             PressTextButton("Font " + std::to_string(i + 1), card, TopLeft(x, 16, 80, 72), "Aa");
-        if (auto* label = font.gameObject().GetComponentInChildren<engine::Text>())
-            label->font = std::string(stickers::kStickerFonts[i]);
-        font.onClick.Add([panelRef, i] {
-            if (panelRef) panelRef->OnFont(int(i));
+        // The card is built hidden: its labels are found among inactive objects too.
+        if (auto* label = font.gameObject().GetComponentInChildren<engine::Text>(true))
+            label->font = fonts[i].font;
+        font.onClick.Add([panelRef, textsRef, i] {
+            if (panelRef && textsRef) panelRef->OnChoice(*textsRef, int(i));
         });
         x += 88;
     }
     engine::InputField& field =
         TextField("Sticker Text", card, TopLeft(x, 16, kCardW - x - 16 - 64 - 8, 72), "Type here");
     field.onValueChanged.Add([panelRef](const std::string& value) {
-        if (panelRef) panelRef->OnText(stickers::CleanStickerText(value));
+        if (panelRef) panelRef->OnText(value);
     });
     field.characterLimit = int(stickers::kMaxStickerTextLength);
     panel.field = &field;
-    engine::Ref<SceneObject> cardRef = &card;
     PressIconButton("Close Stickers", card, TopLeft(kCardW - 16 - 64, 20, 64, 64),
                     engine::icon::Close)
-        .onClick.Add([cardRef] {
-            if (cardRef) cardRef->SetActive(false);
+        .onClick.Add([panelRef] {
+            if (panelRef) panelRef->Close();
         });
+}
 
-    // Row 2: size and turn.
-    Caption(card, "Size", TopLeft(16, 104, 80, 64));
-    panel.size = &FieldSlider("Sticker Size", card, TopLeft(96, 104, 240, 64), 10, 250, 100);
+// Row 2: size and turn.
+void AddSliderRow(StickerPanel& panel) {
+    SceneObject& body = *panel.body;
+    engine::Ref<StickerPanel> panelRef = &panel;
+    Caption(body, "Size", TopLeft(16, 104, 80, 64));
+    panel.size = &FieldSlider("Sticker Size", body, TopLeft(96, 104, 240, 64),
+                              stickers::kMinStickerSize, stickers::kMaxStickerSize, 160);
     panel.size->onValueChanged.Add([panelRef](float v) {
         if (panelRef) panelRef->OnSize(v);
     });
-    Caption(card, "Turn", TopLeft(352, 104, 80, 64));
-    panel.turn = &FieldSlider("Sticker Turn", card, TopLeft(432, 104, 252, 64), -180, 180, 0);
+    Caption(body, "Turn", TopLeft(352, 104, 80, 64));
+    panel.turn = &FieldSlider("Sticker Turn", body, TopLeft(432, 104, 252, 64), -180, 180, 0);
     panel.turn->onValueChanged.Add([panelRef](float v) {
         if (panelRef) panelRef->OnTurn(v);
     });
+}
 
-    // Rows 3 to 5: the pictures, then the bonus row.
-    for (size_t i = 0; i < panelPictures.size(); ++i) {
+// Rows 3 to 5: the pictures, then the bonus row.
+void AddPictureRows(engine::Scene& scene, StickerPanel& panel, const StickerLayers& layers,
+                    bool bonusRow) {
+    SceneObject& body = *panel.body;
+    engine::Ref<StickerPanel> panelRef = &panel;
+    engine::Ref<stickers::ImageManager> imagesRef = &layers.images;
+    const std::vector<engine::TextureHandle>& pictures = layers.panelPictures;
+    for (size_t i = 0; i < pictures.size(); ++i) {
         const float cx = 26 + float(i % 9) * kCell, cy = 184 + float(i / 9) * kCell;
-        StickerPictureButton(card, "Picture " + std::to_string(i + 1),
-                             TopLeft(cx, cy, kCell, kCell), panelPictures[i], [panelRef, i] {
-                                 if (panelRef) panelRef->OnPicture(int(i));
+        StickerPictureButton(body, "Picture " + std::to_string(i + 1),
+                             TopLeft(cx, cy, kCell, kCell), pictures[i], [panelRef, imagesRef, i] {
+                                 if (panelRef && imagesRef) panelRef->OnChoice(*imagesRef, int(i));
                              });
     }
     if (bonusRow) {
-        AddBonusStickerRow(scene, card,
-                           {26, 184 + kCell * float(pictureRows), kCell, int(panelPictures.size())},
-                           bonusPictures, [panelRef](int index) {
-                               if (panelRef) panelRef->OnPicture(index);
-                           });
+        AddBonusStickerRow(
+            scene, body,
+            {26, 184 + kCell * float(PictureRows(layers)), kCell, int(pictures.size())},
+            layers.bonusPictures, [panelRef, imagesRef](int index) {
+                if (panelRef && imagesRef) panelRef->OnChoice(*imagesRef, index);
+            });
     }
+}
 
+// Over the panel's top edge while a kind is full: the kind's picture under a
+// lock, and a short line.
+void AddFullNote(StickerPanel& panel) {
+    const engine::Theme& theme = engine::Theme::Current();
+    SceneObject& note =
+        engine::UiObject("Stickers Full", panel.gameObject(), At({0.5f, 1}, {0, 8}, {460, 72}));
+    note.SetActive(false);
+    AddCard(note, theme.accent).raycastTarget = false;
+    engine::UiIcon(engine::UiObject("Full Picture", note, TopLeft(12, 4, 64, 64)),
+                   engine::icon::Picture, 44, theme.text)
+        .raycastTarget = false;
+    engine::UiIcon(engine::UiObject("Full Lock", note, TopLeft(52, 30, 36, 36)), engine::icon::Lock,
+                   26, theme.text)
+        .raycastTarget = false;
+    Caption(note, "This page is full of stickers", TopLeft(96, 4, 352, 64)).raycastTarget = false;
+    panel.fullNote = &note;
+}
+
+// The panel follows the selected sticker and the chosen colour, a tap selects
+// any sticker while it is open, and Escape or the back key closes it.
+void ConnectPanel(const PaintingScreen& screen, StickerPanel& panel) {
+    engine::Ref<StickerPanel> panelRef = &panel;
+    stickers::StickerManager::selectable = [panelRef](const stickers::StickerManager&) {
+        return panelRef && panelRef->StickersSelectable();
+    };
     screen.canvas->onPaintColorSet.Add([panelRef](engine::Color32 chosen) {
         if (panelRef) panelRef->OnPaintColor(chosen);
     });
-    texts.onSelected = [panelRef](stickers::EditText& s) {
-        if (panelRef) panelRef->Show(s);
+    for (stickers::StickerManager* kind : stickers::StickerManager::Kinds())
+        kind->onSelected = [panelRef](stickers::Sticker& s) {
+            if (panelRef) panelRef->OnSelected(s);
+        };
+    panel.gameObject().AddComponent<engine::Overlay>().onDismiss = [panelRef] {
+        if (panelRef) panelRef->Close();
     };
-    images.onSelected = [panelRef](stickers::EditImage& s) {
-        if (panelRef) panelRef->Show(s);
-    };
-    card.AddComponent<engine::Overlay>().onDismiss = [cardRef] {
-        if (cardRef) cardRef->SetActive(false);
-    };
+}
 
-    // The sticker button, in the tool drawer beside soft paint: the bars are
-    // full and nothing may lie over the picture.
+// The selected sticker's handles: over the stickers, under the controls. The
+// confirm handle gives back the tool in use.
+void AddStickerHandles(engine::Scene& scene, StickerPanel& panel) {
+    SceneObject& handleCanvas = AddScreenCanvas(scene, "Sticker Handles", -1, kScaling);
+    stickers::StickerHandles& handles =
+        stickers::StickerHandles::Build(engine::UiFill("Handles", handleCanvas));
+    if (auto* layout = engine::Engine::FindObjectOfType<PaintingLayout>()) {
+        handles.topBar = layout->topBar;
+        handles.bottomBar = layout->palette;
+    }
+    engine::Ref<StickerPanel> panelRef = &panel;
+    handles.onConfirmed = [panelRef] {
+        if (panelRef) panelRef->GiveBackTool();
+    };
+}
+
+// The sticker button, in the tool drawer beside soft paint: the bars are
+// full and nothing may lie over the picture. One panel at a time: the
+// drawer makes way for the sticker panel, and the sticker panel for the
+// drawer.
+void AddStickerButton(const PaintingScreen& screen, StickerPanel& panel) {
+    SceneObject& controls = *screen.controls;
     SceneObject* drawer = controls.FindChild("Tool Drawer");
     engine::Button& open = PressIconButton(
         "Stickers", drawer ? *drawer : controls,
@@ -324,11 +298,37 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
         engine::icon::Star);
     engine::Ref<engine::Overlay> drawerOverlay =
         drawer ? drawer->GetComponent<engine::Overlay>() : nullptr;
-    open.onClick.Add([cardRef, drawerOverlay] {
-        if (cardRef) cardRef->SetActive(!cardRef->activeSelf());
-        // The drawer makes way for the panel.
+    engine::Ref<StickerPanel> panelRef = &panel;
+    open.onClick.Add([panelRef, drawerOverlay] {
+        if (panelRef) {
+            if (panelRef->IsOpen())
+                panelRef->Close();
+            else
+                panelRef->Open();
+        }
         if (drawerOverlay && drawerOverlay->onDismiss) drawerOverlay->onDismiss();
     });
+    if (screen.topBar)
+        if (SceneObject* handle = screen.topBar->FindChild("Drawer Handle"))
+            handle->GetComponent<engine::Button>()->onClick.Add([panelRef] {
+                if (panelRef && panelRef->IsOpen()) panelRef->Close();
+            });
+}
+
+}  // namespace
+
+void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
+    if (!screen.canvas || !screen.controls) return;
+    const StickerLayers layers = AddStickerLayers(scene, screen);
+    const bool bonusRow = BonusRowShown() && !layers.bonusPictures.empty();
+    StickerPanel& panel = AddStickerCard(screen, layers, bonusRow);
+    AddFontRow(panel, layers.texts);
+    AddSliderRow(panel);
+    AddPictureRows(scene, panel, layers, bonusRow);
+    AddFullNote(panel);
+    ConnectPanel(screen, panel);
+    AddStickerHandles(scene, panel);
+    AddStickerButton(screen, panel);
 }
 
 }  // namespace app

@@ -15,7 +15,12 @@ void ShareDialog::Show(const artwork::ShareRequest& request) {
 }
 
 void ShareDialog::OpenFolder() {
-    if (app::openFolder && !request_.file.empty()) app::openFolder(request_.file.parent_path());
+    if (request_.file.empty()) return;
+    const std::filesystem::path folder = request_.file.parent_path();
+    artwork::AskGrownUp(folder.string(), [folder](const engine::GrownUpPass& pass) {
+        if (app::openFolder && !app::openFolder(pass, folder))
+            artwork::ShowExportMessage("Could not open the folder");
+    });
 }
 
 void ShareDialog::OpenLink() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "artwork/ExportPlatform.h"
+#include "engine/base/GrownUpPass.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -13,7 +14,7 @@ class Scene;
 
 // What the desktop's share sheet shows: the subject, the text and the link of
 // a share, a button that opens the folder holding the picture and one that
-// opens the link (behind the parental gate).
+// opens the link, both behind the parental gate.
 class ShareDialog final : public engine::ComponentOf<ShareDialog> {
 public:
     static inline engine::Ref<ShareDialog> instance;
@@ -35,8 +36,10 @@ private:
 
 namespace app {
 
-// Opens folders for the dialog (the platform's opener; tests record instead).
-inline std::function<bool(const std::filesystem::path&)> openFolder;
+// Opens folders for the dialog behind the gate (the platform's opener; tests
+// record instead).
+// hook: app::openFolder
+inline std::function<bool(const engine::GrownUpPass&, const std::filesystem::path&)> openFolder;
 
 ShareDialog& AddShareDialog(engine::Scene& scene);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Overlay.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
+#include "stickers/StickerHistory.h"
 
 namespace app {
 namespace {
@@ -58,7 +59,8 @@ void AddStartAgain(SceneObject& controls, SceneObject& parent, const engine::Pla
     Answer("Clear Picture", card, kCardW - 80 - kAnswer, engine::icon::Check, theme.success,
            ButtonAnimation::Sound::Glenk)
         .onClick.Add([canvasRef, close] {
-            if (canvasRef) canvasRef->ClearImage();  // one undo step
+            // The paint and the stickers, as one undo step.
+            if (canvasRef) stickers::StickerHistory::ClearPage(*canvasRef);
             close();
         });
 

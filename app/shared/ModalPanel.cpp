@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/shared/CloseOnBackKey.h"
+#include "app/shared/PopUps.h"
 #include "app/shared/UiKit.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Icons.h"
@@ -22,6 +23,7 @@ ModalPanel AddModalPanel(engine::Scene& scene, const std::string& name, const st
     engine::SceneObject& canvas = AddScreenCanvas(scene, name + " Canvas", sortingOrder, *scaling);
     engine::SceneObject& panel = engine::UiFill(name, canvas);
     panel.SetActive(false);
+    PopUp& popUp = panel.AddComponent<PopUp>();
     panel.AddComponent<CloseOnBackKey>();
     engine::Ref<engine::SceneObject> panelRef = &panel;
     auto close = [panelRef] {
@@ -41,7 +43,7 @@ ModalPanel AddModalPanel(engine::Scene& scene, const std::string& name, const st
     heading.font = theme.titleFont;
     PressIconButton("Close", card, engine::At({1, 1}, {-24, -24}, {80, 80}), engine::icon::Close)
         .onClick.Add(close);
-    return {&panel, &card};
+    return {&panel, &card, &popUp};
 }
 
 }  // namespace app

@@ -7,6 +7,8 @@
 #include "engine/base/Math.h"
 #include "engine/ui/CanvasScaling.h"
 
+class PopUp;
+
 namespace engine {
 class Scene;
 class SceneObject;
@@ -17,11 +19,12 @@ namespace app {
 // A panel over the whole screen on a canvas of its own: a dimmed backdrop,
 // a card in the middle (named "<title> Card") with the title and a close button. A tap on the
 // backdrop, the close button, Escape and the back key hide it. Hidden until
-// shown. Unless told, the canvas scales so that the card fits whole in wide
-// and upright windows.
+// shown; a pop-up (PopUps.h) for the one-at-a-time rule. Unless told, the canvas scales so that the
+// card fits whole in wide and upright windows.
 struct ModalPanel {
     engine::SceneObject* panel = nullptr;  // show and hide this
     engine::SceneObject* card = nullptr;   // put the content here (TopLeft placements)
+    PopUp* popUp = nullptr;                // on panel: raises onClosed
 };
 
 ModalPanel AddModalPanel(engine::Scene& scene, const std::string& name, const std::string& title,

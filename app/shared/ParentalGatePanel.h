@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "app/shared/HoldToConfirm.h"
+#include "engine/base/GrownUpPass.h"
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 class Scene;
@@ -12,20 +16,32 @@ class SceneObject;
 }  // namespace engine
 
 // Stands between a child and anything that leaves the app (the store page, a
-// shared link): a grown-up holds the button for three seconds. Closing the
-// panel drops the request.
+// link, a folder) and the grown-ups' corner: a grown-up holds the button for
+// three seconds with one finger that stays on it. Closing the panel drops the
+// request. The only maker of engine::GrownUpPass: the request runs with one.
 class ParentalGatePanel final : public engine::ComponentOf<ParentalGatePanel> {
 public:
+    using Request = std::function<void(const engine::GrownUpPass& pass)>;
+
     static inline engine::Ref<ParentalGatePanel> instance;
-    engine::Ref<engine::SceneObject> fill;  // grows with the hold, over the button's width
+    engine::Ref<engine::SceneObject> button;  // the hold button
+    engine::Ref<engine::SceneObject> fill;    // grows with the hold, over the button's width
+    engine::Ref<engine::Text> question;
     float fillWidth = 0;
 
-    // Shows the panel; `passed` runs once the hold is done.
-    void Ask(std::function<void()> passed);
-    void Press() { hold_.Press(); }
+    static constexpr const char* kLeavesTheApp = "This opens something outside the app.";
+
+    // Shows the panel, saying what the hold opens; `passed` runs once the
+    // hold is done.
+    void Ask(Request passed, const std::string& opens = kLeavesTheApp);
+    void Press(int pointer) { hold_.Press(pointer); }
     void Release() { hold_.Release(); }
 
-    void VisitRefs(engine::RefVisitor& visit) override { visit(fill); }
+    void VisitRefs(engine::RefVisitor& visit) override {
+        visit(button);
+        visit(fill);
+        visit(question);
+    }
 
 protected:
     void OnCreate() override { instance = this; }
@@ -33,9 +49,11 @@ protected:
     void OnDisable() override;
 
 private:
+    void BreakHoldUnlessOneFingerStaysOn();
+    bool OverButton(engine::Vector2 screen) const;
     void ShowProgress();
     HoldToConfirm hold_;
-    std::function<void()> passed_;
+    Request passed_;
 };
 
 namespace app {
@@ -44,6 +62,7 @@ namespace app {
 ParentalGatePanel& AddParentalGate(engine::Scene& scene);
 
 // Asks the scene's gate; without one nothing leaves the app.
-void AskParentalGate(std::function<void()> passed);
+void AskParentalGate(ParentalGatePanel::Request passed,
+                     const std::string& opens = ParentalGatePanel::kLeavesTheApp);
 
 }  // namespace app

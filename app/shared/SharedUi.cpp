@@ -6,8 +6,10 @@
 #include "app/shared/Loading.h"
 #include "app/shared/LoadingScene.h"
 #include "app/shared/MessageAnimation.h"
+#include "app/shared/PopUps.h"
 #include "app/shared/StoreBanner.h"
 #include "app/shared/ToastLifetime.h"
+#include "app/shared/ToastPlacement.h"
 #include "app/shared/UiKit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -26,6 +28,7 @@ using engine::UiFill;
 using engine::UiObject;
 
 constexpr int kToastOrder = 200;
+constexpr float kToastHome = 120, kToastSlide = 40;  // canvas units
 constexpr int kLoadingOrder = 100;
 constexpr int kBannerOrder = 15;  // over the screen, under its pickers and panels
 
@@ -41,6 +44,7 @@ LoadingCover AddCover(engine::Scene& scene, SceneObject*& root) {
     root = &AddScreenCanvas(scene, "Loading", kLoadingOrder);
     SceneObject& screen = UiFill("Loading Screen", *root);
     engine::AddShape(screen, theme.background);
+    screen.AddComponent<PopUp>();  // nothing pops up over a loading screen
     SceneObject& barObject = UiObject("Bar", screen, At({0.5f, 0.5f}, {0, -40}, {800, 48}));
     SceneObject& track = UiFill("Track", barObject);
     AddField(track, theme.field).raycastTarget = false;
@@ -64,16 +68,24 @@ DebugShow& AddToastLayer(engine::Scene& scene) {
     SceneObject& canvas = AddScreenCanvas(scene, "Toasts", kToastOrder);
     engine::Engine::DontDestroyOnLoad(canvas);
     SceneObject& layer = UiFill("DebugShow", canvas);
-    SceneObject& toast =
-        engine::Place(scene.CreateTemplate("Toast", &layer), At({0.5f, 0}, {0, 120}, {720, 96}));
+    SceneObject& toast = engine::Place(scene.CreateTemplate("Toast", &layer),
+                                       At({0.5f, 0}, {0, kToastHome}, {720, 96}));
     engine::Image& card = AddCard(toast, {theme.text.r, theme.text.g, theme.text.b, 0.92f});
     card.raycastTarget = false;
     engine::Text& label = engine::UiLabel(toast, "", theme.bodySize, theme.textOnPrimary);
     label.resizeTextForBestFit = true;
     label.resizeTextMaxSize = theme.bodySize;
-    toast.AddComponent<MessageAnimation>().panel = &toast;
+    // A short slide, so that it passes over no button on its way in.
+    MessageAnimation& slide = toast.AddComponent<MessageAnimation>();
+    slide.panel = &toast;
+    slide.startAnim = -kToastSlide;
+    slide.speed = kToastSlide / 10;  // in a fifth of a second
     toast.AddComponent<DestroySelf>();
     toast.AddComponent<ToastLifetime>();
+    ToastPlacement& placement = toast.AddComponent<ToastPlacement>();
+    placement.label = &label;
+    placement.home = kToastHome;
+    placement.slide = kToastSlide;
     DebugShow& show = layer.AddComponent<DebugShow>();
     show.toast = &toast;
     return show;
@@ -107,9 +119,12 @@ Loading& AddLoadingWithLabel(engine::Scene& scene, ChooseLoading mode, float tim
 }
 
 StoreBanner& AddStoreBanner(engine::Scene& scene, const engine::Placement& place) {
+    return AddStoreBanner(AddScreenCanvas(scene, "Store Banner", kBannerOrder), place);
+}
+
+StoreBanner& AddStoreBanner(SceneObject& parent, const engine::Placement& place) {
     const Theme& theme = Theme::Current();
-    SceneObject& canvas = AddScreenCanvas(scene, "Store Banner", kBannerOrder);
-    SceneObject& banner = UiObject("Banner", canvas, place);
+    SceneObject& banner = UiObject("Banner", parent, place);
     AddCard(banner, theme.accent).raycastTarget = false;
     const float side = place.size.y - 2 * theme.borderWidth;
     SceneObject& badge =
@@ -123,7 +138,7 @@ StoreBanner& AddStoreBanner(engine::Scene& scene, const engine::Placement& place
                                              engine::TextAnchor::MiddleLeft);
     line.resizeTextForBestFit = true;
     line.resizeTextMaxSize = theme.bodySize;
-    StoreBanner& shows = canvas.AddComponent<StoreBanner>();
+    StoreBanner& shows = parent.AddComponent<StoreBanner>();
     shows.banner = &banner;
     shows.line = &line;
     banner.SetActive(false);

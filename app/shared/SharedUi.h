@@ -35,6 +35,9 @@ Loading& AddLoadingWithLabel(engine::Scene& scene, ChooseLoading mode, float tim
 // and a short line with the cause), at `place` on the reference screen; it
 // lets taps through and shows only while the store takes no writes.
 StoreBanner& AddStoreBanner(engine::Scene& scene, const engine::Placement& place);
+// The same banner inside `parent` (a screen's own canvas, where its layout
+// can place it), over the parent's earlier children.
+StoreBanner& AddStoreBanner(engine::SceneObject& parent, const engine::Placement& place);
 // An on-screen log for DebugTest::Log filling `area` (a UI rectangle),
 // newest entry at the bottom.
 DebugTest& AddDebugLog(engine::SceneObject& area);

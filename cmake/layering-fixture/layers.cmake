@@ -1,2 +1,4 @@
-# Two layers, high above low, for the test of CheckLayers.cmake.
-set(TINTWELL_LAYERS "low|low|" "high|high|low,ZLIB::ZLIB" "testsupport|testsupport|low")
+# Layers for the test of CheckLayers.cmake: high above mid above low, and
+# group, a layer without a folder that gathers low and mid for top.
+set(TINTWELL_LAYERS "low|low|" "mid|mid|low" "high|high|mid,ZLIB::ZLIB" "group||low,mid"
+                    "top|top|group" "testsupport|testsupport|low")

@@ -177,6 +177,15 @@ def read_palette(theme_h):
     return colours
 
 
+def read_threshold(canvas_model_h):
+    """The canvas's default fill threshold (kDefaultPaintThreshold)."""
+    m = re.search(r"^constexpr uint8_t kDefaultPaintThreshold = (\d+);",
+                  Path(canvas_model_h).read_text(), re.M)
+    if not m:
+        raise SystemExit(f"{canvas_model_h}: no kDefaultPaintThreshold")
+    return int(m.group(1))
+
+
 def luma(rgb):
     return (299 * rgb[0] + 587 * rgb[1] + 114 * rgb[2]) // 1000
 
@@ -367,10 +376,13 @@ def main():
     parser.add_argument("pages_txt", nargs="?")
     parser.add_argument("--palette", default=str(Path(__file__).resolve().parents[2] /
                                                  "engine/ui/Theme.h"))
-    parser.add_argument("--threshold", type=int, default=128)
+    # By default the canvas's own fill threshold, which the build passes too.
+    parser.add_argument("--threshold", type=int, default=None)
     parser.add_argument("--min-area", type=int, default=80)
     parser.add_argument("--only", help="check this page alone (its name without .png)")
     args = parser.parse_args()
+    if args.threshold is None:
+        args.threshold = read_threshold(Path(__file__).resolve().parents[2] / "canvas/CanvasModel.h")
     folder = Path(args.folder)
     palette = read_palette(args.palette)
     names = [p.stem for p in sorted(folder.glob("*.png"))]

@@ -45,6 +45,7 @@ public:
     static constexpr size_t kLogSize = 256;
 
     // The device stays owned by the caller; nullptr goes back to silence.
+    // hook: Audio::SetDevice
     static void SetDevice(AudioDevice* device);
     static AudioDevice& Device();
     static uint64_t DeviceGeneration();

@@ -29,6 +29,7 @@ public:
 
     // Turns the context object into a name for the printed line; the scene graph
     // installs this so the log itself needs no scene types.
+    // hook: Log::SetContextNamer
     static void SetContextNamer(std::function<std::string(const SceneObject*)> namer);
     // Silences stderr output (captures still record); used by noisy tests.
     static void SetQuiet(bool quiet);

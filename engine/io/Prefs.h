@@ -14,6 +14,7 @@ class Prefs {
 public:
     // The store stays owned by the caller; pass nullptr to go back to the
     // in-memory stand-in before destroying it.
+    // hook: Prefs::SetCurrent
     static void SetCurrent(SettingsStore* store);
     static SettingsStore& Current();
 

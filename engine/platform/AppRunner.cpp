@@ -24,6 +24,7 @@
 #include "engine/runner/CommandLine.h"
 #include "engine/runner/ScriptParser.h"
 #include "engine/runner/ScriptPlayer.h"
+#include "engine/ui/TextInputSwitch.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace engine {
@@ -124,6 +125,8 @@ public:
             return Finish(1);
         }
 
+        // A focused text field turns the keyboard's text on through the host.
+        TextInputSwitch::SetHost(host_.get());
         OpenAudio();
         engine_ = std::make_unique<Engine>();
         renderer_ = std::make_unique<SceneRenderer>(*host_);
@@ -225,6 +228,7 @@ private:
         }
         Prefs::SetCurrent(nullptr);
         store_.reset();
+        TextInputSwitch::SetHost(nullptr);
         host_.reset();
         return exitCode;
     }

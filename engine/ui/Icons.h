@@ -40,6 +40,7 @@ inline constexpr char32_t Move = 0xF047;       // four arrows: zoom and move the
 inline constexpr char32_t WholePage = 0xF066;  // arrows pointing in: the whole picture again
 inline constexpr char32_t Magic = 0xF0D0;      // glitter
 inline constexpr char32_t Lock = 0xF023;
+inline constexpr char32_t Shield = 0xF132;  // privacy choices
 inline constexpr char32_t VolumeUp = 0xF028;
 inline constexpr char32_t VolumeOff = 0xF026;
 inline constexpr char32_t Music = 0xF001;
@@ -49,10 +50,10 @@ inline constexpr char32_t Blend = 0xF24D;    // two overlapping squares: blended
 
 // Every icon above, for checks that the font really has them.
 inline constexpr char32_t kAll[] = {
-    Brush, Eraser,  Fill,  Line,    Undo,        Redo,  Back,     Palette,   Eyedropper,
-    Save,  Trash,   Home,  Star,    StarOutline, Check, Close,    Plus,      Pencil,
-    Font,  Picture, Share, ZoomIn,  Magic,       Lock,  VolumeUp, VolumeOff, Music,
-    Gift,  Sliders, Blend, NewPage, ZoomOut,     Move,  WholePage};
+    Brush, Eraser,  Fill,  Line,    Undo,        Redo,  Back,      Palette,   Eyedropper,
+    Save,  Trash,   Home,  Star,    StarOutline, Check, Close,     Plus,      Pencil,
+    Font,  Picture, Share, ZoomIn,  Magic,       Lock,  VolumeUp,  VolumeOff, Music,
+    Gift,  Sliders, Blend, NewPage, ZoomOut,     Move,  WholePage, Shield};
 }  // namespace icon
 
 inline std::string IconText(char32_t icon) {

@@ -8,6 +8,7 @@ class Host;
 // field has the focus. The runner sets the Host; without one nothing happens.
 class TextInputSwitch {
 public:
+    // hook: TextInputSwitch::SetHost
     static void SetHost(Host* host);
     static void Start();
     static void Stop();

@@ -20,6 +20,7 @@ public:
     // The rasteriser text labels draw with, set by whoever owns it (the runner,
     // a test); nullptr when none is set. The owner clears it before it dies.
     static TextRasterizer* Current();
+    // hook: TextRasterizer::SetCurrent
     static void SetCurrent(TextRasterizer* rasterizer);
 
     // The font file that draws family (bold or regular), or "" when neither it

@@ -25,6 +25,7 @@ public:
     virtual void SetBannerVisible(int id, bool visible) = 0;
     virtual void RemoveBanner(int id) = 0;  // destroyed, or its load failed
 
+    // hook: CreativePresenter::current
     static inline CreativePresenter* current = nullptr;
 };
 

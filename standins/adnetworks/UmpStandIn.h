@@ -49,6 +49,7 @@ class ConsentFormPresenter {
 public:
     virtual ~ConsentFormPresenter() = default;
     virtual void Show(bool privacyOptions, std::function<void(ump::Choice)> answered) = 0;
+    // hook: ConsentFormPresenter::current
     static inline ConsentFormPresenter* current = nullptr;
 };
 

@@ -72,7 +72,7 @@ GalleryPermission DesktopGallerySaver::SaveImage(artwork::ScreenImage image,
     return permission;
 }
 
-void DesktopGallerySaver::OpenSettings() {
+void DesktopGallerySaver::OpenSettings(const engine::GrownUpPass&) {
     ++settingsOpened_;
     engine::Log::Info(std::string("Gallery access is the setting \"") + kGalleryPermissionKey +
                       "\": 1 allows it");

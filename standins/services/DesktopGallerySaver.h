@@ -28,7 +28,7 @@ public:
     artwork::GalleryPermission SaveImage(artwork::ScreenImage image, const std::string& album,
                                          const std::string& fileName,
                                          artwork::SaveCompletion done) override;
-    void OpenSettings() override;
+    void OpenSettings(const engine::GrownUpPass& pass) override;
     std::vector<uint8_t> SpareBuffer() override;
 
     // Blocks until every started save has finished writing (tests, benchmarks).

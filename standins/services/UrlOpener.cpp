@@ -51,7 +51,7 @@ bool IsAllowedUrl(const std::string& url) {
     return !host.empty() && host.find('@') == std::string::npos;
 }
 
-bool OpenUrl(const std::string& url, const Spawner& spawn) {
+bool OpenUrl(const engine::GrownUpPass&, const std::string& url, const Spawner& spawn) {
     if (!IsAllowedUrl(url)) {
         engine::Log::Warning("Refused to open an address that is not https: or market: (" +
                              url.substr(0, 80) + ")");
@@ -64,7 +64,8 @@ bool OpenUrl(const std::string& url, const Spawner& spawn) {
     return true;
 }
 
-bool OpenFolder(const std::filesystem::path& folder, const Spawner& spawn) {
+bool OpenFolder(const engine::GrownUpPass&, const std::filesystem::path& folder,
+                const Spawner& spawn) {
     std::error_code ec;
     if (!folder.is_absolute() || !std::filesystem::is_directory(folder, ec)) {
         engine::Log::Warning("Not opening " + folder.string() + ": not a folder");

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/GrownUpPass.h"
+
 namespace platform {
 
 // Starts a program with this argument vector and does not wait for it; false
@@ -19,10 +21,13 @@ bool SpawnDetached(const std::vector<std::string>& argv);
 bool IsAllowedUrl(const std::string& url);
 
 // Opens an allowed address with xdg-open; anything else is refused with a
-// warning and never reaches a program.
-bool OpenUrl(const std::string& url, const Spawner& spawn = SpawnDetached);
+// warning and never reaches a program. Only behind the parental gate.
+bool OpenUrl(const engine::GrownUpPass& pass, const std::string& url,
+             const Spawner& spawn = SpawnDetached);
 
-// Shows an existing folder of ours in the file manager (xdg-open).
-bool OpenFolder(const std::filesystem::path& folder, const Spawner& spawn = SpawnDetached);
+// Shows an existing folder of ours in the file manager (xdg-open). Only
+// behind the parental gate.
+bool OpenFolder(const engine::GrownUpPass& pass, const std::filesystem::path& folder,
+                const Spawner& spawn = SpawnDetached);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/GrownUpPass_test.h"
 #include "engine/core/Log.h"
 #include "testsupport/TempDir.h"
 
@@ -48,8 +49,10 @@ TEST(UrlOpener, StartsXdgOpenWithTheAddressAsOneArgument) {
         return true;
     };
     engine::LogCapture log;
-    EXPECT_TRUE(OpenUrl("https://example.org/?a=1;b=$(x)", record));
-    EXPECT_FALSE(OpenUrl("file:///etc/passwd", record));
+    engine::GrownUpPassForTests::With([&](const engine::GrownUpPass& pass) {
+        EXPECT_TRUE(OpenUrl(pass, "https://example.org/?a=1;b=$(x)", record));
+        EXPECT_FALSE(OpenUrl(pass, "file:///etc/passwd", record));
+    });
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0],
               (std::vector<std::string>{"xdg-open", "https://example.org/?a=1;b=$(x)"}));
@@ -66,9 +69,11 @@ TEST(UrlOpener, OpensOnlyFoldersThatExist) {
         return true;
     };
     engine::LogCapture log;
-    EXPECT_TRUE(OpenFolder(dir.path(), record));
-    EXPECT_FALSE(OpenFolder(dir / "missing", record));
-    EXPECT_FALSE(OpenFolder("relative", record));
+    engine::GrownUpPassForTests::With([&](const engine::GrownUpPass& pass) {
+        EXPECT_TRUE(OpenFolder(pass, dir.path(), record));
+        EXPECT_FALSE(OpenFolder(pass, dir / "missing", record));
+        EXPECT_FALSE(OpenFolder(pass, "relative", record));
+    });
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", dir.path().string()}));
 }

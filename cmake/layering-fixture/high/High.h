@@ -1,7 +1,7 @@
 #pragma once
 
-#include "low/Low.h"
+#include "mid/Mid.h"
 
 inline int High() {
-    return Low() + 1;
+    return Mid() + 1;
 }

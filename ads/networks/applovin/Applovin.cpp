@@ -1,4 +1,4 @@
-#include "ads/Applovin.h"
+#include "ads/networks/applovin/Applovin.h"
 
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
@@ -38,8 +38,11 @@ void Applovin::Initialize() {
     sdk.interstitialEvents.onAdDisplayFailed =
         guard_.Wrap([this](std::string, adnetworks::MaxError) { reports_.interstitial.Cancel(); });
     sdk.rewardedEvents.onAdLoaded = guard_.Wrap([this](std::string) { ShowReward(); });
-    sdk.rewardedEvents.onAdLoadFailed =
-        guard_.Wrap([](std::string, adnetworks::MaxError) { AdapterReports::BackupReward(); });
+    sdk.rewardedEvents.onAdLoadFailed = guard_.Wrap([this](std::string, adnetworks::MaxError) {
+        if (!rewardWanted_) return;  // dropped while loading
+        rewardWanted_ = false;
+        AdapterReports::BackupReward();
+    });
     sdk.rewardedEvents.onAdDisplayFailed =
         guard_.Wrap([this](std::string, adnetworks::MaxError) { reports_.RewardShowFailed(); });
     sdk.rewardedEvents.onAdHidden = guard_.Wrap([this](std::string) { RewardHidden(); });
@@ -102,11 +105,13 @@ void Applovin::InterstitialHidden() {
 }
 
 void Applovin::LoadReward() {
+    rewardWanted_ = true;
     sdk_->LoadRewardedAd(_Reward);
 }
 
 void Applovin::ShowReward() {
-    if (!sdk_->IsRewardedAdReady(_Reward)) return;
+    if (!rewardWanted_ || !sdk_->IsRewardedAdReady(_Reward)) return;
+    rewardWanted_ = false;
     reports_.rewarded.Begin();  // the revenue report may come before the show returns
     sdk_->ShowRewardedAd(_Reward);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/AdNetwork.h"
 #include "ads/AdapterReports.h"
 #include "ads/MainThreadGuard.h"
 #include "engine/core/Component.h"
@@ -14,7 +15,8 @@ namespace PlenkoGames::Admob {
 // The AdMob adapter on the ads root: initialises the SDK, serves the
 // orchestrator's banner, interstitial and rewarded requests, and reports
 // through AdsManager::CallBack and the orchestrator's backups.
-class AdmobAds final : public engine::ComponentOf<AdmobAds> {
+class AdmobAds final : public engine::ComponentOf<AdmobAds>,
+                       public PlenkoGames::AdsManager::AdNetwork {
 public:
     static inline engine::Ref<AdmobAds> instance;
     static inline bool cekShowBanner = false;
@@ -26,17 +28,17 @@ public:
     std::string idRewardTest = "ca-app-pub-3940256099942544/5224354917";
     std::string _Banner, _Inters, _Reward;
 
-    void LoadBannerTop() { LoadBanner(true); }
-    void LoadBannerBottom() { LoadBanner(false); }
-    void ShowBanner();
-    void HideBanner();
-    void DestroyBanner();
-    void LoadInterstitial();
-    void ShowInterstitial();
-    void DestroyInterstitial() { interstitial.reset(); }
-    void LoadReward();
-    void ShowReward();
-    void DestroyReward() { rewardedAd.reset(); }
+    void LoadBannerTop() override { LoadBanner(true); }
+    void LoadBannerBottom() override { LoadBanner(false); }
+    void ShowBanner() override;
+    void HideBanner() override;
+    void DestroyBanner() override;
+    void LoadInterstitial() override;
+    void ShowInterstitial() override;
+    void DestroyInterstitial() override { interstitial.reset(); }
+    void LoadReward() override;
+    void ShowReward() override;
+    void DestroyReward() override;
     adnetworks::AdmobRequest AddHPK(adnetworks::AdmobRequest request) const;
 
     adnetworks::AdmobStandIn& sdk() { return *sdk_; }
@@ -54,6 +56,7 @@ private:
     std::shared_ptr<adnetworks::AdmobStandIn> sdk_ = std::make_shared<adnetworks::AdmobStandIn>();
     AdapterReports reports_;
     std::shared_ptr<adnetworks::FullScreenAd> shownInters_, shownReward_;
+    int rewardRequest_ = 0;  // the rewarded load whose answer still counts
     MainThreadGuard guard_;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/AdNetwork.h"
 #include "ads/AdapterReports.h"
 #include "ads/MainThreadGuard.h"
 #include "engine/core/Component.h"
@@ -13,7 +14,8 @@ namespace PlenkoGames::UnityAds {
 
 // The Unity Ads adapter on the ads root; it is the SDK's listener for
 // initialisation, loads and shows.
-class UnityAds final : public engine::ComponentOf<UnityAds> {
+class UnityAds final : public engine::ComponentOf<UnityAds>,
+                       public PlenkoGames::AdsManager::AdNetwork {
 public:
     static inline engine::Ref<UnityAds> instance;
 
@@ -21,15 +23,18 @@ public:
     bool OnFailedLoadBanner = false;  // a banner load whose failure is not reported yet
 
     void GdprUnityAds();
-    void LoadBannerTop() { LoadBanner(true); }
-    void LoadBannerBottom() { LoadBanner(false); }
-    void ShowBanner();
-    void HideBannerAd();
-    void DestroyBanner();
-    void LoadInterstitial();
-    void ShowInterstitial();
-    void LoadReward();
-    void ShowReward();
+    void LoadBannerTop() override { LoadBanner(true); }
+    void LoadBannerBottom() override { LoadBanner(false); }
+    void ShowBanner() override;
+    void HideBanner() override;
+    void DestroyBanner() override;
+    void LoadInterstitial() override;
+    void ShowInterstitial() override;
+    // Unity Ads keeps the placement's ad and has nothing to drop.
+    void DestroyInterstitial() override {}
+    void LoadReward() override;
+    void ShowReward() override;
+    void DestroyReward() override { rewardWanted_ = false; }
 
     adnetworks::UnityAdsStandIn& sdk() { return *sdk_; }
 
@@ -47,6 +52,7 @@ private:
     std::shared_ptr<adnetworks::UnityAdsStandIn> sdk_ =
         std::make_shared<adnetworks::UnityAdsStandIn>();
     AdapterReports reports_;
+    bool rewardWanted_ = false;  // a rewarded ad that loads now is shown
     MainThreadGuard guard_;
 };
 

@@ -1,4 +1,4 @@
-#include "ads/AdmobAds.h"
+#include "ads/networks/admob/AdmobAds.h"
 
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
@@ -117,17 +117,25 @@ void AdmobAds::InterstitialClosed(const std::shared_ptr<adnetworks::FullScreenAd
 
 void AdmobAds::LoadReward() {
     DestroyReward();
+    const int request = rewardRequest_;
     sdk_->Load(adnetworks::Format::Rewarded, _Reward, AddHPK({}),
-               guard_.Wrap([this](std::shared_ptr<adnetworks::FullScreenAd> ad,
-                                  std::optional<adnetworks::AdmobError> error) {
+               guard_.Wrap([this, request](std::shared_ptr<adnetworks::FullScreenAd> ad,
+                                           std::optional<adnetworks::AdmobError> error) {
+                   if (request != rewardRequest_) return;  // dropped while loading
                    if (!ad || error) {
-                       AdapterReports::BackupReward();
+                       // Dropped first: the backup may be this network again.
                        DestroyReward();
+                       AdapterReports::BackupReward();
                        return;
                    }
                    rewardedAd = ad;
                    ShowReward();
                }));
+}
+
+void AdmobAds::DestroyReward() {
+    rewardedAd.reset();
+    ++rewardRequest_;
 }
 
 void AdmobAds::ShowReward() {

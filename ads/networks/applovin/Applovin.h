@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/AdNetwork.h"
 #include "ads/AdapterReports.h"
 #include "ads/MainThreadGuard.h"
 #include "engine/core/Component.h"
@@ -12,7 +13,8 @@
 namespace PlenkoGames::Applovin {
 
 // The AppLovin MAX adapter on the ads root.
-class Applovin final : public engine::ComponentOf<Applovin> {
+class Applovin final : public engine::ComponentOf<Applovin>,
+                       public PlenkoGames::AdsManager::AdNetwork {
 public:
     static inline engine::Ref<Applovin> instance;
     static inline bool CekBanner = false;  // a banner of this adapter is loaded
@@ -21,15 +23,18 @@ public:
 
     void GdprApplovin();
     void Initialize();
-    void LoadBannerTop() { LoadBanner(true); }
-    void LoadBannerBottom() { LoadBanner(false); }
-    void ShowBanner();
-    void HideBanner();
-    void DestroyBanner();
-    void LoadInterstitial();
-    void ShowInterstitial();
-    void LoadReward();
-    void ShowReward();
+    void LoadBannerTop() override { LoadBanner(true); }
+    void LoadBannerBottom() override { LoadBanner(false); }
+    void ShowBanner() override;
+    void HideBanner() override;
+    void DestroyBanner() override;
+    void LoadInterstitial() override;
+    void ShowInterstitial() override;
+    // MAX keeps one ad per unit and has nothing to drop; the next show uses it.
+    void DestroyInterstitial() override {}
+    void LoadReward() override;
+    void ShowReward() override;
+    void DestroyReward() override { rewardWanted_ = false; }
 
     adnetworks::MaxStandIn& sdk() { return *sdk_; }
 
@@ -45,6 +50,7 @@ private:
 
     std::shared_ptr<adnetworks::MaxStandIn> sdk_ = std::make_shared<adnetworks::MaxStandIn>();
     AdapterReports reports_;
+    bool rewardWanted_ = false;  // a rewarded ad that loads now is shown
     MainThreadGuard guard_;
 };
 

@@ -1,4 +1,4 @@
-#include "ads/UnityAds.h"
+#include "ads/networks/unityads/UnityAds.h"
 
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
@@ -61,7 +61,7 @@ void UnityAds::LoadBanner(bool top) {
 void UnityAds::ShowBanner() {
     if (sdk_->IsBannerLoaded()) sdk_->ShowBanner(_banner);
 }
-void UnityAds::HideBannerAd() {
+void UnityAds::HideBanner() {
     sdk_->HideBanner(false);
 }
 void UnityAds::DestroyBanner() {
@@ -75,6 +75,7 @@ void UnityAds::LoadInterstitial() {
     Load(_inters);
 }
 void UnityAds::LoadReward() {
+    rewardWanted_ = true;
     Load(_reward);
 }
 void UnityAds::ShowInterstitial() {
@@ -86,12 +87,17 @@ void UnityAds::ShowReward() {
 
 void UnityAds::Load(const std::string& placement) {
     adnetworks::UnityAdsStandIn::LoadListener listener;
+    // A rewarded answer counts only while its ad is still wanted.
     listener.onUnityAdsAdLoaded = guard_.Wrap([this](std::string id) {
-        if (id == _reward) ShowReward();
+        if (id != _reward || !rewardWanted_) return;
+        rewardWanted_ = false;
+        ShowReward();
     });
     listener.onUnityAdsFailedToLoad =
         guard_.Wrap([this](std::string id, sdkns::LoadError, std::string) {
-            if (id == _reward) AdapterReports::BackupReward();
+            if (id != _reward || !rewardWanted_) return;
+            rewardWanted_ = false;
+            AdapterReports::BackupReward();
         });
     sdk_->Load(placement, listener);
 }

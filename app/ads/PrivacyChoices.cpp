@@ -1,0 +1,24 @@
+#include "app/ads/PrivacyChoices.h"
+
+#include "ads/ConsentPlatform.h"
+#include "ads/GdprButton.h"
+#include "app/shared/DebugShow.h"
+#include "app/shared/GrownUpsCorner.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Icons.h"
+
+namespace app {
+
+void AddPrivacyChoices(GrownUpsCorner& corner) {
+    engine::Button& line =
+        corner.AddEntry("Privacy Choices", "Privacy choices", engine::icon::Shield, [] {
+            // GdprButton opens the form once consent was given or refused;
+            // before that the grown-up must hear why nothing opens.
+            if (ConsentPlatform().GetConsentStatus() != adnetworks::ump::ConsentStatus::OBTAINED)
+                DebugShow::Message("Privacy choices can't be opened yet. Try again later.");
+        });
+    line.gameObject().AddComponent<Plenko::CMP::GdprButton>();
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+# `make deb`: the installed app (program, pictures, launcher, icons, metainfo)
+# as a Debian package for /usr, `tintwell-paint_<version>_<arch>.deb`.
+#
+# The libraries' packages come from dpkg-shlibdeps, from what the program
+# links, so they name the packages (and versions) of the system that built
+# it. What the program only opens at run time is listed here: the fonts it
+# draws with and xdg-open for links. tests/DebPackage checks both.
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    return()
+endif()
+
+set(TINTWELL_RUNTIME_PACKAGES
+    fonts-comic-neue fonts-sil-andika fonts-lobster fonts-quicksand fonts-font-awesome
+    fonts-dejavu-core fonts-symbola xdg-utils)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tintwell-paint)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "The Tintwell Paint developers <developers@tintwell.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drawing and colouring app for children")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "A child picks a line-art page and colours it with a bucket fill and brushes\n\
+that stay inside the outlines, or draws on a blank sheet, with stamps,\n\
+patterns, glitter, text and picture stickers. Every picture is kept and shown\n\
+again when its page is reopened.")
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+list(JOIN TINTWELL_RUNTIME_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+include(CPack)

@@ -1,0 +1,4 @@
+TEST(Opener, Opens) {
+    engine::GrownUpPassForTests::With([](const engine::GrownUpPass& pass) { OpenUrl(pass, ""); });
+    SpawnDetached({"true"});
+}

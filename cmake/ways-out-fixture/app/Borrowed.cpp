@@ -1,0 +1,3 @@
+void Borrowed() {
+    engine::GrownUpPassForTests::With([](const engine::GrownUpPass& pass) { OpenUrl(pass, ""); });
+}

@@ -1,0 +1,4 @@
+void Forged(const engine::GrownUpPass& given) {
+    engine::GrownUpPass pass;
+    OpenUrl(pass, "https://example.org");
+}

@@ -1,0 +1,3 @@
+void Sneaky() {
+    std::system("xdg-open https://example.org");
+}

@@ -1,0 +1,4 @@
+void Gate::Passed() {
+    const engine::GrownUpPass pass;
+    request(pass);
+}

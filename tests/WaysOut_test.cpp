@@ -1,0 +1,94 @@
+// Every way out of the app on the real binary waits for a grown-up: the
+// button asks the parental gate, nothing leaves while the gate is asked or
+// dropped, and a three-second hold of one finger that stays on the button
+// lets exactly one request through. A stand-in xdg-open records what leaves.
+#include <gtest/gtest.h>
+
+#include "tests/AppScript.h"
+#include "tests/OpenedOutside.h"
+
+namespace {
+
+using scenario::AppRun;
+using scenario::OpenedOutside;
+
+constexpr const char* kStorePage =
+    "https://play.google.com/store/apps/details?id=com.plenkogames.tintwellpaint";
+
+// The gate's hold button at 1280 x 800, and a point on its backdrop.
+constexpr const char* kHold = "640 514";
+constexpr const char* kBackdrop = "640 700";
+
+const char* const kRateButton = "wait 5\ntap 1120 64\nwait 5\n";
+// A drawing slot with a stroke, then the share button and its dialog.
+const char* const kShareDialog =
+    "wait 2\ntap 170 560\nwait 3\ntap 514 243\nwait 90\n"
+    "drag 500 300 800 500 10\nwait 2\ntap 1216 288\nwait 60\n";
+
+std::string HoldGate() {
+    return std::string("down 0 ") + kHold + "\nwait 190\nup 0 " + kHold + "\nwait 60\n";
+}
+
+TEST(WaysOut, EachAsksTheGateAndOpensOnlyAfterTheHold) {
+    const struct {
+        const char* name;
+        std::string screen;  // the script up to the screen with the way out
+        std::string button;  // its tap
+        bool folder;         // opens the shared picture's folder, else the store page
+    } cases[] = {
+        {"rate", "", kRateButton, false},
+        {"share_folder", kShareDialog, "tap 422 580\nwait 5\n", true},
+        {"share_link", kShareDialog, "tap 858 580\nwait 5\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenedOutside opened;
+        AppRun run;
+        // Asked and dropped (Escape), asked and tapped, then asked and held.
+        RunApp(run,
+               c.screen + c.button +
+                   scenario::Screenshot(std::string("ways_out_gate_") + c.name + ".png") +
+                   "key escape\nwait 5\n" + c.button + "tap " + kHold + "\nwait 200\n" +
+                   "key escape\nwait 5\n" + c.button + HoldGate() + "quit\n",
+               {}, opened.Environment());
+        ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+        const std::string expected =
+            c.folder ? (run.data() / "cache").string() : std::string(kStorePage);
+        EXPECT_EQ(opened.Calls(1), std::vector<std::string>{expected});
+    }
+}
+
+TEST(WaysOut, TheHoldCountsOnlyWhileOneFingerStaysOnTheButton) {
+    const struct {
+        const char* name;
+        std::string broken;  // a hold of 4 s or more that must not pass
+    } cases[] = {
+        {"slid off onto the backdrop", std::string("down 0 ") + kHold + "\nwait 60\nmove 0 " +
+                                           kBackdrop + "\nwait 240\nup 0 " + kBackdrop + "\n"},
+        {"slid off and back on", std::string("down 0 ") + kHold +
+                                     "\nwait 60\nmove 0 640 300\nwait 10\nmove 0 " + kHold +
+                                     "\nwait 240\nup 0 " + kHold + "\n"},
+        {"a second finger beside the button",
+         std::string("down 0 ") + kHold +
+             "\nwait 60\ndown 1 300 514\nwait 10\nup 1 300 514\nwait 240\nup 0 " + kHold + "\n"},
+        {"a second finger on the button",
+         std::string("down 0 ") + kHold +
+             "\nwait 60\ndown 1 800 514\nwait 10\nup 1 800 514\nwait 240\nup 0 " + kHold + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenedOutside opened;
+        AppRun run;
+        RunApp(run,
+               std::string(kRateButton) + c.broken + "wait 30\n" +
+                   scenario::Screenshot("ways_out_gate_still_asking.png") + HoldGate() + "quit\n",
+               {}, opened.Environment());
+        ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+        // Nothing while the hold was broken; the fresh hold after it opens once.
+        EXPECT_EQ(opened.Calls(1), std::vector<std::string>{kStorePage});
+        const engine::RgbaImage asking = scenario::Shot("ways_out_gate_still_asking.png");
+        EXPECT_EQ(scenario::PixelAt(asking, 1005, 400), scenario::kCream) << "the gate's card";
+    }
+}
+
+}  // namespace
