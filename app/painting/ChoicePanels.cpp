@@ -1,5 +1,6 @@
 #include "app/painting/ChoicePanels.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "app/painting/PaintingLayout.h"
@@ -8,6 +9,7 @@
 #include "app/shared/UiKit.h"
 #include "canvas/Tintwell.h"
 #include "controls/AddPatternAndGlitter.h"
+#include "controls/ChoiceRows.h"
 #include "controls/CustomBrushImage.h"
 #include "controls/CustomBrushPaint.h"
 #include "controls/CustomBrushPanel.h"
@@ -165,23 +167,33 @@ gravlin_Tintwell::CustomBrushPanel& AddChoicePanels(engine::Scene& scene, SceneO
     stamp.gameObject().AddComponent<DrawModePaint>().drawMode = DrawMode::Stample;
     ShowWhileOn(stamp, stampCard);
 
-    // Brushes last: opening the card paints with the brush row's choice.
+    // One card, two rows: the row chosen from last paints (an image brush in
+    // its own colours, a tip in the chosen colour) and alone is ringed; until
+    // then the tips, built last.
     SceneObject& brushCard = AddCardAbovePalette(controls, "Brush Choices", 2, layout);
-    AddRow<gravlin_Tintwell::CustomBrushImage>(scene, brushCard, "Image Brushes", 0).brushPaint =
-        &brushes;
+    ChoiceRows& brushRows = brushCard.AddComponent<ChoiceRows>();
+    auto& imageRow =
+        AddRow<gravlin_Tintwell::CustomBrushImage>(scene, brushCard, "Image Brushes", 0);
+    imageRow.brushPaint = &brushes;
+    imageRow.rows = &brushRows;
     auto& brushRow = AddRow<gravlin_Tintwell::CustomBrushPanel>(scene, brushCard, "Brushes", 1);
     brushRow.brushPaint = &brushes;
+    brushRow.rows = &brushRows;
     engine::Toggle& brush = AddColumnToggle(column, "Image Brush", "icon_image_brush", 1, modes);
     brush.gameObject().AddComponent<DrawModePaint>().drawMode = DrawMode::CustomBrush;
     ShowWhileOn(brush, brushCard);
 
-    // Patterns last, for the same reason.
+    // The same with three rows: until a choice, the patterns, built last.
     SceneObject& patternCard = AddCardAbovePalette(controls, "Pattern Choices", 3, layout);
-    AddRow<ImageTexture>(scene, patternCard, "Textures", 0).PatternGlitter = &patterns;
-    AddRow<gravlin_Tintwell::GlitterPanel>(scene, patternCard, "Glitters", 1).PatternGlitter =
-        &patterns;
-    AddRow<gravlin_Tintwell::PatternPanel>(scene, patternCard, "Patterns", 2).PatternGlitter =
-        &patterns;
+    ChoiceRows& patternRows = patternCard.AddComponent<ChoiceRows>();
+    auto& textureRow = AddRow<ImageTexture>(scene, patternCard, "Textures", 0);
+    auto& glitterRow = AddRow<gravlin_Tintwell::GlitterPanel>(scene, patternCard, "Glitters", 1);
+    auto& patternRow = AddRow<gravlin_Tintwell::PatternPanel>(scene, patternCard, "Patterns", 2);
+    for (PatternChoicePanel* row :
+         std::initializer_list<PatternChoicePanel*>{&textureRow, &glitterRow, &patternRow}) {
+        row->PatternGlitter = &patterns;
+        row->rows = &patternRows;
+    }
     engine::Toggle& pattern = AddColumnToggle(column, "Pattern", "icon_pattern", 2, modes);
     pattern.gameObject().AddComponent<gravlin_Tintwell::ToggleCustomPatternModeUI>().customPanel =
         &patternCard;
@@ -190,10 +202,12 @@ gravlin_Tintwell::CustomBrushPanel& AddChoicePanels(engine::Scene& scene, SceneO
 
 void FollowBrushSize(gravlin_Tintwell::CustomBrushPanel& brushes, engine::Slider& brushSize) {
     brushes.slider = &brushSize;
-    // Only while their card is open: a change meanwhile must not swap a stamp for a brush.
+    // Only while their card is open and a tip paints: a change meanwhile must
+    // not swap a stamp or an image brush for a tip.
     engine::Ref<gravlin_Tintwell::CustomBrushPanel> rowRef = &brushes;
     brushSize.onValueChanged.Add([rowRef](float) {
-        if (rowRef && rowRef->gameObject().activeInHierarchy()) rowRef->OnSliderChange();
+        if (rowRef && rowRef->gameObject().activeInHierarchy() && rowRef->Paints())
+            rowRef->OnSliderChange();
     });
 }
 
