@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 
 void DrawingPanel::OnCreate() {
     const std::string stem = texture ? texture->Name() : std::string();
@@ -60,6 +61,7 @@ void DrawingPanel::Load() {
         if (picture) picture->texture = texture;
         engine::SceneObject& made =
             engine::Engine::Instantiate(*slotThumbnail, thumbnailParent.get());
+        engine::WithId(made, "menu.slot." + std::to_string(s));
         if (auto* button = made.GetComponentInChildren<engine::Button>(true))
             button->onClick.Add([panel = engine::Ref<DrawingPanel>(this), s] {
                 if (panel) panel->SetDrawing(s);

@@ -1,11 +1,25 @@
 #include "artwork/PanelColoring.h"
 
+#include <string>
+#include <string_view>
+
 #include "artwork/ColoringOption.h"
 #include "artwork/LoadTexturePanel.h"
 #include "artwork/PaintingSceneLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Image.h"
+
+namespace {
+
+// "page_cat" is "cat".
+std::string PageId(const std::string& name) {
+    constexpr std::string_view kPrefix = "page_";
+    return name.starts_with(kPrefix) ? name.substr(kPrefix.size()) : name;
+}
+
+}  // namespace
 
 void PanelColoring::OnCreate() {
     texture = TextureColoring::instance;
@@ -42,6 +56,7 @@ void PanelColoring::OnLoad() {
             if (picture) picture->texture = texture->textureColoring[size_t(i)].thumbnail;
             engine::SceneObject& made =
                 engine::Engine::Instantiate(*thumbnail, &containerParent->child(c));
+            engine::WithId(made, "menu.page." + PageId(texture->textureColoring[size_t(i)].name));
             if (auto* button = made.GetComponentInChildren<engine::Button>(true))
                 button->onClick.Add([panel = engine::Ref<PanelColoring>(this), i] {
                     if (panel) panel->SetColoring(i);

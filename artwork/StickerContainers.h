@@ -24,6 +24,7 @@ struct StickerContainers {
         static std::vector<StickerContainer*> all;
         return all;
     }
+    // hook: StickerContainers::Add
     static void Add(StickerContainer* container) {
         if (std::find(All().begin(), All().end(), container) == All().end())
             All().push_back(container);

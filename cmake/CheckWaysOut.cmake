@@ -6,18 +6,13 @@
 # see: a program started anywhere but in OPENER (whose openers take the pass),
 # a pass made anywhere but in GATE, and the tests' pass used outside tests.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/CheckHelpers.cmake)
 
 set(spawn_pattern "(posix_spawn|[^A-Za-z_]exec[lv]p?e?[ \t]*\\(|popen[ \t]*\\(|[^A-Za-z_.>]system[ \t]*\\(|[^A-Za-z_]fork[ \t]*\\(|xdg-open|SpawnDetached|SDL_OpenURL)")
 set(mint_pattern "GrownUpPass([ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*[;({]|[ \t]*\\{|[ \t]*\\([ \t]*\\))")
 set(test_pass_pattern "GrownUpPassForTests")
 
-set(files "")
-foreach(folder ${FOLDERS})
-    file(GLOB_RECURSE found RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h
-         ${SOURCE_DIR}/${folder}/*.cpp)
-    list(APPEND files ${found})
-endforeach()
-list(SORT files)
+tintwell_source_files(files ${SOURCE_DIR} ${FOLDERS})
 
 set(problems 0)
 function(report file what line)

@@ -17,10 +17,10 @@ public:
     gravlin_Tintwell::DrawMode drawMode = gravlin_Tintwell::DrawMode::Default;
     bool previusTouch = false;
 
-    // hook: DrawModePaint::allowStickers
     // Deselects the stickers of every kind but the one edited in `mode` (all
     // of them for a painting mode). The painting screen installs it; until
     // then nothing is deselected.
+    // hook: DrawModePaint::allowStickers
     static inline std::function<void(gravlin_Tintwell::DrawMode mode)> allowStickers;
 
     void SetMode(bool isOn);

@@ -5,6 +5,7 @@
 #include "canvas/PaintManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ControlId.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void ImageChoicePanel::BuildButtons() {
         engine::SceneObject& made =
             engine::Engine::Instantiate(buttonTemplate->gameObject(), &parent, true);
         if (engine::Image* picture = PictureOf(made)) picture->texture = Shown(i);
+        if (!controlIds.empty()) engine::WithId(made, controlIds + "." + std::to_string(i));
         engine::SceneObject* ring = ChildNamed(made, kRingName);
         if (ring) ring->SetActive(false);
         buttons_.push_back(made.GetComponent<engine::Button>());

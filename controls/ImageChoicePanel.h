@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "canvas/Tintwell.h"
@@ -31,6 +32,7 @@ public:
     engine::Ref<engine::Image> current;             // preview of the current choice
     engine::Ref<engine::SceneObject> buttonParent;  // where the buttons go; this object if unset
     engine::Ref<ChoiceRows> rows;                   // the card's rows, when it has several
+    std::string controlIds;  // the buttons' ids are this, a dot and their number
     bool Cek = false, CekLastLoop = false;
 
     // The buttons made, in the family's order.

@@ -1,5 +1,6 @@
 #include "stickers/StickerBuilders.h"
 
+#include "engine/ui/ControlId.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "stickers/EditImage.h"
@@ -26,6 +27,7 @@ void AddTouchArea(SceneObject& sticker) {
 EditText& BuildTextSticker(SceneObject& layer) {
     SceneObject& sticker =
         engine::UiObject("Text", layer, At({0.5f, 0.5f}, {0, 0}, {kNewTextSize, kNewTextSize}));
+    engine::WithId(sticker, "sticker.text");
     auto& edit = sticker.AddComponent<EditText>();
     AddTouchArea(sticker);
     SceneObject& label = engine::UiFill("Label", sticker);
@@ -38,6 +40,7 @@ EditText& BuildTextSticker(SceneObject& layer) {
 EditImage& BuildImageSticker(SceneObject& layer) {
     SceneObject& sticker = engine::UiObject(
         "Image", layer, At({0.5f, 0.5f}, {0, 0}, {kNewPictureSize, kNewPictureSize}));
+    engine::WithId(sticker, "sticker.picture");
     auto& edit = sticker.AddComponent<EditImage>();
     AddTouchArea(sticker);
     edit.image = &engine::AddPicture(engine::UiFill("Picture", sticker), nullptr);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -50,6 +51,9 @@ StickerHandles& StickerHandles::Build(SceneObject& parent) {
     handles.deleteButton = &Handle(parent, "Delete", engine::icon::Trash, kDeleteColor);
     handles.allowButton = &Handle(parent, "Allow", engine::icon::Check, kAllowColor);
     handles.colorButton = &Handle(parent, "Color", engine::icon::Palette, kPaintColor);
+    engine::WithId(*handles.deleteButton, "sticker.delete");
+    engine::WithId(*handles.allowButton, "sticker.confirm");
+    engine::WithId(*handles.colorButton, "sticker.colour");
     handles.deleteButton->GetComponent<engine::Button>()->onClick.Add([] {
         if (Sticker* s = SelectedSticker()) s->OnDeleteButton();
     });

@@ -39,11 +39,13 @@ public:
     static inline std::optional<std::string> (*artworkKey)() = nullptr;
     // Where stickers stored in the reference screen's units lie on the
     // current picture; the painting screen installs it. Unset: as they are.
+    // hook: StickerManager::legacyFrame
     static inline std::function<LegacyFrame()> legacyFrame;
     static LegacyFrame CurrentLegacyFrame() { return legacyFrame ? legacyFrame() : LegacyFrame{}; }
 
     // Whether a press selects a sticker of `kind`; unset, only while the
     // canvas is in the kind's own draw mode.
+    // hook: StickerManager::selectable
     static inline std::function<bool(const StickerManager& kind)> selectable;
 
     // The scene's sticker kinds, in the order they were created.

@@ -39,12 +39,12 @@ TEST(AdsFlow, ConsentThenBannerThenAnInterstitialThatClosesAndThePageStillPaints
     };
     const std::filesystem::path script = dir / "ads.script";
     std::ofstream(script) << "wait 20\nscreenshot " << shot("consent_form") << "\n"
-                          << "tap 860 482\n"  // accept all
+                          << "tap @consent.accept\n"
                           << "wait 60\nscreenshot " << shot("menu_banner") << "\n"
-                          << "tap 472 246\n"  // the first page
+                          << "tap @menu.page.cat\n"  // the first page
                           << "wait 60\nscreenshot " << shot("interstitial") << "\n"
                           << "wait 200\nscreenshot " << shot("interstitial_close") << "\n"
-                          << "tap 1216 64\n"
+                          << "tap @ad.close\n"
                           << "wait 30\n"
                           << "drag 250 450 320 450 10\n"
                           << "wait 5\nscreenshot " << shot("painting_after_ad") << "\nquit\n";

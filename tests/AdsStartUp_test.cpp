@@ -62,7 +62,7 @@ TEST(AdsStartUp, TheMenuTakesATapOnItsFirstFrameWhateverTheNetworkDoes) {
         std::filesystem::remove(later);
         const std::filesystem::path script = dir / (stem + ".script");
         // The tap's press is frame 1 and its release (the click) frame 2.
-        std::ofstream(script) << "tap 170 600\nscreenshot " << first.string()
+        std::ofstream(script) << "tap @menu.drawing\nscreenshot " << first.string()
                               << "\nwait 88\nscreenshot " << later.string() << "\nquit\n";
         const auto started = std::chrono::steady_clock::now();
         auto run =

@@ -52,11 +52,16 @@ struct Tap {
 inline std::string TapLine(Tap t) {
     return "tap " + std::to_string(t.x) + " " + std::to_string(t.y) + "\n";
 }
+// A tap on a control by its id (tests/README.md lists them).
+inline std::string TapLine(const std::string& control) {
+    return "tap @" + control + "\n";
+}
 
-// A fill from the menu: the page under `page` opens, the fill tool is picked
+// A fill from the menu: the page control `page` opens, the fill tool is picked
 // and `region` of the picture tapped; the screenshot `shotName` is kept.
 struct FillFromMenu {
-    Tap page, fillTool, region;
+    std::string page;
+    Tap region;
     std::string shotName;
     std::vector<std::string> extra;  // more options, such as the window's size
 };
@@ -65,7 +70,7 @@ struct FillFromMenu {
 inline void ExpectFillFromMenu(const FillFromMenu& fill, std::initializer_list<PixelCase> pixels) {
     AppRun run;
     RunApp(run,
-           "wait 5\n" + TapLine(fill.page) + "wait 90\n" + TapLine(fill.fillTool) +
+           "wait 5\n" + TapLine(fill.page) + "wait 90\n" + TapLine("paint.fill") +
                TapLine(fill.region) + "wait 3\n" + Screenshot(fill.shotName) + "quit\n",
            fill.extra);
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;

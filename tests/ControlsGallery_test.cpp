@@ -92,7 +92,7 @@ TEST(ControlsGallery, LoadingTransitionFillsTheBarThenShowsTheNextScene) {
     std::filesystem::remove(during);
     std::filesystem::remove(after);
     std::ofstream(dir / "load.script")
-        << "wait 3\ntap 316 268\nwait 30\nscreenshot " << during.string()
+        << "wait 3\ntap @gallery.load\nwait 30\nscreenshot " << during.string()
         << "\nwait 40\nscreenshot " << after.string() << "\nquit\n";
     auto run = RunProcess({TINTWELL_APP_PATH, "--headless", "--scene", "3", "--data-dir",
                            (dir / "data").string(), "--script", (dir / "load.script").string()});

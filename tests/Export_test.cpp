@@ -21,9 +21,9 @@ using scenario::Rgba;
 // Menu -> first drawing slot -> a red stroke; then the script's own lines.
 std::string PaintThen(const std::string& rest) {
     return "wait 2\n"
-           "tap 170 560\n"  // drawing mode
+           "tap @menu.drawing\n"
            "wait 3\n"
-           "tap 514 243\n"  // the first slot
+           "tap @menu.slot.0\n"
            "wait 90\n"
            "drag 500 300 800 500 10\n"
            "wait 2\n" +
@@ -76,7 +76,7 @@ void ExpectSameRgbPicture(const std::filesystem::path& file, const engine::RgbaI
 
 TEST(Export, TheGalleryGetsTheScreenOfThatFrame) {
     testsupport::TempDir dir;
-    auto run = RunApp(dir, PaintThen("tap 1216 176\n" + Shot("export_save_frame.png") +
+    auto run = RunApp(dir, PaintThen("tap @paint.save\n" + Shot("export_save_frame.png") +
                                      "wait 40\n" + Shot("export_saved.png")));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto album = dir / "data" / "Pictures" / "MyPictures";
@@ -99,7 +99,8 @@ TEST(Export, AnUnwritablePicturesFolderFailsAndLeavesTheArtworkAlone) {
     testsupport::TempDir blocked, plain;
     std::filesystem::create_directories(blocked / "data");
     std::ofstream(blocked / "data" / "Pictures") << "not a folder";
-    auto failed = RunApp(blocked, PaintThen("tap 1216 176\nwait 40\n" + Shot("export_failed.png")));
+    auto failed =
+        RunApp(blocked, PaintThen("tap @paint.save\nwait 40\n" + Shot("export_failed.png")));
     auto unsaved = RunApp(plain, PaintThen("wait 40\n"));
     ASSERT_EQ(failed.exitCode, 0) << failed.err;
     ASSERT_EQ(unsaved.exitCode, 0) << unsaved.err;
@@ -130,12 +131,12 @@ TEST(Export, AnUnwritablePicturesFolderFailsAndLeavesTheArtworkAlone) {
 
 TEST(Export, TheFourthRefusalOpensTheSettingsPanelAndNothingIsWritten) {
     testsupport::TempDir dir;
-    auto run =
-        RunApp(dir,
-               PaintThen("tap 1216 176\nwait 2\ntap 1216 176\nwait 2\ntap 1216 176\nwait 2\n" +
-                         Shot("export_denied.png") + "tap 1216 176\nwait 5\n" +
-                         Shot("export_denied_panel.png")),
-               0);
+    auto run = RunApp(
+        dir,
+        PaintThen("tap @paint.save\nwait 2\ntap @paint.save\nwait 2\ntap @paint.save\nwait 2\n" +
+                  Shot("export_denied.png") + "tap @paint.save\nwait 5\n" +
+                  Shot("export_denied_panel.png")),
+        0);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(FilesIn(dir / "data" / "Pictures" / "MyPictures").empty());
     const engine::RgbaImage before =
@@ -150,10 +151,10 @@ TEST(Export, TheFourthRefusalOpensTheSettingsPanelAndNothingIsWritten) {
 
 TEST(Export, ShareWritesSharedImageAndShowsTheDialog) {
     testsupport::TempDir dir;
-    auto run = RunApp(dir, PaintThen("tap 1216 288\n" + Shot("export_share_frame.png") +
+    auto run = RunApp(dir, PaintThen("tap @paint.share\n" + Shot("export_share_frame.png") +
                                      "wait 60\n" + Shot("export_share_dialog.png") +
-                                     "tap 1016 204\nwait 2\ndrag 300 300 900 600 10\n"
-                                     "tap 1216 288\n" +
+                                     "tap @dialog.close\nwait 2\ndrag 300 300 900 600 10\n"
+                                     "tap @paint.share\n" +
                                      Shot("export_share_again.png") + "wait 3\n"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto shared = dir / "data" / "cache" / "sharedImage.png";

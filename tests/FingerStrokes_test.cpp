@@ -57,7 +57,7 @@ TEST_P(FingerStrokes, TwoAndFiveFingersEachPaintTheirOwnArea) {
     // Each finger comes down on its area's seed and wiggles a few pixels,
     // one finger a frame, all of them down together.
     std::ostringstream script;
-    script << l.OpenPage(0, true);
+    script << OpenPageScript(0, true);
     const auto gesture = [&](size_t first, size_t count) {
         for (size_t f = 0; f < count; ++f) {
             const auto t = taps[size_t(chosen[first + f])];

@@ -1,9 +1,8 @@
 #pragma once
 
 // The app's screens built and laid out in this process as the binary lays
-// them out at a window size, for scripts that must tap a control, a page
-// cell or a point of the sheet at any window shape: the same layout code
-// places them here and there.
+// them out at a window size, for scripts that must tap a point of the sheet
+// at any window shape: the same layout code places it here and there.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +11,6 @@
 
 #include "app/Scenes.h"
 #include "app/painting/SheetFit.h"
-#include "artwork/LoadTexturePanel.h"
 #include "canvas/PaintManager.h"
 #include "canvas/Tintwell.h"
 #include "controls/PinchZoomCamera.h"
@@ -71,14 +69,6 @@ public:
     }
     Tap Centre(const std::string& name) const { return Rect(name).Centre(); }
 
-    // The menu's page cells in page order.
-    std::vector<WindowRect> PageCells() const {
-        std::vector<WindowRect> cells;
-        for (LoadTexturePanel* cell : engine::Engine::FindObjectsOfType<LoadTexturePanel>())
-            cells.push_back(FromScreen(engine::ScreenRect(cell->gameObject())));
-        return cells;
-    }
-
     // The whole sheet on the window, once the painting screen shows a page of
     // sheetWidth x sheetHeight, after `zoomIns` presses of zoom in from the
     // whole picture.
@@ -132,15 +122,13 @@ private:
     engine::BoxTextRasterizer rasterizer_;
 };
 
-// What the scripts tap and look at on the menu and the painting screen at
-// one window size, with the sheet of a page of sheetW x sheetH pixels after
-// each number of zoom-in presses in `zoomIns`.
+// Where the painting screen's bars, its floating controls and its picture
+// cards lie at one window size, and the sheet of a page of sheetW x sheetH
+// pixels after each number of zoom-in presses in `zoomIns`. (Scripts tap the
+// controls themselves by id.)
 struct ScreensAt {
     int width = 0, height = 0;
-    WindowRect easy, medium;
-    std::vector<WindowRect> pageCells;
-    WindowRect back, fill, zoomIn, wholePicture, topBar, palette, stamp, pattern;
-    std::vector<WindowRect> swatches;  // the palette's, from the first
+    WindowRect topBar, palette;
     // Controls that float over the sheet, and the cards that open over it.
     std::vector<WindowRect> floating, cards;
     std::vector<WindowRect> sheets;  // per entry of zoomIns
@@ -156,12 +144,6 @@ struct ScreensAt {
                 return false;
         return true;
     }
-    // Script lines: from the menu's first frames, the level and the page,
-    // through the loading screen.
-    std::string OpenPage(int index, bool easyLevel) const {
-        return "wait 5\n" + TapLine((easyLevel ? easy : medium).Centre()) +
-               TapLine(pageCells[size_t(index)].Centre()) + "wait 70\n";
-    }
 };
 
 inline ScreensAt LayOutScreens(int width, int height, int sheetW, int sheetH,
@@ -170,20 +152,9 @@ inline ScreensAt LayOutScreens(int width, int height, int sheetW, int sheetH,
     s.width = width;
     s.height = height;
     LaidOutApp laid(width, height);
-    laid.Open(app::kMenuScene);
-    s.easy = laid.Rect("Easy");
-    s.medium = laid.Rect("Medium");
-    s.pageCells = laid.PageCells();
     laid.Open(app::kPaintingScene);
-    s.back = laid.Rect("Back");
-    s.fill = laid.Rect("Fill");
-    s.zoomIn = laid.Rect("Zoom In");
-    s.wholePicture = laid.Rect("Whole Picture");
     s.topBar = laid.Rect("Top Bar");
     s.palette = laid.Rect("Palette");
-    s.stamp = laid.Rect("Stamp");
-    s.pattern = laid.Rect("Pattern");
-    for (int i = 1; i <= 20; ++i) s.swatches.push_back(laid.Rect("Swatch " + std::to_string(i)));
     for (const char* name : {"Picture Tools", "Zoom Buttons", "Export Buttons"})
         s.floating.push_back(laid.Rect(name));
     for (const char* name : {"Stamp Choices", "Brush Choices", "Pattern Choices"})

@@ -30,16 +30,16 @@ struct WindowSize {
 const WindowSize kSizes[] = {{1280, 800}, {1280, 720}, {1024, 768}, {800, 1280}, {2560, 1600}};
 const int kPagesTried[] = {0, 3, 8};  // the cat, the car, the castle
 
-// The brush strokes' swatches (from 1) and colours, none of them a stamp's
+// The brush strokes' swatches (from 0) and colours, none of them a stamp's
 // or a pattern's.
 struct Stroke {
     int swatch;
     Rgba colour;
 };
-const Stroke kStrokes[] = {{1, {230, 25, 45, 255}},
-                           {6, {60, 180, 75, 255}},
-                           {9, {40, 190, 240, 255}},
-                           {12, {140, 60, 200, 255}}};
+const Stroke kStrokes[] = {{0, {230, 25, 45, 255}},
+                           {5, {60, 180, 75, 255}},
+                           {8, {40, 190, 240, 255}},
+                           {11, {140, 60, 200, 255}}};
 constexpr double kFingerRadius = 6;  // window pixels, as the canvas takes a finger
 
 struct EdgeStart {
@@ -133,16 +133,16 @@ TEST_P(LockEscape, ToolsStartedOnAHalfOpaqueEdgeStayInTheAreaBesideIt) {
         starts.push_back(starts[k % starts.size()]);
 
     std::ostringstream script;
-    script << l.OpenPage(index, true);
+    script << OpenPageScript(index, true);
     for (size_t k = 0; k < std::size(kStrokes); ++k)
-        script << TapLine(l.swatches[size_t(kStrokes[k].swatch - 1)].Centre())
+        script << SwatchTap(kStrokes[k].swatch)
                << Line("drag", starts[k].tap, across, across / 3, 6);
     const EdgeStart& stamp = starts[std::size(kStrokes)];
     const EdgeStart& pattern = starts[std::size(kStrokes) + 1];
-    script << TapLine(l.stamp.Centre()) << "wait 3\n"
-           << Line("tap", stamp.tap, 0, 0, 0) << TapLine(l.pattern.Centre()) << "wait 3\n"
+    script << "tap @paint.stamps\nwait 3\n"
+           << Line("tap", stamp.tap, 0, 0, 0) << "tap @paint.patterns\nwait 3\n"
            << Line("drag", pattern.tap, across, -across / 3, 6) << "wait 3\n"
-           << TapLine(l.back.Centre()) << "wait 30\nquit\n";
+           << "tap @paint.back\nwait 30\nquit\n";
     AppRun run;
     RunApp(run, script.str(),
            {"--size", std::to_string(size.width) + "x" + std::to_string(size.height)});

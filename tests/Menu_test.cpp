@@ -56,7 +56,7 @@ TEST(MenuScene, GalleriesShowStoredArtworkAndTheScreenshotsAreKept) {
                                           "screenshot "
                                        << pages.string()
                                        << "\n"
-                                          "tap 170 560\n"
+                                          "tap @menu.drawing\n"
                                           "wait 60\n"
                                           "screenshot "
                                        << slots.string()
@@ -137,21 +137,21 @@ TEST(MenuScene, ModeAndDifficultySurviveAVisitToThePaintingScreen) {
                coloring = shots / "menu_visit_coloring.png";
     for (const auto& file : {painting, back, coloring}) std::filesystem::remove(file);
     std::ofstream(dir / "visit.script") << "wait 5\n"
-                                           "tap 964 64\n"  // Medium
+                                           "tap @menu.medium\n"
                                            "wait 3\n"
-                                           "tap 170 560\n"  // Drawing
+                                           "tap @menu.drawing\n"
                                            "wait 3\n"
-                                           "tap 1090 243\n"  // slot 2, through the loading screen
+                                           "tap @menu.slot.2\n"  // through the loading screen
                                            "wait 90\n"
                                            "screenshot "
                                         << painting.string()
                                         << "\n"
-                                           "tap 64 56\n"  // the painting screen's back button
+                                           "tap @paint.back\n"
                                            "wait 10\n"
                                            "screenshot "
                                         << back.string()
                                         << "\n"
-                                           "tap 170 250\n"  // Colouring
+                                           "tap @menu.colouring\n"
                                            "wait 3\n"
                                            "screenshot "
                                         << coloring.string()
@@ -178,7 +178,7 @@ TEST(MenuScene, ModeAndDifficultySurviveAVisitToThePaintingScreen) {
 TEST(MenuScene, AChosenPageOpensWithItsOutlineAndFillsInsideIt) {
     const Rgba red{230, 25, 45, 255}, ink{0, 0, 0, 255};
     // Page 0, the cat; the fill tool; the cat's head.
-    scenario::ExpectFillFromMenu({{484, 240}, {654, 56}, {640, 300}, "menu_page_filled.png", {}},
+    scenario::ExpectFillFromMenu({"menu.page.cat", {640, 300}, "menu_page_filled.png", {}},
                                  {
                                      {"the tapped head", 640, 300, red},
                                      {"the same area further up", 640, 254, red},
@@ -198,24 +198,24 @@ TEST(MenuScene, APaintedPageShowsInTheGalleryAndComesBackAfterARestart) {
                reopened = shots / "menu_car_reopened.png";
     for (const auto& file : {painted, gallery, reopened}) std::filesystem::remove(file);
     std::ofstream(dir / "paint.script") << "wait 5\n"
-                                           "tap 1120 240\n"  // page 3, the car
+                                           "tap @menu.page.car\n"  // page 3
                                            "wait 90\n"
-                                           "tap 654 56\n"   // fill mode
-                                           "tap 700 500\n"  // the car's body, red
-                                           "tap 608 756\n"  // blue swatch
-                                           "tap 600 400\n"  // the rear window
+                                           "tap @paint.fill\n"
+                                           "tap 700 500\n"          // the car's body, red
+                                           "tap @paint.swatch.9\n"  // blue
+                                           "tap 600 400\n"          // the rear window
                                            "wait 3\n"
                                            "screenshot "
                                         << painted.string()
                                         << "\n"
-                                           "tap 64 56\n"  // back: saves and opens the menu
+                                           "tap @paint.back\n"  // saves and opens the menu
                                            "wait 150\n"
-                                           "tap 452 540\n"  // the rating prompt's Later
+                                           "tap @rating.later\n"  // the rating prompt's Later
                                            "wait 2\n"
                                            "screenshot "
                                         << gallery.string() << "\nquit\n";
     std::ofstream(dir / "reopen.script") << "wait 5\n"
-                                            "tap 1120 240\n"
+                                            "tap @menu.page.car\n"
                                             "wait 90\n"
                                             "screenshot "
                                          << reopened.string() << "\nquit\n";

@@ -26,6 +26,17 @@ inline const char* const kPages[] = {
     "page_cat",     "page_puppy",     "page_house",  "page_car",      "page_rocket", "page_fish",
     "page_flowers", "page_butterfly", "page_castle", "page_dinosaur", "page_owl",    "page_train"};
 inline constexpr int kPageCount = int(std::size(kPages));
+
+// Script lines: from the menu's first frames, the level and page `index`,
+// through the loading screen.
+inline std::string OpenPageScript(int index, bool easy) {
+    return std::string("wait 5\ntap @menu.") + (easy ? "easy" : "medium") + "\ntap @menu.page." +
+           std::string(kPages[index]).substr(5) + "\nwait 70\n";
+}
+// A swatch of the palette by its place, from 0.
+inline std::string SwatchTap(int swatch) {
+    return "tap @paint.swatch." + std::to_string(swatch) + "\n";
+}
 // What the canvas's bucket takes from a tap on clear paper (its paintThreshold).
 inline constexpr int kFillThreshold = gravlin_Tintwell::kDefaultPaintThreshold;
 inline constexpr std::array<int, 2> kNoSeed{-1, -1};

@@ -63,26 +63,21 @@ Page LoadPage(const std::string& name, const scenario::ScreensAt& screens) {
 std::string Tap(int x, int y) {
     return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }
-std::string Tap(const scenario::WindowRect& r) {
-    const scenario::Tap t = r.Centre();
-    return Tap(t.x, t.y);
-}
-
 // A point of each difficulty chip that shows whether it is the chosen one.
 constexpr int kEasyMark[2] = {1101, 54}, kMediumMark[2] = {1446, 54};
 
 // One level: choose it (a shot of the menu), open the page, black into every
 // area, a shot, red taps on the edges, a shot.
-std::string ColourPage(const Page& page, int index, bool easy, const scenario::ScreensAt& screens,
-                       const std::filesystem::path& menu, const std::filesystem::path& black,
-                       const std::filesystem::path& red) {
+std::string ColourPage(const Page& page, int index, bool easy, const std::filesystem::path& menu,
+                       const std::filesystem::path& black, const std::filesystem::path& red) {
     std::ostringstream s;
-    s << Tap(easy ? screens.easy : screens.medium) << "screenshot " << menu.string() << "\n"
-      << Tap(screens.pageCells[size_t(index)]) << "wait 70\n"  // the loading screen
-      << Tap(screens.fill) << Tap(screens.swatches[19]);       // black
+    s << "tap @menu." << (easy ? "easy" : "medium") << "\nscreenshot " << menu.string() << "\n"
+      << "tap @menu.page." << std::string(kPages[index]).substr(5) << "\nwait 70\n"  // loading
+      << "tap @paint.fill\n"
+      << scenario::SwatchTap(19);  // black
     for (const auto& seed : page.seeds)
         if (seed != kNoSeed) s << Tap(seed[0], seed[1]);
-    s << "wait 2\nscreenshot " << black.string() << "\n" << Tap(screens.swatches[0]);  // red
+    s << "wait 2\nscreenshot " << black.string() << "\n" << scenario::SwatchTap(0);  // red
     for (const auto& edge : page.edges) s << Tap(edge[0], edge[1]);
     s << "wait 2\nscreenshot " << red.string() << "\n";
     return s.str();
@@ -160,7 +155,6 @@ TEST_P(PageFills, EveryAreaTakesThePaintToItsLineAndEdgeTapsFillOneArea) {
     const Level& level = kLevels[std::get<1>(GetParam())];
     const std::string name = kPages[index];
     const scenario::ScreensAt screens = scenario::LayOutScreens(kW, kH, kW, kH);
-    ASSERT_EQ(screens.pageCells.size(), std::size(kPages));
     const Page page = LoadPage(name, screens);
     ASSERT_FALSE(page.seeds.empty());
     ASSERT_EQ(page.edges.size(), size_t(kEdgeTaps)) << "the page has soft edges to tap";
@@ -170,10 +164,10 @@ TEST_P(PageFills, EveryAreaTakesThePaintToItsLineAndEdgeTapsFillOneArea) {
         return scenario::ScreenshotDir() / ("fills_" + name + "_" + level.name + kind + ".png");
     };
     for (const char* kind : {"_menu", "_black", "_edges"}) std::filesystem::remove(file(kind));
-    std::ofstream(dir / "fills.script") << "wait 5\n"
-                                        << ColourPage(page, index, level.easy, screens,
-                                                      file("_menu"), file("_black"), file("_edges"))
-                                        << "quit\n";
+    std::ofstream(dir / "fills.script")
+        << "wait 5\n"
+        << ColourPage(page, index, level.easy, file("_menu"), file("_black"), file("_edges"))
+        << "quit\n";
     auto run = testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--size", "2048x1280",
                                         "--data-dir", (dir / "data").string(), "--script",
                                         (dir / "fills.script").string()});

@@ -35,11 +35,11 @@ const WindowSize kSizes[] = {
 
 struct Paint {
     const char* name;
-    int swatch;  // its number on the palette, from 1
+    int swatch;  // its place on the palette, from 0
     Rgba colour;
 };
-const Paint kBlack{"black", 20, {0, 0, 0, 255}}, kIndigo{"indigo", 11, {60, 50, 170, 255}},
-    kYellow{"yellow", 4, {255, 215, 0, 255}};
+const Paint kBlack{"black", 19, {0, 0, 0, 255}}, kIndigo{"indigo", 10, {60, 50, 170, 255}},
+    kYellow{"yellow", 3, {255, 215, 0, 255}};
 
 // Zoom-in presses from the whole picture: two are 2x, three 4x.
 struct Zoom {
@@ -50,9 +50,6 @@ const Zoom kZooms[] = {{"1x", 0}, {"2x", 2}, {"4x", 3}};
 
 std::string TapLine(double x, double y) {
     return "tap " + std::to_string(int(x)) + " " + std::to_string(int(y)) + "\n";
-}
-std::string TapLine(const WindowRect& r) {
-    return TapLine(r.x + r.width / 2, r.y + r.height / 2);
 }
 
 // Page pixels that a window pixel's sampling may reach in an area that was
@@ -132,7 +129,6 @@ TEST_P(PageSeams, NoPixelOfTheSheetIsLighterThanThePaintAndTheLine) {
     for (const Zoom& z : kZooms) presses.push_back(z.presses);
     const ScreensAt l =
         LayOutScreens(size.width, size.height, page.width(), page.height(), presses);
-    ASSERT_EQ(l.pageCells.size(), size_t(kPageCount));
     std::vector<SheetOnWindow> sheets;
     for (const WindowRect& r : l.sheets) sheets.push_back({r, page.width(), page.height()});
     const SheetOnWindow& whole = sheets[0];
@@ -150,17 +146,17 @@ TEST_P(PageSeams, NoPixelOfTheSheetIsLighterThanThePaintAndTheLine) {
         return "seams_" + name.substr(5) + "_" + sizeText + "_" + p.name + "_" + z.name + ".png";
     };
     std::ostringstream script;
-    script << l.OpenPage(std::get<0>(GetParam()), true) << TapLine(l.fill);
+    script << OpenPageScript(std::get<0>(GetParam()), true) << "tap @paint.fill\n";
     for (const Paint& p : paints) {
-        script << TapLine(l.swatches[size_t(p.swatch - 1)]);
+        script << SwatchTap(p.swatch);
         for (const auto& t : taps)
             if (t != kNoSeed) script << TapLine(t[0], t[1]);
         int pressed = 0;
         for (const Zoom& z : kZooms) {
-            for (; pressed < z.presses; ++pressed) script << TapLine(l.zoomIn);
+            for (; pressed < z.presses; ++pressed) script << "tap @paint.zoom-in\n";
             script << "wait 2\n" << Screenshot(shotName(p, z));
         }
-        script << TapLine(l.wholePicture);
+        script << "tap @paint.zoom-reset\n";
     }
     script << "quit\n";
     AppRun run;

@@ -53,30 +53,30 @@ testsupport::ProcessResult RunScript(const std::string& script,
 TEST(PaintingScreen, PaletteDrawerPickerSamplerAndBackAnswerTaps) {
     const std::string script =
         "wait 2\n"
-        "tap 170 560\n"  // the menu's drawing mode
+        "tap @menu.drawing\n"
         "wait 3\n"
-        "tap 514 243\n"  // the first drawing slot, through the loading screen
+        "tap @menu.slot.0\n"  // through the loading screen
         "wait 90\n" +
         ShotCommand("painting_open.png") +
-        "tap 608 756\n"  // the blue swatch
-        "tap 176 56\n"   // the drawer handle
+        "tap @paint.swatch.9\n"  // blue
+        "tap @paint.drawer\n"
         "wait 30\n" +
         ShotCommand("painting_drawer.png") +
-        "tap 1044 56\n"  // more colours
+        "tap @paint.picker\n"  // more colours
         "wait 2\n" +
         ShotCommand("painting_picker.png") +
-        "tap 916 616\n"  // OK
+        "tap @picker.ok\n"
         "wait 2\n" +
         ShotCommand("painting_picker_closed.png") +
-        "tap 954 56\n"  // the sampler
+        "tap @paint.sampler\n"
         "wait 2\n"
         "tap 232 756\n"  // samples 200 px to the left: the red swatch
         "wait 1\n" +
         ShotCommand("painting_sampler.png") +
-        "tap 764 640\n"  // the sampler's OK
+        "tap @sampler.ok\n"
         "wait 2\n" +
         ShotCommand("painting_sampled.png") +
-        "tap 64 56\n"  // back
+        "tap @paint.back\n"
         "wait 3\n" +
         ShotCommand("painting_back_to_menu.png") + "quit\n";
     auto run = RunScript(script);
@@ -142,19 +142,19 @@ TEST(PaintingScreen, StrokesLineFillEraseAndUndoShowOnScreen) {
     const std::string script =
         "wait 3\n"
         "drag 300 300 700 300 10\n"  // red, the starting colour
-        "tap 608 756\n"              // blue swatch
+        "tap @paint.swatch.9\n"      // blue
         "drag 300 400 700 400 10\n"
-        "tap 352 756\n"  // green swatch
-        "tap 546 56\n"   // line mode
+        "tap @paint.swatch.5\n"  // green
+        "tap @paint.line\n"
         "drag 300 500 700 600 10\n"
-        "tap 880 756\n"  // pink swatch
-        "tap 654 56\n"   // fill mode
+        "tap @paint.swatch.13\n"  // pink
+        "tap @paint.fill\n"
         "tap 1000 200\n"
-        "tap 762 56\n"  // eraser
+        "tap @paint.eraser\n"
         "drag 500 250 500 650 10\n"
         "wait 2\n" +
         ShotCommand("painting_picture.png") +
-        "tap 1134 56\n"  // undo: the erased band comes back
+        "tap @paint.undo\n"  // the erased band comes back
         "wait 2\n" +
         ShotCommand("painting_picture_undone.png") + "quit\n";
     auto run = RunScript(script, {"--scene", "1"});
@@ -187,16 +187,16 @@ TEST(PaintingScreen, StrokesLineFillEraseAndUndoShowOnScreen) {
 // greyed out and deaf to taps while it has nothing to do.
 TEST(PaintingScreen, UndoAndRedoAreGreyedOutWhenThereIsNothingToDo) {
     const std::string script = "wait 3\n" + ShotCommand("undo_redo_start.png") +
-                               "tap 1134 56\n"  // greyed undo and redo: nothing happens
-                               "tap 1224 56\n"
+                               "tap @paint.undo\n"  // greyed undo and redo: nothing happens
+                               "tap @paint.redo\n"
                                "drag 300 300 700 300 10\n"
                                "wait 2\n" +
                                ShotCommand("undo_redo_painted.png") +
-                               "tap 1134 56\n"  // undo
+                               "tap @paint.undo\n"
                                "wait 2\n" +
                                ShotCommand("undo_redo_undone.png") +
-                               "tap 1134 56\n"  // greyed again
-                               "tap 1224 56\n"  // redo
+                               "tap @paint.undo\n"  // greyed again
+                               "tap @paint.redo\n"
                                "wait 2\n" +
                                ShotCommand("undo_redo_redone.png") + "quit\n";
     auto run = RunScript(script, {"--scene", "1"});
@@ -239,7 +239,7 @@ TEST(PaintingScreen, UndoAndRedoAreGreyedOutWhenThereIsNothingToDo) {
 TEST(PaintingScreen, APageShowsWholeBetweenTheBarsAndADabStaysRound) {
     const std::string script =
         "wait 2\n"
-        "tap 1120 240\n"  // the menu's fourth page, the car
+        "tap @menu.page.car\n"  // the menu's fourth page
         "wait 90\n"
         "tap 740 200\n"  // brush mode: one dab in the sky
         "wait 2\n" +
@@ -294,32 +294,31 @@ TEST(PaintingScreen, APageShowsWholeBetweenTheBarsAndADabStaysRound) {
 TEST(PaintingScreen, TheScreenShowsExactlyTheStoredCanvas) {
     const std::filesystem::path shot = Shots() / "painting_canvas_bytes.png";
     std::filesystem::remove(shot);
-    // Reference coordinates times 1.6.
     const engine::RgbaImage stored = scenario::PaintAndReadStoredSlot(
         "wait 2\n"
-        "tap 272 896\n"  // the menu's drawing mode
+        "tap @menu.drawing\n"
         "wait 3\n"
-        "tap 822 389\n"  // the first slot
+        "tap @menu.slot.0\n"
         "wait 90\n"
         "drag 500 500 1100 520 10\n"  // red
-        "tap 973 1210\n"              // blue
+        "tap @paint.swatch.9\n"       // blue
         "drag 480 700 1500 650 10\n"
-        "tap 563 1210\n"  // green
-        "tap 874 90\n"    // line
+        "tap @paint.swatch.5\n"  // green
+        "tap @paint.line\n"
         "drag 400 900 1600 800 10\n"
-        "tap 1408 1210\n"  // pink
-        "tap 1046 90\n"    // fill
+        "tap @paint.swatch.13\n"  // pink
+        "tap @paint.fill\n"
         "tap 1700 400\n"
-        "tap 1219 90\n"  // eraser
+        "tap @paint.eraser\n"
         "drag 800 300 800 1000 10\n"
-        "tap 1814 90\n"  // undo the erasing
-        "tap 1219 90\n"
+        "tap @paint.undo\n"  // the erasing
+        "tap @paint.eraser\n"
         "drag 1200 300 1200 1000 10\n"
         "wait 3\n"
         "screenshot " +
         shot.string() +
         "\n"
-        "tap 102 90\n"  // back: stores the slot
+        "tap @paint.back\n"  // stores the slot
         "wait 30\n"
         "quit\n");
     const engine::RgbaImage screen = scenario::ReadScreenshot(shot);

@@ -44,30 +44,30 @@ TEST(PictureTools, AStampAPatternAndAGlitterPaintTheChosenPictures) {
     const std::filesystem::path shots = scenario::ScreenshotDir();
     const std::filesystem::path shot = shots / "picture_tools.png";
     std::filesystem::remove(shot);
-    // Reference coordinates times 1.6.
     std::ofstream(dir / "paint.script")
         << "wait 2\n"
-           "tap 272 896\n"  // the menu's drawing mode
+           "tap @menu.drawing\n"
            "wait 3\n"
-           "tap 822 389\n"  // the first slot
+           "tap @menu.slot.0\n"
            "wait 90\n"
-           "tap 102 467\n"  // the stamp toggle
+           "tap @paint.stamps\n"
            "wait 3\n"
            "screenshot "
         << (shots / "picture_tools_stamps.png").string()
         << "\n"
-           "tap 723 1037\n"  // the first stamp, the star
-           "tap 600 400\n"   // stamped
-           "tap 102 640\n"   // the image brush toggle
+           "tap @stamps.0\n"  // the star
+           "tap 600 400\n"    // stamped
+           "tap @paint.brushes\n"
            "wait 3\n"
            "screenshot "
         << (shots / "picture_tools_brushes.png").string()
         << "\n"
-           "tap 700 90\n"    // back to the round brush
-           "tap 102 813\n"   // the pattern toggle
-           "tap 864 1037\n"  // the second pattern, checks
+           "tap @paint.brush\n"  // back to the round brush
+           "tap @paint.patterns\n"
+           "wait 2\n"                   // its card builds its rows
+           "tap @patterns.pattern.1\n"  // checks
            "drag 1100 250 1900 250 10\n"
-           "tap 864 883\n"                // the second glitter, pink
+           "tap @patterns.glitter.1\n"    // pink
            "drag 1000 500 1660 500 10\n"  // short of the zoom buttons
            "wait 3\n"
            "screenshot "

@@ -73,11 +73,11 @@ TEST(Promotions, PopUpThenGateThenTheImagePromotionWhenNoInterstitialFills) {
     std::ofstream(dir / "promo.script")
         << "wait 60\nscreenshot " << shot("menu_before") << "\n"
         << "wait 200\nscreenshot " << shot("popup") << "\n"
-        << "tap 640 648\nwait 10\nscreenshot " << shot("gate") << "\n"
+        << "tap @promo.install\nwait 10\nscreenshot " << shot("gate") << "\n"
         << "key escape\nwait 10\nscreenshot " << shot("menu_after") << "\n"
-        << "tap 472 246\nwait 120\nscreenshot " << shot("image_promotion") << "\n"
+        << "tap @menu.page.cat\nwait 120\nscreenshot " << shot("image_promotion") << "\n"
         << "wait 400\nscreenshot " << shot("image_promotion_close") << "\n"
-        << "tap 1020 160\nwait 150\nscreenshot " << shot("painting_after") << "\nquit\n";
+        << "tap @promotion.close\nwait 150\nscreenshot " << shot("painting_after") << "\nquit\n";
     const auto run = scenario::RunWithAds(data, dir / "promo.script", server.Url("/ads.json"),
                                           certificates.caFile);
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -25,9 +25,9 @@ constexpr Rgba kRewardPink{255, 115, 153, 255};
 // The first drawing slot from the menu, the interstitial on the way closed
 // after its count-down, then the drawer and its sticker button.
 const char* const kOpenStickers =
-    "wait 30\ntap 170 560\nwait 3\ntap 514 243\nwait 340\n"
-    "tap 1216 64\nwait 30\n"
-    "tap 176 56\nwait 30\ntap 342 544\nwait 30\n";
+    "wait 30\ntap @menu.drawing\nwait 3\ntap @menu.slot.0\nwait 340\n"
+    "tap @ad.close\nwait 30\n"
+    "tap @paint.drawer\nwait 30\ntap @drawer.stickers\nwait 30\n";
 
 int Count(const std::string& text, const std::string& line) {
     int n = 0;
@@ -60,14 +60,14 @@ TEST(RewardedStickers, AWatchedAdUnlocksTheBonusRowOnceAndForGood) {
                                     certificates.caFile);
     };
 
-    const auto first = run(std::string(kOpenStickers) + "screenshot " + shot("locked") + "\n" +
-                           "tap 640 660\nwait 5\nscreenshot " + shot("popup") + "\n" +
-                           "tap 640 544\nwait 60\nscreenshot " + shot("rewarded_ad") + "\n" +
-                           "wait 330\nscreenshot " + shot("rewarded_close") + "\n" +
-                           "tap 1216 64\nwait 180\nscreenshot " + shot("unlocked") + "\n" +
-                           "tap 352 660\nwait 5\n"  // the unicorn
-                           "tap 942 276\nwait 5\nscreenshot " +
-                           shot("unicorn_placed") + "\nquit\n");
+    const auto first =
+        run(std::string(kOpenStickers) + "screenshot " + shot("locked") + "\n" +
+            "tap @stickers.unlock\nwait 5\nscreenshot " + shot("popup") + "\n" +
+            "tap @reward.watch\nwait 60\nscreenshot " + shot("rewarded_ad") + "\n" +
+            "wait 330\nscreenshot " + shot("rewarded_close") + "\n" +
+            "tap @ad.close\nwait 180\nscreenshot " + shot("unlocked") + "\n" +
+            // The unicorn, the first bonus picture; the panel makes way.
+            "tap @stickers.picture.27\nwait 10\nscreenshot " + shot("unicorn_placed") + "\nquit\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
 
     const auto locked = scenario::ReadScreenshot(shot("locked"));

@@ -70,6 +70,44 @@ TEST(Runner, TapOpensThePaintingSceneAndTheScreenshotShowsIt) {
     EXPECT_EQ(PixelAt(paint, 150, 400), (std::vector<uint8_t>{255, 255, 255, 255}));
 }
 
+// Controls by name: the taps reach the menu's drawing mode and first slot
+// wherever they are; a control that is not on screen stops the script with
+// its line, and the list shows what was on screen at the end.
+TEST(Runner, ScriptsTapControlsByIdAndListWhatIsOnScreen) {
+    TempDir dir;
+    const std::string script = (dir / "named.script").string();
+    WriteFile(script,
+              "wait 2\n"
+              "tap @menu.drawing\n"
+              "wait 3\n"
+              "tap @menu.slot.0\n"
+              "wait 90\n"
+              "tap @menu.sound  # the menu is gone\n"
+              "tap @paint.back\n");
+    const std::filesystem::path list = dir / "controls.json";
+    ProcessResult run = RunApp({"--headless", "--data-dir", (dir / "data").string(), "--script",
+                                script, "--list-controls", list.string()});
+    EXPECT_EQ(run.exitCode, 2);
+    const std::string lastLine =
+        "tintwell-paint: " + script + ":6: no control \"menu.sound\" on screen\n";
+    EXPECT_TRUE(run.err.ends_with(lastLine)) << run.err;
+
+    std::ifstream in(list);
+    const std::string json{std::istreambuf_iterator<char>(in), {}};
+    // The painting screen at scale 1: the back button 96 square, 16 from the
+    // left edge, in the middle of the 112 high top bar; the first swatch, 64
+    // square, at the left end and in the middle of the 88 high palette.
+    EXPECT_NE(json.find("\n {\"id\":\"paint.back\",\"x\":16.0,\"y\":8.0,\"width\":96.0,"
+                        "\"height\":96.0},\n"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("{\"id\":\"paint.swatch.0\",\"x\":0.0,\"y\":724.0,\"width\":64.0,"
+                        "\"height\":64.0}"),
+              std::string::npos)
+        << json;
+    EXPECT_EQ(json.find("menu."), std::string::npos) << json;
+}
+
 TEST(Runner, FramesOptionQuitsAndWritesTheLastFrame) {
     TempDir dir;
     ProcessResult run =

@@ -46,33 +46,33 @@ TEST(Sound, TapsPlayTheirEffectsAndTheSettingsHoldAfterARestart) {
     testsupport::TempDir dir;
     const std::string first =
         "wait 3\n"
-        "tap 964 64\n"   // Medium
-        "tap 1216 64\n"  // the sound button
+        "tap @menu.medium\n"
+        "tap @menu.sound\n"
         "wait 2\n" +
         Shot("sound_menu_settings.png") +
-        "tap 928 384\n"              // music off
-        "drag 832 520 400 520 10\n"  // effects slider past its left end
+        "tap @sound.music-on\n"             // music off
+        "drag @sound.effects 400 520 10\n"  // past the slider's left end
         "wait 2\n" +
         Shot("sound_menu_settings_changed.png") +
         "key escape\n"
         "wait 2\n"
-        "tap 170 560\n"  // drawing
+        "tap @menu.drawing\n"
         "wait 3\n"
-        "tap 514 243\n"  // the first slot
+        "tap @menu.slot.0\n"
         "wait 90\n"
-        "tap 654 56\n"             // fill mode
-        "tap 640 400\n"            // a fill
-        "tap 1134 56\n"            // undo
-        "tap 176 56\nwait 30\n"    // the drawer
-        "tap 342 544\nwait 30\n"   // its sticker panel
-        "tap 352 516\nwait 2\n" +  // a picture sticker, the apple: the panel makes way
+        "tap @paint.fill\n"
+        "tap 640 400\n"  // a fill
+        "tap @paint.undo\n"
+        "tap @paint.drawer\nwait 30\n"
+        "tap @drawer.stickers\nwait 30\n"
+        "tap @stickers.picture.0\nwait 2\n" +  // the apple: the panel makes way
         Shot("sound_sticker_placed.png") +
-        "tap 288 56\n"  // the painting screen's sound button
+        "tap @paint.sound\n"
         "wait 2\n" +
         Shot("sound_painting_settings.png") +
         "tap 100 700\n"  // the backdrop closes it
         "wait 2\n"
-        "tap 64 56\n"  // back: saves
+        "tap @paint.back\n"  // saves
         "wait 5\n"
         "quit\n";
     EXPECT_EQ(PlayedSounds(dir.path(), "first", first),
@@ -108,7 +108,7 @@ TEST(Sound, TapsPlayTheirEffectsAndTheSettingsHoldAfterARestart) {
     // background pauses everything.
     const std::string second =
         "wait 3\n"
-        "tap 1216 64\n"
+        "tap @menu.sound\n"
         "wait 2\n" +
         Shot("sound_menu_settings_restored.png") +
         "key escape\n"

@@ -1,9 +1,9 @@
 // Stickers at the window shapes tablets and desktops give: the sticker panel
 // inside the window and clear of the bars, a selected sticker's handles on
 // screen and a finger wide, and, on the real binary, a text and a picture
-// sticker placed from the panel and found again after a restart. The taps are
-// read off the painting screen built here at the same size, so they land where
-// each layout puts the controls. Each size leaves its screenshots.
+// sticker placed from the panel and found again after a restart. The script
+// names the controls, so its taps land where each layout puts them. Each size
+// leaves its screenshots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,13 +39,6 @@ struct Point {
     std::string Text() const { return std::to_string(x) + " " + std::to_string(y); }
 };
 
-// Where the script taps, read off the painting screen at one size.
-struct Taps {
-    Point drawingMode, firstSlot;  // on the menu
-    Point drawer, stickers, font, picture, brush, back;
-    Point newText;  // where a new text sticker appears
-};
-
 constexpr float kSlack = 0.5f;
 
 class StickerShapes : public engine::testing::UiTestScene {
@@ -63,10 +56,6 @@ protected:
         EXPECT_NE(object, nullptr) << name;
         return *object;
     }
-    Point Centre(const engine::SceneObject& object) const {
-        const engine::Rect r = engine::ScreenRect(object);
-        return {int(r.x + r.width / 2), window_.height - int(r.y + r.height / 2)};
-    }
     void Click(engine::SceneObject& object, int frames) {
         object.GetComponent<engine::Button>()->onClick.Invoke();
         for (int i = 0; i < frames; ++i) Frame();
@@ -82,35 +71,26 @@ protected:
                a.y + kSlack < b.y + b.height && b.y + kSlack < a.y + a.height;
     }
 
-    // Opens the menu and the painting screen at the size, checks the panel
-    // and a selected sticker's handles, and says where the controls are.
-    Taps LayOut(const WindowCase& w) {
+    // Opens the menu and the painting screen at the size and checks the panel
+    // and a selected sticker's handles.
+    void LayOut(const WindowCase& w) {
         window_ = w;
         engine.SetWindowSize(w.width, w.height);
-        Taps taps;
         engine.scenes().LoadScene(app::kMenuScene);
         Frame();
         Frame();
-        engine::SceneObject& drawing = Find("Drawing", "Menu Canvas");
-        taps.drawingMode = Centre(drawing);
-        Click(drawing, 3);
+        Click(Find("Drawing", "Menu Canvas"), 3);
         auto* slots = engine::Engine::FindObjectOfType<DrawingPanel>();
         for (int i = 0; i < 300 && slots && slots->thumbnailParent &&
                         slots->thumbnailParent->childCount() == 0;
              ++i)
             Frame();
         EXPECT_TRUE(slots && slots->thumbnailParent && slots->thumbnailParent->childCount() > 0);
-        if (slots && slots->thumbnailParent && slots->thumbnailParent->childCount() > 0)
-            taps.firstSlot = Centre(*slots->thumbnailParent->children()[0]);
 
         engine.scenes().LoadScene(app::kPaintingScene);
         Frame();
         Frame();
-        taps.drawer = Centre(Find("Drawer Handle"));
-        taps.brush = Centre(Find("Brush"));
-        taps.back = Centre(Find("Back"));
         Click(Find("Drawer Handle"), 40);
-        taps.stickers = Centre(Find("Stickers"));
         Click(Find("Stickers"), 2);
         engine::SceneObject& panel = Find("Sticker Panel");
         EXPECT_TRUE(panel.activeInHierarchy());
@@ -118,8 +98,6 @@ protected:
         ExpectInside(panelRect, "sticker panel");
         EXPECT_FALSE(Overlap(panelRect, engine::ScreenRect(Find("Palette")))) << "panel / palette";
         EXPECT_FALSE(Overlap(panelRect, engine::ScreenRect(Find("Top Bar")))) << "panel / top bar";
-        taps.font = Centre(Find("Font 1"));
-        taps.picture = Centre(Find("Picture 10"));
 
         // A new text sticker, selected in the middle of what the screen shows
         // above the panel, which keeps only its first row for typing: the
@@ -133,7 +111,6 @@ protected:
         if (text) {
             EXPECT_FALSE(Overlap(engine::ScreenRect(text->gameObject()), engine::ScreenRect(panel)))
                 << "the new text is seen";
-            taps.newText = Centre(text->gameObject());
             // 64 px at 1280 x 720 held wide or 720 x 1280 upright, in proportion elsewhere.
             const float wide = float(w.width), tall = float(w.height);
             const float finger = 64 * (tall > wide ? std::min(wide / 720, tall / 1280)
@@ -153,7 +130,6 @@ protected:
             text->OnDeleteButton();
         }
         Frame();
-        return taps;
     }
 
     WindowCase window_{kWidth, kHeight};
@@ -188,31 +164,29 @@ TEST_F(StickerShapes, PanelAndStickersAtEveryWindowShape) {
     const WindowCase windows[] = {{1280, 800}, {1280, 720}, {1024, 768}, {800, 1280}};
     for (const WindowCase& w : windows) {
         SCOPED_TRACE(SizeText(w));
-        const Taps taps = LayOut(w);
+        LayOut(w);
         const std::string size = SizeText(w);
         const auto shot = [&](const char* what) {
             return scenario::ScreenshotDir() /
                    ("stickers_" + std::string(what) + "_" + size + ".png");
         };
-        const Point middle{w.width / 2, w.height / 2};
         const Point textAt{int(w.width * 0.32f), int(w.height * 0.42f)};
         const Point pictureAt{int(w.width * 0.68f), int(w.height * 0.58f)};
-        const std::string openPanel =
-            "tap " + taps.drawer.Text() + "\nwait 30\ntap " + taps.stickers.Text() + "\nwait 30\n";
-        const std::string place = "drag " + middle.Text();
-        const std::string openSlot = "wait 3\ntap " + taps.drawingMode.Text() + "\nwait 3\ntap " +
-                                     taps.firstSlot.Text() + "\nwait 90\n";
+        const std::string openPanel = "tap @paint.drawer\nwait 30\ntap @drawer.stickers\nwait 30\n";
+        const std::string openSlot =
+            "wait 3\ntap @menu.drawing\nwait 3\ntap @menu.slot.0\nwait 90\n";
         const auto screenshot = [&](const char* what) {
             return "screenshot " + shot(what).string() + "\n";
         };
-        const auto tap = [](Point p) { return "tap " + p.Text() + "\nwait 2\n"; };
-        const std::string first = openSlot + openPanel + screenshot("panel") + tap(taps.font) +
-                                  screenshot("text_selected") + "drag " + taps.newText.Text() +
-                                  " " + textAt.Text() + " 10\nwait 2\n" + tap(taps.brush) +
-                                  openPanel + tap(taps.picture) + screenshot("picture_selected") +
-                                  place + " " + pictureAt.Text() + " 10\nwait 2\n" +
-                                  tap(taps.brush) + screenshot("placed") + "tap " +
-                                  taps.back.Text() + "\nwait 30\nquit\n";
+        const auto tap = [](const char* id) { return "tap @" + std::string(id) + "\nwait 2\n"; };
+        // A new sticker is dragged from where it appears.
+        const std::string first = openSlot + openPanel + screenshot("panel") +
+                                  tap("stickers.font.0") + screenshot("text_selected") +
+                                  "drag @sticker.text " + textAt.Text() + " 10\nwait 2\n" +
+                                  tap("paint.brush") + openPanel + tap("stickers.picture.9") +
+                                  screenshot("picture_selected") + "drag @sticker.picture " +
+                                  pictureAt.Text() + " 10\nwait 2\n" + tap("paint.brush") +
+                                  screenshot("placed") + "tap @paint.back\nwait 30\nquit\n";
         testsupport::TempDir data;
         const auto run = RunAt(w, data / "data", first);
         ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -29,23 +29,23 @@ testsupport::ProcessResult RunApp(const std::filesystem::path& data, const std::
 // The first drawing slot, from the menu.
 const char* const kOpenSlot =
     "wait 2\n"
-    "tap 170 560\n"
+    "tap @menu.drawing\n"
     "wait 3\n"
-    "tap 514 243\n"
+    "tap @menu.slot.0\n"
     "wait 90\n";
 // The drawer, its sticker button, the panel's close, and the brush (which
 // deselects every sticker).
-const char* const kOpenPanel = "tap 176 56\nwait 30\ntap 342 544\nwait 30\n";
-const char* const kClosePanel = "tap 942 348\nwait 2\n";
-const char* const kBrush = "tap 438 56\nwait 2\n";
+const char* const kOpenPanel = "tap @paint.drawer\nwait 30\ntap @drawer.stickers\nwait 30\n";
+const char* const kClosePanel = "tap @stickers.close\nwait 2\n";
+const char* const kBrush = "tap @paint.brush\nwait 2\n";
 
-std::string Place(const char* choose, const char* dragTo, const char* from = "640 400") {
-    // New pictures appear in the middle of the picture between the bars and
-    // the panel makes way; new texts in the middle above the panel's first row.
-    return std::string(kOpenPanel) + choose + "wait 2\ndrag " + from + " " + dragTo +
-           " 10\nwait 2\n";
+// Chooses the panel's control `choose` and drags the new sticker (`sticker`:
+// sticker.text or sticker.picture) to `dragTo`.
+std::string Place(const char* choose, const char* sticker, const char* dragTo) {
+    // New stickers appear in the middle of the screen and the panel makes way.
+    return std::string(kOpenPanel) + "tap @" + choose + "\nwait 2\ndrag @" + sticker + " " +
+           dragTo + " 10\nwait 2\n";
 }
-const char* const kNewText = "640 354";
 
 bool SameRows(const engine::RgbaImage& a, const engine::RgbaImage& b, int top, int bottom, int left,
               int right) {
@@ -64,20 +64,20 @@ TEST(Stickers, PlacedStickersComeBackAfterARestart) {
     const std::filesystem::path panelShot = Shots() / "stickers_panel.png";
     const std::filesystem::path reopenedShot = Shots() / "stickers_reopened.png";
     const std::string first =
-        std::string(kOpenSlot) + Place("tap 346 348\n", "300 300", kNewText) +
-        kBrush +                                                // first font
-        Place("tap 610 348\n", "980 300", kNewText) + kBrush +  // fourth font
-        Place("tap 352 516\n", "250 560") + kBrush +            // the apple
-        Place("tap 640 516\n", "1000 560") +                    // the bird, then its delete handle
-        "tap 900 460\nwait 2\n" + kOpenPanel + "tap 352 588\nwait 2\n" +  // the cloud
-        kOpenPanel +                 // again, for the selected cloud
-        "drag 476 432 416 432 10\n"  // smaller
-        "drag 848 432 911 432 10\n"  // a quarter turn
+        std::string(kOpenSlot) + Place("stickers.font.0", "sticker.text", "300 300") + kBrush +
+        Place("stickers.font.3", "sticker.text", "980 300") + kBrush +
+        Place("stickers.picture.0", "sticker.picture", "250 560") + kBrush +  // the apple
+        Place("stickers.picture.4", "sticker.picture", "1000 560") +  // the bird, then delete it
+        "tap @sticker.delete\nwait 2\n" + kOpenPanel +
+        "tap @stickers.picture.9\nwait 2\n" +  // the cloud
+        kOpenPanel +                           // again, for the selected cloud
+        "drag @stickers.size 416 432 10\n"     // smaller
+        "drag @stickers.turn 911 432 10\n"     // a quarter turn
         "wait 2\nscreenshot " +
-        panelShot.string() + "\n" + kClosePanel + "drag 640 400 640 560 10\nwait 2\n" + kBrush +
-        "screenshot " + placedShot.string() +
+        panelShot.string() + "\n" + kClosePanel + "drag @sticker.picture 640 560 10\nwait 2\n" +
+        kBrush + "screenshot " + placedShot.string() +
         "\n"
-        "tap 56 56\n"  // back: saved
+        "tap @paint.back\n"  // saved
         "wait 30\nquit\n";
     ASSERT_EQ(RunApp(dir / "data", first).exitCode, 0);
     ASSERT_EQ(RunApp(dir / "data",

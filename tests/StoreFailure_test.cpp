@@ -59,21 +59,21 @@ std::string Script(const fs::path& shots) {
         return "screenshot " + (shots / name).string() + "\n";
     };
     return "wait 2\n"
-           "tap 85 280\n"  // drawing mode
+           "tap @menu.drawing\n"
            "wait 3\n"
-           "tap 257 121\n"  // the first slot
+           "tap @menu.slot.0\n"
            "wait 90\n"
            "drag 150 300 450 300 20\n"
            "wait 2\n"
-           "tap 32 28\n"  // back
+           "tap @paint.back\n"
            "wait 2\n" +
            shot("asking.png") +
-           "tap 229 288\n"  // keep painting
+           "tap @leave.keep-painting\n"
            "wait 2\n" +
            shot("kept.png") +
-           "tap 32 28\n"  // back again
+           "tap @paint.back\n"  // again
            "wait 2\n"
-           "tap 411 288\n"  // leave without saving
+           "tap @leave.without-saving\n"
            "wait 30\n" +
            shot("menu.png") + "quit\n";
 }

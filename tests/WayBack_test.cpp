@@ -17,31 +17,31 @@ TEST(WayBack, EveryPanelStaysReachableAndClosesWithEscapeOrTheBackdrop) {
     scenario::AppRun run;
     RunApp(run,
            "wait 3\n"
-           "tap 1044 56\n"  // more colours
+           "tap @paint.picker\n"  // more colours
            "wait 2\n"
-           "drag 640 156 1279 799 10\n"  // the title bar, as far as it goes
+           "drag @picker.title 1279 799 10\n"  // as far as it goes
            "wait 2\n" +
                Screenshot("wayback_picker_dragged.png") +
                "key escape\n"
                "wait 2\n" +
                Screenshot("wayback_picker_escape.png") +
-               "tap 1044 56\n"
+               "tap @paint.picker\n"
                "wait 2\n"
                "tap 100 300\n"  // the dim backdrop beside the panel
                "wait 2\n" +
                Screenshot("wayback_picker_backdrop.png") +
-               "tap 1044 56\n"
+               "tap @paint.picker\n"
                "wait 2\n"
                "key ac back\n"
                "wait 2\n" +
                Screenshot("wayback_picker_back_key.png") +
-               "tap 954 56\n"  // the sampler
+               "tap @paint.sampler\n"
                "wait 2\n" +
                Screenshot("wayback_sampler.png") +
                "key escape\n"
                "wait 2\n" +
                Screenshot("wayback_sampler_escape.png") +
-               "tap 176 56\n"  // the drawer
+               "tap @paint.drawer\n"
                "wait 30\n" +
                Screenshot("wayback_drawer.png") +
                "key escape\n"
@@ -78,11 +78,11 @@ TEST(WayBack, BucketTapOnTheSamePixelFillsWithTheNewColour) {
     scenario::AppRun run;
     RunApp(run,
            "wait 3\n"
-           "tap 654 56\n"  // fill mode
+           "tap @paint.fill\n"
            "tap 1000 200\n"
            "wait 2\n" +
                Screenshot("wayback_fill_red.png") +
-               "tap 608 756\n"  // blue swatch
+               "tap @paint.swatch.9\n"  // blue
                "tap 1000 200\n"
                "wait 2\n" +
                Screenshot("wayback_fill_blue.png") + "quit\n",

@@ -15,15 +15,16 @@ using scenario::OpenedOutside;
 constexpr const char* kStorePage =
     "https://play.google.com/store/apps/details?id=com.plenkogames.tintwellpaint";
 
-// The gate's hold button at 1280 x 800, and a point on its backdrop.
+// The gate's hold button at 1280 x 800 (for one finger's own down, move and
+// up), and a point on its backdrop.
 constexpr const char* kHold = "640 514";
 constexpr const char* kBackdrop = "640 700";
 
-const char* const kRateButton = "wait 5\ntap 1120 64\nwait 5\n";
+const char* const kRateButton = "wait 5\ntap @menu.rate\nwait 5\n";
 // A drawing slot with a stroke, then the share button and its dialog.
 const char* const kShareDialog =
-    "wait 2\ntap 170 560\nwait 3\ntap 514 243\nwait 90\n"
-    "drag 500 300 800 500 10\nwait 2\ntap 1216 288\nwait 60\n";
+    "wait 2\ntap @menu.drawing\nwait 3\ntap @menu.slot.0\nwait 90\n"
+    "drag 500 300 800 500 10\nwait 2\ntap @paint.share\nwait 60\n";
 
 std::string HoldGate() {
     return std::string("down 0 ") + kHold + "\nwait 190\nup 0 " + kHold + "\nwait 60\n";
@@ -37,8 +38,8 @@ TEST(WaysOut, EachAsksTheGateAndOpensOnlyAfterTheHold) {
         bool folder;         // opens the shared picture's folder, else the store page
     } cases[] = {
         {"rate", "", kRateButton, false},
-        {"share_folder", kShareDialog, "tap 422 580\nwait 5\n", true},
-        {"share_link", kShareDialog, "tap 858 580\nwait 5\n", false},
+        {"share_folder", kShareDialog, "tap @share.open-folder\nwait 5\n", true},
+        {"share_link", kShareDialog, "tap @share.open-link\nwait 5\n", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,7 +49,7 @@ TEST(WaysOut, EachAsksTheGateAndOpensOnlyAfterTheHold) {
         RunApp(run,
                c.screen + c.button +
                    scenario::Screenshot(std::string("ways_out_gate_") + c.name + ".png") +
-                   "key escape\nwait 5\n" + c.button + "tap " + kHold + "\nwait 200\n" +
+                   "key escape\nwait 5\n" + c.button + "tap @gate.hold\nwait 200\n" +
                    "key escape\nwait 5\n" + c.button + HoldGate() + "quit\n",
                {}, opened.Environment());
         ASSERT_EQ(run.result.exitCode, 0) << run.result.err;

@@ -47,17 +47,17 @@ TEST(WhatTheChildSees, LineSoftPaintPaperIconsStartAgainAndTheSave) {
     }
     RunApp(run,
            "wait 2\n"
-           "tap 170 560\n"  // the menu's drawing mode
+           "tap @menu.drawing\n"
            "wait 3\n"
-           "tap 802 243\n"  // the second slot: see-through artwork
+           "tap @menu.slot.1\n"  // see-through artwork
            "wait 90\n" +
                Screenshot("child_paper.png") +
-               "tap 64 56\n"  // back to the menu
+               "tap @paint.back\n"  // to the menu
                "wait 3\n"
-               "tap 514 243\n"  // the first slot, never painted
+               "tap @menu.slot.0\n"  // never painted
                "wait 90\n" +
                Screenshot("child_tools.png") +
-               "tap 546 56\n"  // the line tool; a line dragged and held
+               "tap @paint.line\n"  // a line dragged and held
                "down 0 300 300\n"
                "move 0 400 325\n"
                "move 0 500 350\n"
@@ -67,49 +67,49 @@ TEST(WhatTheChildSees, LineSoftPaintPaperIconsStartAgainAndTheSave) {
                "up 0 700 400\n"
                "wait 2\n" +
                Screenshot("child_line_drawn.png") +
-               "tap 176 56\n"  // the drawer
+               "tap @paint.drawer\n"
                "wait 30\n"
-               "tap 88 544\n"  // soft paint on
-               "tap 762 56\n"  // the eraser: it paints solid
-               "tap 438 56\n"  // back to the brush
+               "tap @drawer.soft\n"   // on
+               "tap @paint.eraser\n"  // it paints solid
+               "tap @paint.brush\n"   // back to the brush
                "wait 2\n" +
                Screenshot("child_soft_after_eraser.png") +
-               "tap 88 544\n"  // soft paint on again
+               "tap @drawer.soft\n"  // on again
                "wait 2\n" +
                Screenshot("child_soft_on.png") +
-               "tap 176 56\n"  // the drawer shut and opened again
+               "tap @paint.drawer\n"  // the drawer shut and opened again
                "wait 30\n"
-               "tap 176 56\n"
+               "tap @paint.drawer\n"
                "wait 30\n" +
                Screenshot("child_soft_reopened.png") +
-               "tap 608 756\n"  // blue
-               "tap 428 544\n"  // start again, in the drawer
+               "tap @paint.swatch.9\n"  // blue
+               "tap @drawer.start-again\n"
                "wait 2\n" +
                Screenshot("child_start_again.png") +
-               "tap 520 474\n"  // the cross
+               "tap @dialog.no\n"  // the cross
                "wait 2\n"
-               "tap 428 544\n"
+               "tap @drawer.start-again\n"
                "wait 2\n"
                "key escape\n"
                "wait 2\n"
-               "tap 428 544\n"
+               "tap @drawer.start-again\n"
                "wait 2\n"
                "tap 100 300\n"  // beside the card
                "wait 2\n" +
                Screenshot("child_start_again_kept.png") +
-               "tap 428 544\n"
+               "tap @drawer.start-again\n"
                "wait 2\n"
-               "tap 760 474\n"  // the tick
+               "tap @dialog.yes\n"  // the tick
                "wait 2\n" +
                Screenshot("child_start_again_cleared.png") +
-               "tap 1134 56\n"  // undo brings the picture back
+               "tap @paint.undo\n"  // brings the picture back
                "wait 2\n" +
                Screenshot("child_start_again_undone.png") +
-               "tap 428 544\n"
+               "tap @drawer.start-again\n"
                "wait 2\n"
-               "tap 760 474\n"
+               "tap @dialog.yes\n"
                "wait 2\n"
-               "tap 64 56\n"  // back: saves the cleared slot
+               "tap @paint.back\n"  // saves the cleared slot
                "wait 30\n" +
                Screenshot("child_menu_saved.png") + "quit\n");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;

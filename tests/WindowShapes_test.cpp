@@ -110,10 +110,10 @@ TEST(WindowShapes, ADabIsRoundUnderTheFingerAtEveryWindowShape) {
 // sheet show, and the outline still holds the paint.
 TEST(WindowShapes, UprightAPageFromTheMenuFillsOnlyTheTappedRegion) {
     const Rgba white{255, 255, 255, 255}, red{230, 25, 45, 255};
-    // The first page, the cat; fill, in the top bar's second row before undo
-    // and redo; the cat's belly.
+    // The first page, the cat; the fill tool (in the top bar's second row);
+    // the cat's belly.
     scenario::ExpectFillFromMenu(
-        {{125, 560}, {357, 168}, {400, 790}, "painting_fill_800x1280.png", {"--size", "800x1280"}},
+        {"menu.page.cat", {400, 790}, "painting_fill_800x1280.png", {"--size", "800x1280"}},
         {
             {"the belly", 400, 790, red},
             {"its top", 400, 740, red},

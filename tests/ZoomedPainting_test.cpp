@@ -12,9 +12,7 @@ namespace {
 using scenario::Rgba;
 
 // At 2048 x 1280 the sheet fills the window unzoomed, one screen pixel a sheet
-// pixel (rows from the top in both). The zoom buttons float at x 1715..1843:
-// in at y 438, whole picture at 733, zoom mode at 880; the hint's OK at
-// (1024, 765). Reference units are 1.6 pixels.
+// pixel (rows from the top in both).
 //
 // Two zoom-in presses are 2x. The zoom mode's drag 400 pixels to the right
 // moves the camera 400 x 0.375 / 60 = 2.5 world units (of 128 sheet pixels)
@@ -27,11 +25,11 @@ TEST(ZoomedPainting, ToolsLandUnderThePointerAt2xAnd4x) {
     const std::filesystem::path shots = scenario::ScreenshotDir();
     const engine::RgbaImage stored = scenario::PaintAndReadStoredSlot(
         "wait 2\n"
-        "tap 272 896\n"  // the menu's drawing mode
+        "tap @menu.drawing\n"
         "wait 3\n"
-        "tap 822 389\n"  // the first slot
+        "tap @menu.slot.0\n"
         "wait 90\n"
-        "tap 874 90\n"  // line, in red: a box round sheet x 700..1300, y 400..800
+        "tap @paint.line\n"  // in red: a box round sheet x 700..1300, y 400..800
         "drag 700 400 1300 400 6\n"
         "drag 1300 400 1300 800 6\n"
         "drag 1300 800 700 800 6\n"
@@ -39,32 +37,32 @@ TEST(ZoomedPainting, ToolsLandUnderThePointerAt2xAnd4x) {
         "screenshot " +
         (shots / "zoom_1x.png").string() +
         "\n"
-        "tap 1779 438\n"  // zoom in twice: 2x
-        "tap 1779 438\n"
-        "tap 1779 880\n"  // zoom mode
+        "tap @paint.zoom-in\n"  // twice: 2x
+        "tap @paint.zoom-in\n"
+        "tap @paint.zoom-mode\n"
         "wait 2\n"
-        "tap 1024 765\n"  // the hint's OK
+        "tap @zoom-hint.ok\n"
         "drag 1000 600 1400 600 8\n"
-        "tap 1779 880\n"  // zoom mode off: the line again
-        "tap 563 1210\n"  // green
+        "tap @paint.zoom-mode\n"  // off: the line again
+        "tap @paint.swatch.5\n"   // green
         "drag 400 400 900 300 8\n"
-        "tap 973 1210\n"  // blue: a short line inside the box, kept through the 4x fill
+        "tap @paint.swatch.9\n"  // blue: a short line inside the box, kept through the 4x fill
         "drag 1136 760 1256 840 4\n"
         "wait 2\n"
         "screenshot " +
         (shots / "zoom_2x.png").string() +
         "\n"
-        "tap 1779 880\n"               // zoom mode: two fingers pinch
+        "tap @paint.zoom-mode\n"       // two fingers pinch in the zoom mode
         "pinch 1200 500 100 200 10\n"  // spread: 4x, the most
-        "tap 1779 880\n"               // zoom mode off
-        "tap 1408 1210\n"              // pink
-        "tap 1046 90\n"                // fill
+        "tap @paint.zoom-mode\n"       // off
+        "tap @paint.swatch.13\n"       // pink
+        "tap @paint.fill\n"
         "tap 1408 480\n"
         "wait 2\n"
         "screenshot " +
         (shots / "zoom_4x.png").string() +
         "\n"
-        "tap 102 90\n"  // back: stores the slot
+        "tap @paint.back\n"  // stores the slot
         "wait 30\n"
         "quit\n");
     ASSERT_EQ(stored.width, 2048);

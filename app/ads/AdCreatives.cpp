@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Theme.h"
 
@@ -159,6 +160,7 @@ void AdCreatives::ShowFullScreen(const std::string& network, bool rewarded, floa
 
     engine::Button& close = PressIconButton(
         "Close Ad", screen, engine::At({1, 1}, {-20, -20}, {88, 88}), engine::icon::Close);
+    engine::WithId(close, "ad.close");
     close.onClick.Add([userClosed] {
         if (userClosed) userClosed();
     });

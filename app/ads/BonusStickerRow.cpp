@@ -9,6 +9,7 @@
 #include "app/shared/UiKit.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Overlay.h"
 #include "engine/ui/Text.h"
@@ -37,9 +38,11 @@ void AddRewardPopup(SceneObject& card, RewardPanel& reward) {
     engine::Button& watch =
         PressTextButton("Watch", popup, TopLeft((kPopupW - 320) / 2, 188, 320, 88), "WATCH");
     reward.buttonWatch = &watch;
+    engine::WithId(watch, "reward.watch");
     reward.textButton = watch.gameObject().GetComponentInChildren<engine::Text>();
     reward.buttonX = &PressIconButton("Close Reward", popup, TopLeft(kPopupW - 88, 24, 64, 64),
                                       engine::icon::Close);
+    engine::WithId(*reward.buttonX, "reward.close");
     engine::Ref<SceneObject> popupRef = &popup;
     popup.AddComponent<engine::Overlay>().onDismiss = [popupRef] {
         if (popupRef) popupRef->SetActive(false);
@@ -79,10 +82,11 @@ void AddBonusStickerRow(engine::Scene& scene, SceneObject& card, const BonusRow&
     SceneObject& unlocked =
         engine::UiObject("Bonus Stickers", card, TopLeft(row.left, row.top, width, row.cell));
     for (int i = 0; i < count; ++i) {
-        StickerPictureButton(unlocked, "Bonus " + std::to_string(i + 1),
-                             TopLeft(row.cell * float(i), 0, row.cell, row.cell),
-                             pictures[size_t(i)],
-                             [choose, index = row.firstIndex + i] { choose(index); });
+        SceneObject& bonus = StickerPictureButton(
+            unlocked, "Bonus " + std::to_string(i + 1),
+            TopLeft(row.cell * float(i), 0, row.cell, row.cell), pictures[size_t(i)],
+            [choose, index = row.firstIndex + i] { choose(index); });
+        engine::WithId(bonus, "stickers.picture." + std::to_string(row.firstIndex + i));
     }
     unlocked.SetActive(BonusStickers::Unlocked());
     if (BonusStickers::Unlocked()) return;
@@ -104,6 +108,7 @@ void AddBonusStickerRow(engine::Scene& scene, SceneObject& card, const BonusRow&
         "Unlock soon!", theme.bodySize, theme.text);
     engine::Button& offer = PressTextButton(
         "Unlock Stickers", locked, engine::At({0.5f, 0.5f}, {0, 0}, {360, 64}), "Unlock these!");
+    engine::WithId(offer, "stickers.unlock");
     offer.gameObject().SetActive(false);  // until the offer has been evaluated
 
     SceneObject& host = scene.CreateObject("Sticker Reward");

@@ -8,6 +8,7 @@
 #include "app/shared/UiKit.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Toggle.h"
 
@@ -68,15 +69,21 @@ void ConsentDialog::Show(bool privacyOptions, std::function<void(ads::ConsentAns
         "for them? A grown-up can change this later.",
         theme.smallSize, theme.text);
 
-    PressTextButton("Accept All", card, engine::At({0.5f, 0}, {220, 150}, {380, 96}), "Accept all")
+    engine::WithId(PressTextButton("Accept All", card, engine::At({0.5f, 0}, {220, 150}, {380, 96}),
+                                   "Accept all"),
+                   "consent.accept")
         .onClick.Add([this] {
             Answer({Kind::AcceptAll, {}});
         });
-    PressTextButton("Reject All", card, engine::At({0.5f, 0}, {-220, 150}, {380, 96}), "Reject all")
+    engine::WithId(PressTextButton("Reject All", card,
+                                   engine::At({0.5f, 0}, {-220, 150}, {380, 96}), "Reject all"),
+                   "consent.reject")
         .onClick.Add([this] {
             Answer({Kind::RejectAll, {}});
         });
-    PressTextButton("Manage", card, engine::At({0.5f, 0}, {0, 40}, {380, 80}), "Manage options")
+    engine::WithId(PressTextButton("Manage", card, engine::At({0.5f, 0}, {0, 40}, {380, 80}),
+                                   "Manage options"),
+                   "consent.manage")
         .onClick.Add([this] { ShowManage(); });
 }
 
@@ -92,6 +99,7 @@ void ConsentDialog::ShowManage() {
     for (const Purpose& p : kPurposes) {
         engine::Toggle& box = CheckBox("Purpose " + std::to_string(p.id), card,
                                        engine::TopLeft(60, y, 64, 64), false);
+        engine::WithId(box, "consent.purpose." + std::to_string(p.id));
         const int id = p.id;
         box.onValueChanged.Add([chosen, id](bool on) {
             if (on)
@@ -102,7 +110,9 @@ void ConsentDialog::ShowManage() {
         Caption(card, p.text, engine::TopLeft(150, y, 700, 64)).fontSize = theme.smallSize;
         y += 80;
     }
-    PressTextButton("Save Choices", card, engine::At({0.5f, 0}, {0, 70}, {420, 96}), "Save choices")
+    engine::WithId(PressTextButton("Save Choices", card, engine::At({0.5f, 0}, {0, 70}, {420, 96}),
+                                   "Save choices"),
+                   "consent.save")
         .onClick.Add([this, chosen] {
             Answer({Kind::Custom, *chosen});
         });

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
@@ -47,7 +48,9 @@ void AddCrossPromotePopup(engine::Scene& scene, CrossPromote& cross) {
         &engine::AddText(engine::UiObject("Message", card, TopLeft(168, 389, kPopupW - 200, 112)),
                          "", theme.bodySize, theme.text, engine::TextAnchor::MiddleLeft);
     engine::Ref<SceneObject> panel = modal.panel;
-    PressTextButton("Install", card, TopLeft((kPopupW - 320) / 2, 516, 320, 64), "Get it")
+    engine::WithId(
+        PressTextButton("Install", card, TopLeft((kPopupW - 320) / 2, 516, 320, 64), "Get it"),
+        "promo.install")
         .onClick.Add([panel] {
             if (panel) panel->SetActive(false);  // the parental gate asks next
             if (CrossPromote::instance) CrossPromote::instance->InstallButton();
@@ -73,6 +76,7 @@ void AddCornerButtons(engine::Scene& scene, CrossPromote& cross, const AdsSettin
     cross.iconBUttonObjt = &iconObject;
     iconObject.SetActive(false);  // until both pictures are there
     AddPressFeedback(iconObject);
+    engine::WithId(iconObject, "promo.icon");
     engine::Ref<SceneObject> panel = cross.panel;
     iconObject.AddComponent<engine::Button>().onClick.Add([panel] {
         if (panel) panel->SetActive(true);
@@ -81,6 +85,7 @@ void AddCornerButtons(engine::Scene& scene, CrossPromote& cross, const AdsSettin
     if (root.moreAppsURL.empty()) return;
     engine::Button& more = PressIconButton(
         "More Apps", canvas, engine::At({1, 0}, {-96, 12}, {64, 64}), engine::icon::Plus);
+    engine::WithId(more, "promo.more-apps");
     MoreApps& handler = more.gameObject().AddComponent<MoreApps>();
     engine::Ref<MoreApps> handlerRef = &handler;
     more.onClick.Add([handlerRef] {
@@ -109,6 +114,7 @@ void AddPromotionTemplate(engine::Scene& scene, AdsSettings& root) {
     panel.AdIcon->raycastTarget = true;
     AddPressFeedback(icon);
     icon.AddComponent<engine::Button>();
+    engine::WithId(icon, "promotion.icon");
     engine::Text& title =
         engine::AddLineText(engine::UiObject("Title", card, TopLeft(32, 24, kPromoW - 160, 64)), "",
                             theme.titleSize, theme.text, engine::TextAnchor::MiddleLeft);
@@ -117,6 +123,8 @@ void AddPromotionTemplate(engine::Scene& scene, AdsSettings& root) {
     panel.InstallButton = &PressTextButton("Install", card, TopLeft(200, 462, 320, 80), "Get it");
     panel.buttonClose = &PressIconButton("Close", card, engine::At({1, 1}, {-24, -24}, {72, 72}),
                                          engine::icon::Close);
+    engine::WithId(*panel.InstallButton, "promotion.install");
+    engine::WithId(*panel.buttonClose, "promotion.close");
     SceneObject& count = engine::UiObject("Count", card, engine::At({1, 1}, {-24, -24}, {72, 72}));
     AddCard(count, theme.field);
     panel.countTime = &count;

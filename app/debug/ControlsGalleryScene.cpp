@@ -16,6 +16,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
@@ -75,13 +76,15 @@ void AddButtons(SceneObject& canvas) {
     pressed.normalColor = pressed.pressedColor;  // held down for the picture
     PressIconButton("Disabled", card, TopLeft(264, 56, 96, 96), engine::icon::Undo).interactable =
         false;
-    PressTextButton("Toast", card, TopLeft(24, 164, 168, 64), "Toast").onClick.Add([] {
-        DebugShow::Message("Hello from the gallery!");
-        DebugTest::Log("Toast shown");
-    });
-    PressTextButton("Load", card, TopLeft(208, 164, 168, 64), "Load").onClick.Add([] {
-        LoadingScene::Load(kMenuScene);
-    });
+    engine::WithId(PressTextButton("Toast", card, TopLeft(24, 164, 168, 64), "Toast"),
+                   "gallery.toast")
+        .onClick.Add([] {
+            DebugShow::Message("Hello from the gallery!");
+            DebugTest::Log("Toast shown");
+        });
+    engine::WithId(PressTextButton("Load", card, TopLeft(208, 164, 168, 64), "Load"),
+                   "gallery.load")
+        .onClick.Add([] { LoadingScene::Load(kMenuScene); });
 }
 
 void AddToggles(SceneObject& canvas) {

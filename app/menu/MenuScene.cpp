@@ -26,6 +26,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -86,7 +87,7 @@ struct ModeControl {
 
 // A big mode button: the mode's picture above its name, with a ring around it
 // while its mode is on.
-ModeControl ModeButton(SceneObject& parent, const char* name, float y, Color color,
+ModeControl ModeButton(SceneObject& parent, const char* name, const char* id, float y, Color color,
                        const char* picture, const char* caption) {
     const Theme& theme = Theme::Current();
     const float ring = MenuLayout::kModeRing;
@@ -102,14 +103,16 @@ ModeControl ModeButton(SceneObject& parent, const char* name, float y, Color col
     label.font = theme.titleFont;
     label.bold = true;
     AddPressFeedback(button);
+    engine::WithId(button, id);
     return {&button.AddComponent<engine::Button>(), &mark};
 }
 
 // A difficulty chip: an accent highlight while it is on, an icon and a word.
-engine::Toggle& DifficultyChip(SceneObject& parent, float x, const char* word, int stars,
-                               engine::ToggleGroup& group) {
+engine::Toggle& DifficultyChip(SceneObject& parent, float x, const char* word, const char* id,
+                               int stars, engine::ToggleGroup& group) {
     const Theme& theme = Theme::Current();
-    SceneObject& chip = UiObject(word, parent, Corner(x, 0, 200, kHeaderHeight));
+    SceneObject& chip =
+        engine::WithId(UiObject(word, parent, Corner(x, 0, 200, kHeaderHeight)), id);
     AddCard(chip, theme.panel);
     Image& highlight = AddCard(UiFill("Highlight", chip, 4), theme.accent);
     highlight.raycastTarget = false;
@@ -289,10 +292,11 @@ SceneObject& AddHeading(SceneObject& canvas, MenuModeView& view) {
 // The header's sound and rate buttons and the difficulty chips.
 void AddHeaderControls(engine::Scene& scene, SceneObject& canvas, MenuParts& parts) {
     const float headerY = 800 - kMargin - kHeaderHeight;
-    parts.sound = &PressIconButton(
-        "Sound", canvas,
-        Corner(MenuLayout::kSoundX, headerY, MenuLayout::kSoundButton, kHeaderHeight),
-        engine::icon::VolumeUp);
+    parts.sound = &engine::WithId(PressIconButton("Sound", canvas,
+                                                  Corner(MenuLayout::kSoundX, headerY,
+                                                         MenuLayout::kSoundButton, kHeaderHeight),
+                                                  engine::icon::VolumeUp),
+                                  "menu.sound");
     OpensOnClick(*parts.sound, AddSoundSettings(scene));
     parts.rate = &AddRateButton(
         canvas, Corner(MenuLayout::kRateX, headerY, MenuLayout::kSoundButton, kHeaderHeight));
@@ -308,8 +312,8 @@ void AddHeaderControls(engine::Scene& scene, SceneObject& canvas, MenuParts& par
         Corner(MenuLayout::kDifficultyX, headerY, MenuLayout::kDifficultyWidth, kHeaderHeight));
     auto& group = difficulty.AddComponent<engine::ToggleGroup>();
     parts.difficulty = &difficulty;
-    parts.easy = &DifficultyChip(difficulty, 0, "Easy", 1, group);
-    parts.medium = &DifficultyChip(difficulty, 216, "Medium", 2, group);
+    parts.easy = &DifficultyChip(difficulty, 0, "Easy", "menu.easy", 1, group);
+    parts.medium = &DifficultyChip(difficulty, 216, "Medium", "menu.medium", 2, group);
     parts.easy->SetIsOnWithoutNotify(ColoringOption::level == Level::Easy);
     parts.medium->SetIsOnWithoutNotify(ColoringOption::level == Level::Medium);
 }
@@ -397,11 +401,11 @@ void BuildMenu(engine::Scene& scene, AdsSettings& adsRoot) {
 
     MenuParts parts;
     parts.title = &AddTitle(canvas);
-    parts.coloring =
-        ModeButton(canvas, "Colouring", 800 - 2 * kMargin - kHeaderHeight - kModeHeight,
-                   theme.primary, "mode_coloring", "Colouring");
-    parts.drawing =
-        ModeButton(canvas, "Drawing", kMargin + 30, theme.secondary, "mode_drawing", "Drawing");
+    parts.coloring = ModeButton(canvas, "Colouring", "menu.colouring",
+                                800 - 2 * kMargin - kHeaderHeight - kModeHeight, theme.primary,
+                                "mode_coloring", "Colouring");
+    parts.drawing = ModeButton(canvas, "Drawing", "menu.drawing", kMargin + 30, theme.secondary,
+                               "mode_drawing", "Drawing");
     parts.heading = &AddHeading(canvas, view);
     AddHeaderControls(scene, canvas, parts);
     BuildPageGallery(scene, canvas, templates, menu, &parts.pages);

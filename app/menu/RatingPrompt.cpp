@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Theme.h"
 
@@ -47,21 +48,26 @@ StarPreview& AddRatingPrompt(engine::Scene& scene) {
         "Stars", card,
         engine::At({0.5f, 0.5f}, {0, 8}, {kStars * kStar + (kStars - 1) * kStarGap, kStar}));
     for (int i = 1; i <= kStars; ++i) {
-        engine::Button& star =
+        engine::Button& star = engine::WithId(
             engine::IconButton("Star " + std::to_string(i), row,
                                engine::TopLeft(float(i - 1) * (kStar + kStarGap), 0, kStar, kStar),
-                               engine::icon::Star, theme.field, theme.textOnPrimary);
+                               engine::icon::Star, theme.field, theme.textOnPrimary),
+            "rating.star." + std::to_string(i));
         AddPressFeedback(star.gameObject());
         prompt.stars.push_back(star.gameObject().GetComponent<engine::Image>());
         star.onClick.Add([ref, i] {
             if (ref) ref->StarButton(i);
         });
     }
-    PressTextButton("Later", card, engine::TopLeft(32, kCardH - 128, 320, 96), "Later")
+    engine::WithId(
+        PressTextButton("Later", card, engine::TopLeft(32, kCardH - 128, 320, 96), "Later"),
+        "rating.later")
         .onClick.Add([ref] {
             if (ref) ref->LaterButton();
         });
-    PressTextButton("Send", card, engine::TopLeft(kCardW - 352, kCardH - 128, 320, 96), "Send")
+    engine::WithId(
+        PressTextButton("Send", card, engine::TopLeft(kCardW - 352, kCardH - 128, 320, 96), "Send"),
+        "rating.send")
         .onClick.Add([ref] {
             if (ref) ref->SendButton();
         });
@@ -71,7 +77,8 @@ StarPreview& AddRatingPrompt(engine::Scene& scene) {
 }
 
 engine::Button& AddRateButton(engine::SceneObject& parent, const engine::Placement& place) {
-    engine::Button& rate = PressIconButton("Rate Us", parent, place, engine::icon::Star);
+    engine::Button& rate =
+        engine::WithId(PressIconButton("Rate Us", parent, place, engine::icon::Star), "menu.rate");
     engine::Ref<RateUs> rateUs = &rate.gameObject().AddComponent<RateUs>();
     rate.onClick.Add([rateUs] {
         if (rateUs) rateUs->RateUS();

@@ -22,6 +22,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
@@ -65,7 +66,8 @@ engine::Button& ChoiceTemplate(engine::Scene& scene, SceneObject& parent) {
 
 // A row that scrolls sideways inside the card; its panel puts the buttons in `content`.
 template <typename Panel>
-Panel& AddRow(engine::Scene& scene, SceneObject& card, const std::string& name, int row) {
+Panel& AddRow(engine::Scene& scene, SceneObject& card, const std::string& name, int row,
+              const std::string& controlIds) {
     const engine::Theme& theme = engine::Theme::Current();
     SceneObject& view = engine::UiObject(
         name, card,
@@ -85,6 +87,7 @@ Panel& AddRow(engine::Scene& scene, SceneObject& card, const std::string& name, 
     Panel& panel = view.AddComponent<Panel>();
     panel.buttonTemplate = &ChoiceTemplate(scene, view);
     panel.buttonParent = &content;
+    panel.controlIds = controlIds;
     return panel;
 }
 
@@ -103,12 +106,13 @@ SceneObject& AddCardAbovePalette(SceneObject& controls, const std::string& name,
 }
 
 // A toggle of the column, in the modes' group, with its picture.
-engine::Toggle& AddColumnToggle(SceneObject& column, const char* name, const char* picture,
-                                int index, engine::ToggleGroup& modes) {
+engine::Toggle& AddColumnToggle(SceneObject& column, const char* name, const char* id,
+                                const char* picture, int index, engine::ToggleGroup& modes) {
     const engine::Theme& theme = engine::Theme::Current();
     engine::Toggle& toggle = engine::IconToggle(
         name, column, TopLeft(0, float(index) * (kToggle + 12), kToggle, kToggle),
         engine::icon::Brush, theme.accent, theme.text);
+    engine::WithId(toggle, id);
     ShowPictureAsIcon(toggle.gameObject(), ToolPicture(picture));
     AddPressFeedback(toggle.gameObject()).sound = ButtonAnimation::Sound::Tok;
     toggle.SetIsOnWithoutNotify(false);
@@ -160,10 +164,11 @@ gravlin_Tintwell::CustomBrushPanel& AddChoicePanels(engine::Scene& scene, SceneO
                                            At({0, 0.5f}, {16, 0}, {kToggle, 3 * kToggle + 2 * 12}));
 
     SceneObject& stampCard = AddCardAbovePalette(controls, "Stamp Choices", 1, layout);
-    auto& stampRow = AddRow<CustomBrushStample>(scene, stampCard, "Stamps", 0);
+    auto& stampRow = AddRow<CustomBrushStample>(scene, stampCard, "Stamps", 0, "stamps");
     stampRow.brushPaint = &brushes;
     stampRow.overrideColor = false;  // a stamp keeps its own colours
-    engine::Toggle& stamp = AddColumnToggle(column, "Stamp", "icon_stamp", 0, modes);
+    engine::Toggle& stamp =
+        AddColumnToggle(column, "Stamp", "paint.stamps", "icon_stamp", 0, modes);
     stamp.gameObject().AddComponent<DrawModePaint>().drawMode = DrawMode::Stample;
     ShowWhileOn(stamp, stampCard);
 
@@ -172,29 +177,34 @@ gravlin_Tintwell::CustomBrushPanel& AddChoicePanels(engine::Scene& scene, SceneO
     // then the tips, built last.
     SceneObject& brushCard = AddCardAbovePalette(controls, "Brush Choices", 2, layout);
     ChoiceRows& brushRows = brushCard.AddComponent<ChoiceRows>();
-    auto& imageRow =
-        AddRow<gravlin_Tintwell::CustomBrushImage>(scene, brushCard, "Image Brushes", 0);
+    auto& imageRow = AddRow<gravlin_Tintwell::CustomBrushImage>(scene, brushCard, "Image Brushes",
+                                                                0, "brushes.image");
     imageRow.brushPaint = &brushes;
     imageRow.rows = &brushRows;
-    auto& brushRow = AddRow<gravlin_Tintwell::CustomBrushPanel>(scene, brushCard, "Brushes", 1);
+    auto& brushRow =
+        AddRow<gravlin_Tintwell::CustomBrushPanel>(scene, brushCard, "Brushes", 1, "brushes.tip");
     brushRow.brushPaint = &brushes;
     brushRow.rows = &brushRows;
-    engine::Toggle& brush = AddColumnToggle(column, "Image Brush", "icon_image_brush", 1, modes);
+    engine::Toggle& brush =
+        AddColumnToggle(column, "Image Brush", "paint.brushes", "icon_image_brush", 1, modes);
     brush.gameObject().AddComponent<DrawModePaint>().drawMode = DrawMode::CustomBrush;
     ShowWhileOn(brush, brushCard);
 
     // The same with three rows: until a choice, the patterns, built last.
     SceneObject& patternCard = AddCardAbovePalette(controls, "Pattern Choices", 3, layout);
     ChoiceRows& patternRows = patternCard.AddComponent<ChoiceRows>();
-    auto& textureRow = AddRow<ImageTexture>(scene, patternCard, "Textures", 0);
-    auto& glitterRow = AddRow<gravlin_Tintwell::GlitterPanel>(scene, patternCard, "Glitters", 1);
-    auto& patternRow = AddRow<gravlin_Tintwell::PatternPanel>(scene, patternCard, "Patterns", 2);
+    auto& textureRow = AddRow<ImageTexture>(scene, patternCard, "Textures", 0, "patterns.texture");
+    auto& glitterRow = AddRow<gravlin_Tintwell::GlitterPanel>(scene, patternCard, "Glitters", 1,
+                                                              "patterns.glitter");
+    auto& patternRow = AddRow<gravlin_Tintwell::PatternPanel>(scene, patternCard, "Patterns", 2,
+                                                              "patterns.pattern");
     for (PatternChoicePanel* row :
          std::initializer_list<PatternChoicePanel*>{&textureRow, &glitterRow, &patternRow}) {
         row->PatternGlitter = &patterns;
         row->rows = &patternRows;
     }
-    engine::Toggle& pattern = AddColumnToggle(column, "Pattern", "icon_pattern", 2, modes);
+    engine::Toggle& pattern =
+        AddColumnToggle(column, "Pattern", "paint.patterns", "icon_pattern", 2, modes);
     pattern.gameObject().AddComponent<gravlin_Tintwell::ToggleCustomPatternModeUI>().customPanel =
         &patternCard;
     return brushRow;

@@ -11,6 +11,7 @@
 #include "artwork/SharePicture.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
@@ -32,8 +33,9 @@ engine::SceneObject& AddDeniedPanel(engine::Scene& scene, ScreenShotPicture& pic
         "To keep your drawings in the gallery, allow access to pictures in the settings.",
         theme.bodySize, theme.text, engine::TextAnchor::MiddleLeft);
     engine::Ref<ScreenShotPicture> ref = &picture;
-    PressTextButton("Open Settings", *modal.card, engine::At({0.5f, 0}, {0, 32}, {420, kButton}),
-                    "Open settings")
+    engine::WithId(PressTextButton("Open Settings", *modal.card,
+                                   engine::At({0.5f, 0}, {0, 32}, {420, kButton}), "Open settings"),
+                   "gallery.open-settings")
         .onClick.Add([ref] {
             if (ref) ref->OpenSettings();
         });
@@ -70,6 +72,7 @@ void AttachExport(engine::Scene& scene, const PaintingScreen& screen) {
 
     engine::Button& save = PressIconButton(
         "Save To Gallery", column, engine::TopLeft(0, 0, kButton, kButton), engine::icon::Save);
+    engine::WithId(save, "paint.save");
     engine::Ref<ScreenShotPicture> pictureRef = &picture;
     save.onClick.Add([pictureRef] {
         if (pictureRef) pictureRef->takeScrenShot();
@@ -77,6 +80,7 @@ void AttachExport(engine::Scene& scene, const PaintingScreen& screen) {
 
     engine::Button& shareButton = PressIconButton(
         "Share", column, engine::TopLeft(0, kButton + kGap, kButton, kButton), engine::icon::Share);
+    engine::WithId(shareButton, "paint.share");
     engine::Ref<SharePicture> share = &shareButton.gameObject().AddComponent<SharePicture>();
     shareButton.onClick.Add([share] {
         if (share) share->sendShare();

@@ -35,6 +35,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ColorPickerPanel.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Overlay.h"
 #include "engine/ui/PointerTrigger.h"
@@ -48,6 +49,7 @@ namespace {
 using engine::At;
 using engine::SceneObject;
 using engine::TopLeft;
+using engine::WithId;
 using gravlin_Tintwell::DrawMode;
 using Click = ButtonAnimation::Sound;
 
@@ -102,20 +104,22 @@ SceneObject& AddModeBar(SceneObject& topBar) {
     auto& group = modes.AddComponent<engine::ToggleGroup>();
     const struct {
         const char* name;
+        const char* id;
         char32_t icon;
         const char*
             picture;  // drawn instead of the font icon where the font has none a child reads
         DrawMode mode;
     } entries[] = {
-        {"Brush", engine::icon::Brush, nullptr, DrawMode::Default},
-        {"Line", engine::icon::Line, "icon_line", DrawMode::ShapeLines},
-        {"Fill", engine::icon::Fill, "icon_fill", DrawMode::FloodFill},
-        {"Eraser", engine::icon::Eraser, nullptr, DrawMode::Eraser},
+        {"Brush", "paint.brush", engine::icon::Brush, nullptr, DrawMode::Default},
+        {"Line", "paint.line", engine::icon::Line, "icon_line", DrawMode::ShapeLines},
+        {"Fill", "paint.fill", engine::icon::Fill, "icon_fill", DrawMode::FloodFill},
+        {"Eraser", "paint.eraser", engine::icon::Eraser, nullptr, DrawMode::Eraser},
     };
     float x = 0;
     for (const auto& e : entries) {
         engine::Toggle& toggle = engine::IconToggle(e.name, modes, TopLeft(x, 0, kButton, kButton),
                                                     e.icon, theme.primary, theme.textOnPrimary);
+        engine::WithId(toggle, e.id);
         if (e.picture) ShowPictureAsIcon(toggle.gameObject(), ToolPicture(e.picture));
         WithClick(toggle, Click::Tok).SetIsOnWithoutNotify(e.mode == DrawMode::Default);
         toggle.SetGroup(&group);
@@ -139,6 +143,7 @@ void AddPalette(SceneObject& bottomBar, engine::Image& indicator, PaintingLayout
         SceneObject& cell =
             engine::UiObject("Swatch " + std::to_string(i + 1), bottomBar,
                              At({0, 0.5f}, {float(i) * kSwatch, 0}, {kSwatch, kSwatch}));
+        engine::WithId(cell, "paint.swatch." + std::to_string(i));
         engine::AddShape(cell, {1, 1, 1, 0});  // the touch target
         SceneObject& rim = engine::UiFill("Edge", cell, 6);
         engine::AddShape(rim, edge, engine::ImageShape::Circle).raycastTarget = false;
@@ -192,6 +197,7 @@ engine::Slider& AddDrawer(SceneObject& controls, SceneObject& topBar,
     Caption(drawer, "Size", TopLeft(24, 24, 200, 40));
     engine::Slider& size = engine::MakeSlider("Size Slider", drawer,
                                               TopLeft(24, 72, kDrawerW - 48, 64), theme.primary);
+    engine::WithId(size, "drawer.size");
     size.minValue = 2;
     size.maxValue = 100;
     size.wholeNumbers = true;
@@ -205,6 +211,7 @@ engine::Slider& AddDrawer(SceneObject& controls, SceneObject& topBar,
     Caption(drawer, "Opacity", TopLeft(24, 160, 200, 40));
     engine::Slider& opacity = engine::MakeSlider(
         "Opacity Slider", drawer, TopLeft(24, 208, kDrawerW - 48, 64), theme.secondary);
+    engine::WithId(opacity, "drawer.opacity");
     drawer.AddComponent<gravlin_Tintwell::BrushAlpha>().slider = &opacity;
     Caption(drawer, "", TopLeft(kDrawerW - 120, 160, 96, 40), engine::TextAnchor::MiddleRight)
         .gameObject()
@@ -214,6 +221,7 @@ engine::Slider& AddDrawer(SceneObject& controls, SceneObject& topBar,
     engine::Toggle& blend =
         engine::IconToggle("Blend", drawer, TopLeft(24, 304, kButton, kButton), engine::icon::Blend,
                            theme.secondary, theme.textOnPrimary);
+    engine::WithId(blend, "drawer.soft");
     WithClick(blend, Click::Tok).SetIsOnWithoutNotify(false);
     blend.gameObject().AddComponent<ToggleBrushAlpha>();
     Caption(drawer, "Soft paint", TopLeft(136, 332, 200, 40));
@@ -224,6 +232,7 @@ engine::Slider& AddDrawer(SceneObject& controls, SceneObject& topBar,
     engine::Button& handle =
         engine::IconButton("Drawer Handle", topBar, At({0, 0.5f}, {128, 0}, {kButton, kButton}),
                            engine::icon::Sliders, theme.accent, theme.text);
+    engine::WithId(handle, "paint.drawer");
     WithClick(handle, Click::Pueet);  // the drawer slides
     AddBrushDot(handle.gameObject());
     AnimBrush& anim = handle.gameObject().AddComponent<AnimBrush>();
@@ -286,15 +295,19 @@ SceneObject& AddSampler(SceneObject& controls, engine::Button& open, engine::Ima
     panel.AddComponent<engine::Overlay>().onDismiss = [panelRef] {
         if (panelRef) panelRef->SetActive(false);
     };
-    WithClick(engine::IconButton("Sampler Cancel", card, At({0, 0.5f}, {8, 0}, {kButton, kButton}),
-                                 engine::icon::Close, theme.danger, theme.textOnPrimary),
-              Click::Pok)
+    WithClick(
+        WithId(engine::IconButton("Sampler Cancel", card, At({0, 0.5f}, {8, 0}, {kButton, kButton}),
+                                  engine::icon::Close, theme.danger, theme.textOnPrimary),
+               "sampler.cancel"),
+        Click::Pok)
         .onClick.Add([panelRef] {
             if (panelRef) panelRef->SetActive(false);
         });
-    WithClick(engine::IconButton("Sampler OK", card, At({1, 0.5f}, {-8, 0}, {kButton, kButton}),
-                                 engine::icon::Check, theme.success, theme.textOnPrimary),
-              Click::Glenk)  // a colour taken
+    WithClick(
+        WithId(engine::IconButton("Sampler OK", card, At({1, 0.5f}, {-8, 0}, {kButton, kButton}),
+                                  engine::icon::Check, theme.success, theme.textOnPrimary),
+               "sampler.ok"),
+        Click::Glenk)  // a colour taken
         .onClick.Add([pickerRef, panelRef] {
             if (pickerRef) pickerRef->SetColor();
             if (panelRef) panelRef->SetActive(false);
@@ -313,11 +326,13 @@ void AddBackAndSound(engine::Scene& scene, SceneObject& topBar, PaintingScreen& 
                                       engine::icon::Back, theme.secondary, theme.textOnPrimary),
                    Click::Pok);
     screen.back->onClick.Add([] { engine::Engine::Current().scenes().LoadScene(kMenuScene); });
-    OpensOnClick(
-        WithClick(engine::IconButton("Sound", topBar, At({0, 0.5f}, {240, 0}, {kButton, kButton}),
-                                     engine::icon::VolumeUp, theme.primary, theme.textOnPrimary),
-                  Click::Pok),
-        AddSoundSettings(scene));
+    engine::WithId(*screen.back, "paint.back");
+    OpensOnClick(WithClick(WithId(engine::IconButton(
+                                      "Sound", topBar, At({0, 0.5f}, {240, 0}, {kButton, kButton}),
+                                      engine::icon::VolumeUp, theme.primary, theme.textOnPrimary),
+                                  "paint.sound"),
+                           Click::Pok),
+                 AddSoundSettings(scene));
 }
 
 struct ColourTools {
@@ -342,12 +357,14 @@ ColourTools AddRightTools(SceneObject& topBar, PaintingScreen& screen) {
                                      At({1, 0.5f}, {RightSlot(3), 0}, {kRightW, kRightW}),
                                      engine::icon::Eyedropper, theme.primary, theme.textOnPrimary),
                   Click::Pok);
+    engine::WithId(sampler, "paint.sampler");
     engine::Button& more =
         WithClick(engine::IconButton("More Colours", topBar,
                                      At({1, 0.5f}, {RightSlot(2), 0}, {kRightW, kRightW}),
                                      engine::icon::Palette, theme.accent, theme.text),
                   Click::Pok);
     ShowPictureAsIcon(more.gameObject(), ToolPicture("icon_palette"), 10);
+    engine::WithId(more, "paint.picker");
     more.gameObject().AddComponent<AllColor>().currentColor = &indicator;
     // Undo and redo as one piece, so that they stay side by side when the
     // top bar flows into rows. Silent presses: they have a sound of their own
@@ -365,6 +382,8 @@ ColourTools AddRightTools(SceneObject& topBar, PaintingScreen& screen) {
     UndoRedoButtons& undoRedo = topBar.AddComponent<UndoRedoButtons>();
     undoRedo.undo = screen.undo;
     undoRedo.redo = screen.redo;
+    engine::WithId(*screen.undo, "paint.undo");
+    engine::WithId(*screen.redo, "paint.redo");
     return {&indicator, &sampler};
 }
 

@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Overlay.h"
@@ -168,6 +169,7 @@ void AddFontRow(StickerPanel& panel, stickers::TextManager& texts) {
     for (size_t i = 0; i < fonts.size(); ++i) {
         engine::Button& font =
             PressTextButton("Font " + std::to_string(i + 1), card, TopLeft(x, 16, 80, 72), "Aa");
+        engine::WithId(font, "stickers.font." + std::to_string(i));
         // The card is built hidden: its labels are found among inactive objects too.
         if (auto* label = font.gameObject().GetComponentInChildren<engine::Text>(true))
             label->font = fonts[i].font;
@@ -178,13 +180,15 @@ void AddFontRow(StickerPanel& panel, stickers::TextManager& texts) {
     }
     engine::InputField& field =
         TextField("Sticker Text", card, TopLeft(x, 16, kCardW - x - 16 - 64 - 8, 72), "Type here");
+    engine::WithId(field, "stickers.text");
     field.onValueChanged.Add([panelRef](const std::string& value) {
         if (panelRef) panelRef->OnText(value);
     });
     field.characterLimit = int(stickers::kMaxStickerTextLength);
     panel.field = &field;
-    PressIconButton("Close Stickers", card, TopLeft(kCardW - 16 - 64, 20, 64, 64),
-                    engine::icon::Close)
+    engine::WithId(PressIconButton("Close Stickers", card, TopLeft(kCardW - 16 - 64, 20, 64, 64),
+                                   engine::icon::Close),
+                   "stickers.close")
         .onClick.Add([panelRef] {
             if (panelRef) panelRef->Close();
         });
@@ -197,11 +201,13 @@ void AddSliderRow(StickerPanel& panel) {
     Caption(body, "Size", TopLeft(16, 104, 80, 64));
     panel.size = &FieldSlider("Sticker Size", body, TopLeft(96, 104, 240, 64),
                               stickers::kMinStickerSize, stickers::kMaxStickerSize, 160);
+    engine::WithId(*panel.size, "stickers.size");
     panel.size->onValueChanged.Add([panelRef](float v) {
         if (panelRef) panelRef->OnSize(v);
     });
     Caption(body, "Turn", TopLeft(352, 104, 80, 64));
     panel.turn = &FieldSlider("Sticker Turn", body, TopLeft(432, 104, 252, 64), -180, 180, 0);
+    engine::WithId(*panel.turn, "stickers.turn");
     panel.turn->onValueChanged.Add([panelRef](float v) {
         if (panelRef) panelRef->OnTurn(v);
     });
@@ -216,10 +222,13 @@ void AddPictureRows(engine::Scene& scene, StickerPanel& panel, const StickerLaye
     const std::vector<engine::TextureHandle>& pictures = layers.panelPictures;
     for (size_t i = 0; i < pictures.size(); ++i) {
         const float cx = 26 + float(i % 9) * kCell, cy = 184 + float(i / 9) * kCell;
-        StickerPictureButton(body, "Picture " + std::to_string(i + 1),
-                             TopLeft(cx, cy, kCell, kCell), pictures[i], [panelRef, imagesRef, i] {
-                                 if (panelRef && imagesRef) panelRef->OnChoice(*imagesRef, int(i));
-                             });
+        SceneObject& button = StickerPictureButton(body, "Picture " + std::to_string(i + 1),
+                                                   TopLeft(cx, cy, kCell, kCell), pictures[i],
+                                                   [panelRef, imagesRef, i] {
+                                                       if (panelRef && imagesRef)
+                                                           panelRef->OnChoice(*imagesRef, int(i));
+                                                   });
+        engine::WithId(button, "stickers.picture." + std::to_string(i));
     }
     if (bonusRow) {
         AddBonusStickerRow(
@@ -296,6 +305,7 @@ void AddStickerButton(const PaintingScreen& screen, StickerPanel& panel) {
         drawer ? TopLeft(290, 320, 64, 64)
                : At({1, 0}, {-16, PaintingLayout::kPaletteHeight + 16}, {kButton, kButton}),
         engine::icon::Star);
+    engine::WithId(open, "drawer.stickers");
     engine::Ref<engine::Overlay> drawerOverlay =
         drawer ? drawer->GetComponent<engine::Overlay>() : nullptr;
     engine::Ref<StickerPanel> panelRef = &panel;

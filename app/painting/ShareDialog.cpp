@@ -4,6 +4,7 @@
 #include "app/shared/UiKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Theme.h"
 
 void ShareDialog::Show(const artwork::ShareRequest& request) {
@@ -47,12 +48,16 @@ ShareDialog& AddShareDialog(engine::Scene& scene) {
         &engine::UiLabel(engine::UiObject("Link", card, engine::TopLeft(32, 288, kCardW - 64, 72)),
                          "", theme.smallSize, theme.primary, engine::TextAnchor::UpperLeft);
     engine::Ref<ShareDialog> ref = &dialog;
-    PressTextButton("Open Folder", card, engine::TopLeft(32, kCardH - 128, 380, 96), "Open folder")
+    engine::WithId(PressTextButton("Open Folder", card, engine::TopLeft(32, kCardH - 128, 380, 96),
+                                   "Open folder"),
+                   "share.open-folder")
         .onClick.Add([ref] {
             if (ref) ref->OpenFolder();
         });
-    PressTextButton("Open Link", card, engine::TopLeft(kCardW - 412, kCardH - 128, 380, 96),
-                    "Open link")
+    engine::WithId(
+        PressTextButton("Open Link", card, engine::TopLeft(kCardW - 412, kCardH - 128, 380, 96),
+                        "Open link"),
+        "share.open-link")
         .onClick.Add([ref] {
             if (ref) ref->OpenLink();
         });

@@ -4,6 +4,7 @@
 #include "app/shared/UiKit.h"
 #include "canvas/Tintwell.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Overlay.h"
 #include "engine/ui/Theme.h"
@@ -53,11 +54,14 @@ void AddStartAgain(SceneObject& controls, SceneObject& parent, const engine::Pla
     AddCard(card, theme.background);
     engine::UiIcon(engine::UiObject("Empty Sheet", card, TopLeft(0, 16, kCardW, 152)),
                    engine::icon::NewPage, kSheetIcon, theme.text);
-    Answer("Keep Picture", card, 80, engine::icon::Close, theme.danger, ButtonAnimation::Sound::Pok)
+    engine::WithId(Answer("Keep Picture", card, 80, engine::icon::Close, theme.danger,
+                          ButtonAnimation::Sound::Pok),
+                   "dialog.no")
         .onClick.Add(close);
     engine::Ref<gravlin_Tintwell::Tintwell> canvasRef = &canvas;
-    Answer("Clear Picture", card, kCardW - 80 - kAnswer, engine::icon::Check, theme.success,
-           ButtonAnimation::Sound::Glenk)
+    engine::WithId(Answer("Clear Picture", card, kCardW - 80 - kAnswer, engine::icon::Check,
+                          theme.success, ButtonAnimation::Sound::Glenk),
+                   "dialog.yes")
         .onClick.Add([canvasRef, close] {
             // The paint and the stickers, as one undo step.
             if (canvasRef) stickers::StickerHistory::ClearPage(*canvasRef);
@@ -67,6 +71,7 @@ void AddStartAgain(SceneObject& controls, SceneObject& parent, const engine::Pla
     engine::Button& open =
         engine::IconButton("Start Again Button", parent, place, engine::icon::NewPage, theme.danger,
                            theme.textOnPrimary);
+    engine::WithId(open, "drawer.start-again");
     AddPressFeedback(open.gameObject()).sound = ButtonAnimation::Sound::Pok;
     open.onClick.Add([questionRef] {
         if (questionRef) questionRef->SetActive(true);

@@ -9,6 +9,7 @@
 #include "controls/ZoomMode.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Overlay.h"
 #include "engine/ui/Text.h"
@@ -89,9 +90,13 @@ SceneObject& AddZoomControls(SceneObject& controls, engine::Camera& camera,
     buttons.zoomIn = &PressIconButton("Zoom In", column, place(0), engine::icon::ZoomIn);
     buttons.zoomOut = &PressIconButton("Zoom Out", column, place(1), engine::icon::ZoomOut);
     buttons.reset = &PressIconButton("Whole Picture", column, place(2), engine::icon::WholePage);
+    engine::WithId(*buttons.zoomIn, "paint.zoom-in");
+    engine::WithId(*buttons.zoomOut, "paint.zoom-out");
+    engine::WithId(*buttons.reset, "paint.zoom-reset");
 
     engine::Toggle& mode = engine::IconToggle("Zoom Mode", column, place(3), engine::icon::Move,
                                               theme.accent, theme.text);
+    engine::WithId(mode, "paint.zoom-mode");
     mode.SetIsOnWithoutNotify(false);
     AddPressFeedback(mode.gameObject()).sound = ButtonAnimation::Sound::Tok;
     engine::Ref<PinchZoomCamera> zoomRef = &zoom;
@@ -103,6 +108,7 @@ SceneObject& AddZoomControls(SceneObject& controls, engine::Camera& camera,
     SceneObject& hintCard = *hint.children().front();
     engine::Button& ok = PressIconButton("Zoom Hint OK", hintCard,
                                          At({0.5f, 0}, {0, 24}, {160, 96}), engine::icon::Check);
+    engine::WithId(ok, "zoom-hint.ok");
     ZoomMode& zoomMode = mode.gameObject().AddComponent<ZoomMode>();
     zoomMode.canvasAnimZoom = &hint;
     zoomMode.buttonOKAnimation = &ok;

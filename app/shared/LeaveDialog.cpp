@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Theme.h"
 
@@ -52,11 +53,14 @@ LeaveDialog& AddLeaveDialog(engine::Scene& scene) {
         engine::AddText(engine::UiObject("Reason", card, At({0.5f, 1}, {0, -224}, {700, 48})), "",
                         theme.smallSize, theme.text);
 
-    engine::Button& keep =
-        PressTextButton("Keep Painting", card, At({0, 0}, {32, 32}, {332, 112}), "Keep painting");
+    engine::Button& keep = engine::WithId(
+        PressTextButton("Keep Painting", card, At({0, 0}, {32, 32}, {332, 112}), "Keep painting"),
+        "leave.keep-painting");
     keep.gameObject().GetComponent<engine::Image>()->color = theme.success;
-    engine::Button& leave = PressTextButton(
-        "Leave Without Saving", card, At({1, 0}, {-32, 32}, {332, 112}), "Leave without saving");
+    engine::Button& leave =
+        engine::WithId(PressTextButton("Leave Without Saving", card,
+                                       At({1, 0}, {-32, 32}, {332, 112}), "Leave without saving"),
+                       "leave.without-saving");
     leave.gameObject().GetComponent<engine::Image>()->color = theme.danger;
 
     LeaveDialog& dialog = canvas.AddComponent<LeaveDialog>();

@@ -6,6 +6,7 @@
 #include "app/shared/PopUps.h"
 #include "app/shared/UiKit.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Theme.h"
 
@@ -41,7 +42,9 @@ ModalPanel AddModalPanel(engine::Scene& scene, const std::string& name, const st
         engine::UiObject("Title", card, engine::TopLeft(32, 24, cardSize.x - 160, 72)), title,
         theme.titleSize, theme.text, engine::TextAnchor::MiddleLeft);
     heading.font = theme.titleFont;
-    PressIconButton("Close", card, engine::At({1, 1}, {-24, -24}, {80, 80}), engine::icon::Close)
+    engine::WithId(PressIconButton("Close", card, engine::At({1, 1}, {-24, -24}, {80, 80}),
+                                   engine::icon::Close),
+                   "dialog.close")
         .onClick.Add(close);
     return {&panel, &card, &popUp};
 }

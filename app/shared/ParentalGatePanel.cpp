@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/RectTransform.h"
@@ -93,8 +94,10 @@ ParentalGatePanel& AddParentalGate(engine::Scene& scene) {
         engine::UiObject("Question", *modal.card, engine::TopLeft(32, 112, kCardW - 64, 96)), "",
         theme.bodySize, theme.text, engine::TextAnchor::MiddleLeft);
 
-    engine::SceneObject& hold = engine::UiObject("Hold Button", *modal.card,
-                                                 engine::At({0.5f, 0}, {0, 40}, {kHoldW, kHoldH}));
+    engine::SceneObject& hold =
+        engine::WithId(engine::UiObject("Hold Button", *modal.card,
+                                        engine::At({0.5f, 0}, {0, 40}, {kHoldW, kHoldH})),
+                       "gate.hold");
     AddCard(hold, theme.field);
     engine::SceneObject& fill =
         engine::UiObject("Hold Fill", hold, engine::At({0, 0.5f}, {0, 0}, {0, kHoldH}));

@@ -8,6 +8,7 @@
 #include "app/sound/AudioSettings.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
@@ -29,13 +30,17 @@ struct Row {
 };
 
 // An icon, a caption, a volume slider and the on/off box, in one row.
-Row VolumeRow(SceneObject& card, const std::string& name, char32_t icon, float y) {
+// The slider's id is `id`, the box's `id` + "-on".
+Row VolumeRow(SceneObject& card, const std::string& name, const std::string& id, char32_t icon,
+              float y) {
     const engine::Theme& theme = engine::Theme::Current();
     engine::UiIcon(engine::UiObject(name + " Icon", card, TopLeft(32, y, 64, 64)), icon,
                    theme.iconSize, theme.primary);
     Caption(card, name, TopLeft(112, y, 160, 64));
-    engine::Slider& slider = FieldSlider(name + " Volume", card, TopLeft(256, y, 328, 64), 0, 1, 1);
-    engine::Toggle& toggle = CheckBox(name + " On", card, TopLeft(616, y, 64, 64), true);
+    engine::Slider& slider =
+        engine::WithId(FieldSlider(name + " Volume", card, TopLeft(256, y, 328, 64), 0, 1, 1), id);
+    engine::Toggle& toggle =
+        engine::WithId(CheckBox(name + " On", card, TopLeft(616, y, 64, 64), true), id + "-on");
     AddPressFeedback(toggle.gameObject()).sound = ButtonAnimation::Sound::Tok;
     return {&slider, &toggle};
 }
@@ -50,8 +55,9 @@ SceneObject& AddSoundSettings(engine::Scene& scene) {
     SceneObject& panel = *modal.panel;
     SceneObject& card = *modal.card;
 
-    const Row music = VolumeRow(card, "Music", engine::icon::Music, kFirstRow);
-    const Row effects = VolumeRow(card, "Effects", engine::icon::VolumeUp, kFirstRow + kRowStep);
+    const Row music = VolumeRow(card, "Music", "sound.music", engine::icon::Music, kFirstRow);
+    const Row effects =
+        VolumeRow(card, "Effects", "sound.effects", engine::icon::VolumeUp, kFirstRow + kRowStep);
 
     auto& settings = panel.AddComponent<PlenkoGames::AudioManager::AudioSettings>();
     settings.musicSlider = music.slider;

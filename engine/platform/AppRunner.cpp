@@ -24,6 +24,7 @@
 #include "engine/runner/CommandLine.h"
 #include "engine/runner/ScriptParser.h"
 #include "engine/runner/ScriptPlayer.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/TextInputSwitch.h"
 #include "engine/ui/UiRenderer.h"
 
@@ -90,6 +91,18 @@ bool WriteScreenshot(Host& host, const std::filesystem::path& file) {
     return true;
 }
 
+// The controls on screen, for --list-controls; a file that cannot be written
+// is reported and fails the run.
+bool WriteControlList(Engine& engine, const std::filesystem::path& file) {
+    const std::string json = ControlListJson(
+        ControlsOnScreen(float(engine.windowWidth()), float(engine.windowHeight())));
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << json;
+    if (out.good()) return true;
+    Log::Error("Could not write the control list " + file.string());
+    return false;
+}
+
 class Runner {
 public:
     Runner(const runner::RunOptions& options, const AppDefinition& app)
@@ -115,7 +128,15 @@ public:
                 PrintLine(stderr, std::string(runner::kProgramName) + ": " + error);
                 return Finish(2);
             }
-            player_ = std::make_unique<runner::ScriptPlayer>(std::move(commands));
+            player_ = std::make_unique<runner::ScriptPlayer>(
+                std::move(commands), options_.scriptFile,
+                [this](const std::string& id) -> std::optional<runner::ScriptPlayer::Point> {
+                    const std::optional<ShownControl> control = FindControlOnScreen(
+                        id, float(engine_->windowWidth()), float(engine_->windowHeight()));
+                    if (!control) return std::nullopt;
+                    const Vector2 centre = control->Centre();
+                    return runner::ScriptPlayer::Point{centre.x, centre.y};
+                });
         }
 
         std::string error;
@@ -142,6 +163,8 @@ public:
         engine_->scenes().LoadScene(options_.scene);
 
         int exitCode = Loop();
+        if (!options_.controlsFile.empty() && !WriteControlList(*engine_, options_.controlsFile))
+            exitCode = exitCode ? exitCode : 1;
         return Finish(exitCode);
     }
 
@@ -167,6 +190,10 @@ private:
             host_->PollEvents(events);
             if (player_) {
                 std::vector<InputEvent> scripted = player_->EventsForFrame();
+                if (!player_->Error().empty()) {
+                    PrintLine(stderr, std::string(runner::kProgramName) + ": " + player_->Error());
+                    return 2;
+                }
                 events.insert(events.end(), scripted.begin(), scripted.end());
             }
             for (const InputEvent& e : events)

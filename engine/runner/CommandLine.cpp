@@ -47,6 +47,7 @@ enum class Option {
     Screenshot,
     Scene,
     AudioLog,
+    ListControls,
     Help,
     Version
 };
@@ -67,6 +68,7 @@ constexpr OptionSpec kOptions[] = {
     {"--screenshot", Option::Screenshot, true},
     {"--scene", Option::Scene, true},
     {"--audio-log", Option::AudioLog, true},
+    {"--list-controls", Option::ListControls, true},
     {"--help", Option::Help, false},
     {"--version", Option::Version, false},
 };
@@ -111,6 +113,9 @@ std::string Apply(Option option, std::string_view name, const std::string& value
         case Option::AudioLog:
             options.audioLog = value;
             break;
+        case Option::ListControls:
+            options.controlsFile = value;
+            break;
         default:
             break;
     }
@@ -122,17 +127,18 @@ std::string Apply(Option option, std::string_view name, const std::string& value
 std::string UsageText() {
     return std::string("Usage: ") + kProgramName +
            " [options]\n"
-           "  --headless          run without a window (offscreen drawing, no sound device)\n"
-           "  --fullscreen        fill the whole screen (F11 switches while running)\n"
-           "  --size WxH          window size in pixels, 64 to 8192 a side (default 1280x800)\n"
-           "  --frames N          quit after N frames\n"
-           "  --data-dir DIR      keep the settings and saved files in DIR\n"
-           "  --script FILE       play a scenario script\n"
-           "  --screenshot FILE   save the last frame as a PNG file\n"
-           "  --scene N           start in scene N (default 0)\n"
-           "  --audio-log FILE    write every sound the app plays to FILE, one a line\n"
-           "  --help              show this help\n"
-           "  --version           show the version\n";
+           "  --headless            run without a window (offscreen drawing, no sound device)\n"
+           "  --fullscreen          fill the whole screen (F11 switches while running)\n"
+           "  --size WxH            window size in pixels, 64 to 8192 a side (default 1280x800)\n"
+           "  --frames N            quit after N frames\n"
+           "  --data-dir DIR        keep the settings and saved files in DIR\n"
+           "  --script FILE         play a scenario script\n"
+           "  --screenshot FILE     save the last frame as a PNG file\n"
+           "  --scene N             start in scene N (default 0)\n"
+           "  --audio-log FILE      write every sound the app plays to FILE, one a line\n"
+           "  --list-controls FILE  write the controls on screen at the end to FILE (JSON)\n"
+           "  --help                show this help\n"
+           "  --version             show the version\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {

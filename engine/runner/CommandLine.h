@@ -20,7 +20,8 @@ struct RunOptions {
     std::string scriptFile;
     std::string screenshotFile;  // PNG of the last frame
     int scene = 0;
-    std::string audioLog;  // every sound asked for, one line each
+    std::string audioLog;      // every sound asked for, one line each
+    std::string controlsFile;  // the controls on screen at the end, as JSON
 };
 
 enum class CommandLineAction { Run, ShowHelp, ShowVersion, Fail };

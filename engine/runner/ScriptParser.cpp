@@ -21,7 +21,10 @@ struct Syntax {
 constexpr Syntax kSyntax[] = {
     {"wait", ScriptCommandType::Wait, "FRAMES"},
     {"tap", ScriptCommandType::Tap, "X Y"},
+    {"tap", ScriptCommandType::Tap, "@ID"},
     {"drag", ScriptCommandType::Drag, "X1 Y1 X2 Y2 FRAMES"},
+    {"drag", ScriptCommandType::Drag, "@ID X Y FRAMES"},
+    {"drag", ScriptCommandType::Drag, "@ID @ID FRAMES"},
     {"down", ScriptCommandType::FingerDown, "ID X Y"},
     {"move", ScriptCommandType::FingerMove, "ID X Y"},
     {"up", ScriptCommandType::FingerUp, "ID X Y"},
@@ -57,6 +60,15 @@ std::string_view WithoutComment(std::string_view text) {
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
+}
+
+bool NamesControl(std::string_view word) {
+    return word.starts_with('@');
+}
+
+bool IsIdCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '-' || c == '_';
 }
 
 bool IsValidUtf8(std::string_view text) {
@@ -96,7 +108,6 @@ public:
     ArgumentReader(const Syntax& syntax, std::vector<std::string_view> words)
         : syntax_(syntax), words_(std::move(words)), names_(SplitWords(syntax.arguments)) {}
 
-    bool CountMatches() const { return words_.size() == names_.size(); }
     std::string_view Word(size_t index) const { return words_[index]; }
 
     float Coordinate(size_t index) {
@@ -133,6 +144,18 @@ public:
         return value;
     }
 
+    // "@ID": the id, without its "@".
+    std::string Control(size_t index) {
+        const std::string_view id = words_[index].substr(1);
+        bool valid = !id.empty();
+        for (const char c : id) valid = valid && IsIdCharacter(c);
+        if (!valid)
+            Fail(std::string(names_[index]) +
+                 " must be @ and a control id (letters, digits, '.', '-', '_'), not " +
+                 Quoted(words_[index]));
+        return std::string(id);
+    }
+
     int Frames(size_t index, int minimum) {
         return static_cast<int>(Whole(index, minimum, INT_MAX));
     }
@@ -152,6 +175,39 @@ private:
 std::string UsageError(const Syntax& syntax) {
     if (syntax.arguments.empty()) return std::string(syntax.name) + " takes no arguments";
     return std::string(syntax.name) + " needs " + std::string(syntax.arguments);
+}
+
+// Whether the words have the shape of the syntax: as many, and a control
+// (@ID) exactly where it takes one.
+bool Fits(const Syntax& syntax, const std::vector<std::string_view>& words) {
+    const std::vector<std::string_view> names = SplitWords(syntax.arguments);
+    if (names.size() != words.size()) return false;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (NamesControl(names[i]) != NamesControl(words[i])) return false;
+    return true;
+}
+
+// The form of `name` that the words take, or nullptr with the forms they
+// could have meant in `error`: those that start as the words start.
+const Syntax* ChooseForm(std::string_view name, const std::vector<std::string_view>& words,
+                         std::string& error) {
+    for (const Syntax& s : kSyntax)
+        if (s.name == name && Fits(s, words)) return &s;
+    const bool startsWithControl = !words.empty() && NamesControl(words.front());
+    bool anyStartsAlike = false;
+    for (const Syntax& s : kSyntax)
+        anyStartsAlike =
+            anyStartsAlike || (s.name == name && NamesControl(s.arguments) == startsWithControl);
+    std::string forms;
+    const Syntax* first = nullptr;
+    for (const Syntax& s : kSyntax) {
+        if (s.name != name) continue;
+        if (anyStartsAlike && NamesControl(s.arguments) != startsWithControl) continue;
+        if (!first) first = &s;
+        forms += (forms.empty() ? "" : " or ") + std::string(s.arguments);
+    }
+    error = first->arguments.empty() ? UsageError(*first) : std::string(name) + " needs " + forms;
+    return nullptr;
 }
 
 // Reads `"..."` with \" and \\ escapes, then allows only a comment after it.
@@ -206,7 +262,7 @@ bool ParseLine(std::string_view line, ScriptCommand& command, std::string& error
 
     const Syntax* syntax = nullptr;
     for (const Syntax& s : kSyntax)
-        if (s.name == name) syntax = &s;
+        if (s.name == name && !syntax) syntax = &s;
     if (!syntax) {
         error = "unknown command " + Quoted(name);
         return false;
@@ -231,25 +287,39 @@ bool ParseLine(std::string_view line, ScriptCommand& command, std::string& error
         return true;
     }
 
+    syntax = ChooseForm(name, words, error);
+    if (!syntax) return false;
     ArgumentReader args(*syntax, std::move(words));
-    if (!args.CountMatches()) {
-        error = UsageError(*syntax);
-        return false;
-    }
+    const bool fromControl = NamesControl(syntax->arguments);
     switch (syntax->type) {
         case ScriptCommandType::Wait:
             command.frames = args.Frames(0, 0);
             break;
         case ScriptCommandType::Tap:
-            command.x = args.Coordinate(0);
-            command.y = args.Coordinate(1);
+            if (fromControl) {
+                command.control = args.Control(0);
+            } else {
+                command.x = args.Coordinate(0);
+                command.y = args.Coordinate(1);
+            }
             break;
         case ScriptCommandType::Drag:
-            command.x = args.Coordinate(0);
-            command.y = args.Coordinate(1);
-            command.toX = args.Coordinate(2);
-            command.toY = args.Coordinate(3);
-            command.frames = args.Frames(4, 1);
+            if (!fromControl) {
+                command.x = args.Coordinate(0);
+                command.y = args.Coordinate(1);
+                command.toX = args.Coordinate(2);
+                command.toY = args.Coordinate(3);
+                command.frames = args.Frames(4, 1);
+            } else if (NamesControl(args.Word(1))) {
+                command.control = args.Control(0);
+                command.toControl = args.Control(1);
+                command.frames = args.Frames(2, 1);
+            } else {
+                command.control = args.Control(0);
+                command.toX = args.Coordinate(1);
+                command.toY = args.Coordinate(2);
+                command.frames = args.Frames(3, 1);
+            }
             break;
         case ScriptCommandType::FingerDown:
         case ScriptCommandType::FingerMove:

@@ -82,6 +82,37 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(c[12].line, 15);
 }
 
+TEST(ScriptParser, ReadsControlsByTheirIds) {
+    const std::vector<ScriptCommand> c = ParseOk(
+        "tap @paint.undo\n"
+        "drag @drawer.size 40 400.5 10  # to a point\n"
+        "drag @stickers.picture.3 @paint.swatch.0 6\n"
+        "tap @Menu_Page-2\n");
+    ASSERT_EQ(c.size(), 4u);
+
+    EXPECT_EQ(c[0].type, ScriptCommandType::Tap);
+    EXPECT_EQ(c[0].control, "paint.undo");
+    EXPECT_TRUE(c[0].toControl.empty());
+
+    EXPECT_EQ(c[1].type, ScriptCommandType::Drag);
+    EXPECT_EQ(c[1].control, "drawer.size");
+    EXPECT_TRUE(c[1].toControl.empty());
+    EXPECT_FLOAT_EQ(c[1].toX, 40);
+    EXPECT_FLOAT_EQ(c[1].toY, 400.5f);
+    EXPECT_EQ(c[1].frames, 10);
+
+    EXPECT_EQ(c[2].control, "stickers.picture.3");
+    EXPECT_EQ(c[2].toControl, "paint.swatch.0");
+    EXPECT_EQ(c[2].frames, 6);
+    EXPECT_EQ(c[3].control, "Menu_Page-2");
+
+    // Plain coordinates name no control.
+    const std::vector<ScriptCommand> plain = ParseOk("tap 1 2\ndrag 1 2 3 4 5\n");
+    EXPECT_TRUE(plain[0].control.empty());
+    EXPECT_TRUE(plain[1].control.empty());
+    EXPECT_TRUE(plain[1].toControl.empty());
+}
+
 TEST(ScriptParser, KeepsUtf8Text) {
     const std::vector<ScriptCommand> c = ParseOk("text \"\xC3\xA9t\xC3\xA9 \xF0\x9F\x8E\xA8\"");
     ASSERT_EQ(c.size(), 1u);
@@ -137,6 +168,22 @@ TEST(ScriptParser, NamesTheFileLineAndProblemOfABadLine) {
         {"quit now", "paint.script:3: quit takes no arguments"},
         {"close now", "paint.script:3: close takes no arguments"},
         {"background 1", "paint.script:3: background takes no arguments"},
+        {"tap @",
+         "paint.script:3: tap: @ID must be @ and a control id (letters, digits, '.', "
+         "'-', '_'), not \"@\""},
+        {"tap @menu/sound",
+         "paint.script:3: tap: @ID must be @ and a control id (letters, "
+         "digits, '.', '-', '_'), not \"@menu/sound\""},
+        {"tap @a @b", "paint.script:3: tap needs @ID"},
+        {"tap @a 2", "paint.script:3: tap needs @ID"},
+        {"tap 1 @b", "paint.script:3: tap needs X Y"},
+        {"drag @a 1 2", "paint.script:3: drag needs @ID X Y FRAMES or @ID @ID FRAMES"},
+        {"drag @a @b", "paint.script:3: drag needs @ID X Y FRAMES or @ID @ID FRAMES"},
+        {"drag @a x 2 3", "paint.script:3: drag: X must be a number, not \"x\""},
+        {"drag @a @b 0", "paint.script:3: drag: FRAMES must be at least 1, not 0"},
+        {"drag 1 2 @b 3", "paint.script:3: drag needs X1 Y1 X2 Y2 FRAMES"},
+        {"wait @a", "paint.script:3: wait needs FRAMES"},
+        {"quit @a", "paint.script:3: quit takes no arguments"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -28,7 +28,11 @@ void PinchFingers(InputEventType type, const ScriptCommand& c, float radius,
 
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, std::string fileName,
+                           ControlFinder findControl)
+    : commands_(std::move(commands)),
+      fileName_(std::move(fileName)),
+      findControl_(std::move(findControl)) {}
 
 bool ScriptPlayer::Finished() const {
     return quit_ || (activeFrame_ < 0 && next_ >= commands_.size());
@@ -135,6 +139,23 @@ void ScriptPlayer::RunInstantCommands() {
     }
 }
 
+bool ScriptPlayer::FindControls(ScriptCommand& command) {
+    const auto find = [&](const std::string& id, float& x, float& y) {
+        if (id.empty()) return true;
+        const std::optional<Point> centre = findControl_ ? findControl_(id) : std::nullopt;
+        if (!centre) {
+            error_ = fileName_ + ":" + std::to_string(command.line) + ": no control \"" + id +
+                     "\" on screen";
+            quit_ = true;
+            return false;
+        }
+        x = centre->x, y = centre->y;
+        return true;
+    };
+    return find(command.control, command.x, command.y) &&
+           find(command.toControl, command.toX, command.toY);
+}
+
 std::vector<InputEvent> ScriptPlayer::EventsForFrame() {
     screenshots_.clear();
     std::vector<InputEvent> events;
@@ -144,6 +165,7 @@ std::vector<InputEvent> ScriptPlayer::EventsForFrame() {
         if (quit_ || next_ >= commands_.size()) return events;
         active_ = next_++;
         activeFrame_ = 0;
+        if (!FindControls(commands_[active_])) return events;
     }
     const ScriptCommand& command = commands_[active_];
     EventsAt(command, activeFrame_, events);

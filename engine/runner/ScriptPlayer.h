@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,11 +36,24 @@ namespace engine::runner {
 //                  are reached in, i.e. after the frame that carried the last
 //                  events of the command before them (or frame 1 if first)
 //
+// A command with @ID asks `findControl` for the control's centre when it
+// starts, and then plays as with that point: the tap goes where a finger
+// would, through the normal input path, so a control under a pop-up gets
+// no tap. A control that is not on screen stops the script with
+// `FILE:LINE: no control "ID" on screen` (Error()).
+//
 // Nothing after a quit is played. When no command is left the player reports
 // Finished() and the runner ends after drawing that frame.
 class ScriptPlayer {
 public:
-    explicit ScriptPlayer(std::vector<ScriptCommand> commands);
+    struct Point {
+        float x = 0, y = 0;  // window pixels from the top left
+    };
+    // The centre of the topmost control on screen with this id, or nothing.
+    using ControlFinder = std::function<std::optional<Point>(const std::string& id)>;
+
+    explicit ScriptPlayer(std::vector<ScriptCommand> commands, std::string fileName = {},
+                          ControlFinder findControl = {});
 
     // Call once per frame, before the engine reads input.
     std::vector<InputEvent> EventsForFrame();
@@ -46,8 +61,10 @@ public:
     // What the runner does once the frame just asked for has been drawn.
     const std::vector<std::string>& ScreenshotsAfterFrame() const { return screenshots_; }
     bool QuitAfterFrame() const { return quit_; }
-    // No command is left to play (or a quit was reached).
+    // No command is left to play (or a quit was reached, or the script failed).
     bool Finished() const;
+    // Why the script stopped before its end, or empty.
+    const std::string& Error() const { return error_; }
 
     // Fingers a pinch uses; scripts that also move fingers themselves should
     // pick other ids.
@@ -59,6 +76,9 @@ private:
     static void EventsAt(const ScriptCommand& command, int64_t frame, std::vector<InputEvent>& out);
     // Applies screenshot/quit (and wait 0) until the next command that takes frames.
     void RunInstantCommands();
+    // Puts the centres of the command's controls into its points; false
+    // (with error_) when one is not on screen.
+    bool FindControls(ScriptCommand& command);
 
     std::vector<ScriptCommand> commands_;
     size_t next_ = 0;           // next command not started yet
@@ -66,6 +86,9 @@ private:
     int64_t activeFrame_ = -1;  // frames of it already played, or -1
     std::vector<std::string> screenshots_;
     bool quit_ = false;
+    std::string fileName_;
+    ControlFinder findControl_;
+    std::string error_;
 };
 
 }  // namespace engine::runner

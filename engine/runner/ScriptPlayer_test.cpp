@@ -46,13 +46,16 @@ std::string Describe(const InputEvent& e) {
 }
 
 // One line per frame: its events, then what the runner does after drawing it.
-std::vector<std::string> Timeline(std::string_view script) {
+std::vector<std::string> Timeline(std::string_view script,
+                                  ScriptPlayer::ControlFinder findControl = {},
+                                  int* frameNumber = nullptr) {
     std::vector<ScriptCommand> commands;
     std::string error;
     EXPECT_TRUE(ParseScript(script, "t.script", commands, error)) << error;
-    ScriptPlayer player(std::move(commands));
+    ScriptPlayer player(std::move(commands), "t.script", std::move(findControl));
     std::vector<std::string> frames;
     while (frames.size() < 50) {
+        if (frameNumber) *frameNumber = int(frames.size()) + 1;
         std::string frame;
         for (const InputEvent& e : player.EventsForFrame())
             frame += (frame.empty() ? "" : ", ") + Describe(e);
@@ -60,6 +63,7 @@ std::vector<std::string> Timeline(std::string_view script) {
         for (const std::string& file : player.ScreenshotsAfterFrame()) frame += " | shot " + file;
         if (player.QuitAfterFrame()) frame += " | quit";
         if (player.Finished()) frame += " | end";
+        if (!player.Error().empty()) frame += " | " + player.Error();
         frames.push_back(frame);
         if (player.Finished()) break;
     }
@@ -125,6 +129,45 @@ TEST(ScriptPlayer, PlaysEachCommandOnItsFrames) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Timeline(c.script), c.frames);
     }
+}
+
+TEST(ScriptPlayer, FindsControlsWhereTheScreenShowsThemWhenTheCommandStarts) {
+    // "undo" sits at (10, 20) on frames 1 and 2 and moves to (50, 60) from
+    // frame 3 on; "swatch" is at (90, 80) throughout.
+    int frame = 0;
+    std::vector<std::string> asked;
+    const auto screen = [&](const std::string& id) -> std::optional<ScriptPlayer::Point> {
+        asked.push_back(id + "@" + std::to_string(frame));
+        if (id == "undo")
+            return frame <= 2 ? ScriptPlayer::Point{10, 20} : ScriptPlayer::Point{50, 60};
+        if (id == "swatch") return ScriptPlayer::Point{90, 80};
+        return std::nullopt;
+    };
+    EXPECT_EQ(
+        Timeline("wait 1\ntap @undo\ndrag @undo @swatch 2\ndrag @swatch 0 0 1\n", screen, &frame),
+        (std::vector<std::string>{"(none)", "move 10,20, down 10,20 b1", "up 10,20 b1",
+                                  "move 50,60, down 50,60 b1", "move 70,70", "move 90,80",
+                                  "up 90,80 b1", "move 90,80, down 90,80 b1", "move 0,0",
+                                  "up 0,0 b1 | end"}));
+    // Asked once, as each command starts.
+    EXPECT_EQ(asked, (std::vector<std::string>{"undo@2", "undo@4", "swatch@4", "swatch@8"}));
+}
+
+TEST(ScriptPlayer, AControlNotOnScreenStopsTheScriptWithItsLine) {
+    const auto screen = [](const std::string& id) -> std::optional<ScriptPlayer::Point> {
+        if (id == "menu.sound") return ScriptPlayer::Point{1224, 56};
+        return std::nullopt;
+    };
+    EXPECT_EQ(Timeline("tap @menu.sound\n# the next one is missing\ndrag @menu.sound "
+                       "@paint.back 3\ntap 5 5\n",
+                       screen),
+              (std::vector<std::string>{
+                  "move 1224,56, down 1224,56 b1", "up 1224,56 b1",
+                  "(none) | quit | end | t.script:3: no control \"paint.back\" on screen"}));
+    // Without a way to find controls, none is on screen.
+    EXPECT_EQ(Timeline("tap @menu.sound"),
+              (std::vector<std::string>{
+                  "(none) | quit | end | t.script:1: no control \"menu.sound\" on screen"}));
 }
 
 TEST(ScriptPlayer, StaysQuietOnceFinished) {

@@ -4,6 +4,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "engine/ui/ColorMath.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/DragPanel.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Overlay.h"
@@ -65,6 +66,7 @@ ColorPicker& BuildColorPicker(SceneObject& overlay) {
     SceneObject& titleBar = UiObject("Title Bar", panel, TopLeft(0, 0, kPanelW, kTitleH));
     AddShape(titleBar, theme.primary, ImageShape::RoundedRect, theme.cornerRadius);
     titleBar.AddComponent<DragPanel>().target = &panel;
+    WithId(titleBar, "picker.title");
     SceneObject& titleText = UiFill("Title", titleBar, 8);
     picker.title = &AddLineText(titleText, "", theme.smallSize, theme.textOnPrimary);
 
@@ -98,6 +100,7 @@ ColorPicker& BuildColorPicker(SceneObject& overlay) {
         .raycastTarget = false;
     SceneObject& hexText = UiFill("Text", hex, 12);
     InputField& field = hex.AddComponent<InputField>();
+    WithId(hex, "picker.hex");
     field.textComponent = &AddLineText(hexText, "", theme.bodySize, theme.text);
     field.characterLimit = 9;
     field.onEndEdit.Add([self](const std::string& text) {
@@ -107,6 +110,7 @@ ColorPicker& BuildColorPicker(SceneObject& overlay) {
 
     // Right column: one slider per channel with its letter.
     const char* letters[4] = {"R", "G", "B", "A"};
+    const char* channelIds[4] = {"red", "green", "blue", "alpha"};
     const Color fills[4] = {{0.93f, 0.2f, 0.2f, 1},
                             {0.2f, 0.75f, 0.3f, 1},
                             {0.2f, 0.45f, 0.95f, 1},
@@ -123,17 +127,20 @@ ColorPicker& BuildColorPicker(SceneObject& overlay) {
             if (self) self->SetChannel(i, v);
         });
         picker.sliders[i] = &slider;
+        WithId(slider, std::string("picker.") + channelIds[i]);
         if (i == 3) picker.alphaRow = &row;
     }
 
     // Buttons along the bottom right.
     const Placement cancelAt = At({1, 0}, {-24 - 136, 24}, {120, 80});
     const Placement okAt = At({1, 0}, {-24, 24}, {120, 80});
-    IconButton("Cancel", panel, cancelAt, icon::Close, theme.danger, theme.textOnPrimary)
+    WithId(IconButton("Cancel", panel, cancelAt, icon::Close, theme.danger, theme.textOnPrimary),
+           "picker.cancel")
         .onClick.Add([self] {
             if (self) self->Cancel();
         });
-    IconButton("OK", panel, okAt, icon::Check, theme.success, theme.textOnPrimary)
+    WithId(IconButton("OK", panel, okAt, icon::Check, theme.success, theme.textOnPrimary),
+           "picker.ok")
         .onClick.Add([self] {
             if (self) self->Confirm();
         });

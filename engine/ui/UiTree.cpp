@@ -24,28 +24,24 @@ Rect ScreenBounds(const Affine2D& toScreen, const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width);
-    const float y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 struct Walk {
-    std::vector<UiNode>& out;
+    std::vector<UiNode>* out;
+    std::vector<UiBox>* boxes;
     float pixelsPerUnit;
 
     void Visit(SceneObject& object, const Rect& rect, const Affine2D& toScreen,
                std::optional<Rect> clip) {
         ArrangeChildren(object, rect);
+        if (boxes) boxes->push_back({&object, ScreenBounds(toScreen, rect), clip});
         for (Graphic* g : object.GetComponents<Graphic>()) {
+            if (!out) break;
             if (!g->enabled()) continue;
-            out.push_back({&object, g, toScreen, rect, clip, pixelsPerUnit});
+            out->push_back({&object, g, toScreen, rect, clip, pixelsPerUnit});
             break;
         }
         if (ScrollRect* scroll = object.GetComponent<ScrollRect>(); scroll && scroll->enabled()) {
             const Rect bounds = ScreenBounds(toScreen, rect);
-            clip = clip ? Intersect(*clip, bounds) : bounds;
+            clip = clip ? Intersection(*clip, bounds) : bounds;
         }
         for (const auto& child : object.children()) {
             if (!child->activeSelf()) continue;
@@ -57,10 +53,8 @@ struct Walk {
     }
 };
 
-}  // namespace
-
-void CollectUi(float screenWidth, float screenHeight, std::vector<UiNode>& out) {
-    out.clear();
+void WalkRootCanvases(float screenWidth, float screenHeight, std::vector<UiNode>* out,
+                      std::vector<UiBox>* boxes) {
     if (!Engine::HasCurrent()) return;
     std::vector<Canvas*> canvases;
     for (Canvas* canvas : Engine::FindObjectsOfType<Canvas>())
@@ -70,10 +64,29 @@ void CollectUi(float screenWidth, float screenHeight, std::vector<UiNode>& out) 
     });
     for (Canvas* canvas : canvases) {
         const float scale = canvas->ScaleFactorFor(screenWidth, screenHeight);
-        Walk walk{out, scale};
+        Walk walk{out, boxes, scale};
         walk.Visit(canvas->owner(), canvas->CanvasRectFor(screenWidth, screenHeight),
                    Affine2D::Scale(scale), std::nullopt);
     }
+}
+
+}  // namespace
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width);
+    const float y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void CollectUi(float screenWidth, float screenHeight, std::vector<UiNode>& out) {
+    out.clear();
+    WalkRootCanvases(screenWidth, screenHeight, &out, nullptr);
+}
+
+void CollectUiBoxes(float screenWidth, float screenHeight, std::vector<UiBox>& out) {
+    out.clear();
+    WalkRootCanvases(screenWidth, screenHeight, nullptr, &out);
 }
 
 bool NodeContains(const UiNode& node, Vector2 screen) {
