@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/painting/FloatingControls.h"
 #include "app/painting/PaintingLayout.h"
 #include "app/shared/AppContent.h"
 #include "app/shared/ButtonAnimation.h"
@@ -111,7 +112,7 @@ engine::Toggle& AddColumnToggle(SceneObject& column, const char* name, const cha
     const engine::Theme& theme = engine::Theme::Current();
     engine::Toggle& toggle = engine::IconToggle(
         name, column, TopLeft(0, float(index) * (kToggle + 12), kToggle, kToggle),
-        engine::icon::Brush, theme.accent, theme.text);
+        engine::icon::Brush, theme.accent, theme.text, kFloatingEdge);
     engine::WithId(toggle, id);
     ShowPictureAsIcon(toggle.gameObject(), ToolPicture(picture));
     AddPressFeedback(toggle.gameObject()).sound = ButtonAnimation::Sound::Tok;
@@ -150,7 +151,8 @@ gravlin_Tintwell::CustomBrushPanel& AddChoicePanels(engine::Scene& scene, SceneO
                                                     const PictureHolders& holders,
                                                     gravlin_Tintwell::Tintwell& canvas,
                                                     engine::ToggleGroup& modes,
-                                                    PaintingLayout& layout) {
+                                                    PaintingLayout& layout,
+                                                    FloatingControls& floating) {
     canvas.useCustomBrushes = true;
     canvas.useCustomPatterns = true;
     // Brush images (black tips) paint the chosen colour itself, not a tint of it.
@@ -162,6 +164,7 @@ gravlin_Tintwell::CustomBrushPanel& AddChoicePanels(engine::Scene& scene, SceneO
 
     SceneObject& column = engine::UiObject("Picture Tools", controls,
                                            At({0, 0.5f}, {16, 0}, {kToggle, 3 * kToggle + 2 * 12}));
+    floating.pictureTools = {&column, kToggle, 12};
 
     SceneObject& stampCard = AddCardAbovePalette(controls, "Stamp Choices", 1, layout);
     auto& stampRow = AddRow<CustomBrushStample>(scene, stampCard, "Stamps", 0, "stamps");
