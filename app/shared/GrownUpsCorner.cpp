@@ -1,11 +1,15 @@
 #include "app/shared/GrownUpsCorner.h"
 
+#include <cctype>
+#include <string>
+
 #include "app/shared/ModalPanel.h"
 #include "app/shared/ParentalGatePanel.h"
 #include "app/shared/UiKit.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +20,14 @@ namespace {
 constexpr int kCornerOrder = 95;  // over the menu's pop-ups' level, under the gate
 constexpr float kCardW = 760;
 constexpr float kTop = 112, kLine = 96, kLineGap = 16, kBottom = 32;
+
+// "Privacy Choices" is "privacy-choices", the last word of an entry's id.
+std::string IdWord(const std::string& name) {
+    std::string word;
+    for (const char c : name)
+        word += c == ' ' ? '-' : char(std::tolower(static_cast<unsigned char>(c)));
+    return word;
+}
 
 }  // namespace
 
@@ -48,6 +60,7 @@ engine::Button& GrownUpsCorner::AddEntry(const std::string& name, const std::str
                     label, theme.bodySize, theme.text, engine::TextAnchor::MiddleLeft)
         .raycastTarget = false;
     app::AddPressFeedback(line);
+    engine::WithId(line, "grownups." + IdWord(name));
     engine::Button& button = line.AddComponent<engine::Button>();
     engine::Ref<engine::SceneObject> panel = &owner();
     button.onClick.Add([panel, tapped = std::move(tapped)] {
@@ -97,6 +110,7 @@ GrownUpsCorner& AddGrownUpsCorner(engine::Scene& scene) {
 engine::Button& AddGrownUpsButton(engine::SceneObject& parent, const engine::Placement& place,
                                   GrownUpsCorner& corner) {
     engine::Button& button = PressIconButton("Grown-ups", parent, place, engine::icon::Lock);
+    engine::WithId(button, "menu.grownups");
     engine::Ref<GrownUpsCorner> ref = &corner;
     button.onClick.Add([ref] {
         if (ref) ref->Open();

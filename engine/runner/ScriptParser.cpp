@@ -156,6 +156,18 @@ public:
         return std::string(id);
     }
 
+    // A control (@ID) or a point (X Y) from word `index` on, into `control`
+    // or `x`, `y`; returns the index of the word after it.
+    size_t Place(size_t index, float& x, float& y, std::string& control) {
+        if (NamesControl(words_[index])) {
+            control = Control(index);
+            return index + 1;
+        }
+        x = Coordinate(index);
+        y = Coordinate(index + 1);
+        return index + 2;
+    }
+
     int Frames(size_t index, int minimum) {
         return static_cast<int>(Whole(index, minimum, INT_MAX));
     }
@@ -251,6 +263,59 @@ bool ParseQuotedText(std::string_view rest, std::string& text, std::string& erro
     return true;
 }
 
+// Key names are lower case everywhere ("left shift", "escape").
+bool ParseKeyName(const Syntax& syntax, const std::vector<std::string_view>& words,
+                  ScriptCommand& command, std::string& error) {
+    if (words.empty()) {
+        error = UsageError(syntax);
+        return false;
+    }
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (i) command.argument += ' ';
+        command.argument += words[i];
+    }
+    for (char& c : command.argument)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return true;
+}
+
+// The arguments of a command whose words have the form `args` was made for.
+void ReadArguments(ArgumentReader& args, ScriptCommand& command) {
+    switch (command.type) {
+        case ScriptCommandType::Wait:
+            command.frames = args.Frames(0, 0);
+            break;
+        case ScriptCommandType::Tap:
+            args.Place(0, command.x, command.y, command.control);
+            break;
+        case ScriptCommandType::Drag: {
+            const size_t to = args.Place(0, command.x, command.y, command.control);
+            const size_t frames = args.Place(to, command.toX, command.toY, command.toControl);
+            command.frames = args.Frames(frames, 1);
+            break;
+        }
+        case ScriptCommandType::FingerDown:
+        case ScriptCommandType::FingerMove:
+        case ScriptCommandType::FingerUp:
+            command.fingerId = args.Whole(0, 0, INT64_MAX);
+            command.x = args.Coordinate(1);
+            command.y = args.Coordinate(2);
+            break;
+        case ScriptCommandType::Pinch:
+            command.x = args.Coordinate(0);
+            command.y = args.Coordinate(1);
+            command.fromRadius = args.Radius(2);
+            command.toRadius = args.Radius(3);
+            command.frames = args.Frames(4, 1);
+            break;
+        case ScriptCommandType::Screenshot:
+            command.argument = std::string(args.Word(0));
+            break;
+        default:  // close, background, quit
+            break;
+    }
+}
+
 // Parses one non-blank line; returns false with the problem in `error`.
 bool ParseLine(std::string_view line, ScriptCommand& command, std::string& error) {
     size_t start = 0;
@@ -272,75 +337,11 @@ bool ParseLine(std::string_view line, ScriptCommand& command, std::string& error
         return ParseQuotedText(rest, command.argument, error);
 
     std::vector<std::string_view> words = SplitWords(WithoutComment(rest));
-    if (syntax->type == ScriptCommandType::Key) {
-        if (words.empty()) {
-            error = UsageError(*syntax);
-            return false;
-        }
-        // Key names are lower case everywhere ("left shift", "escape").
-        for (size_t i = 0; i < words.size(); ++i) {
-            if (i) command.argument += ' ';
-            command.argument += words[i];
-        }
-        for (char& c : command.argument)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return true;
-    }
-
+    if (syntax->type == ScriptCommandType::Key) return ParseKeyName(*syntax, words, command, error);
     syntax = ChooseForm(name, words, error);
     if (!syntax) return false;
     ArgumentReader args(*syntax, std::move(words));
-    const bool fromControl = NamesControl(syntax->arguments);
-    switch (syntax->type) {
-        case ScriptCommandType::Wait:
-            command.frames = args.Frames(0, 0);
-            break;
-        case ScriptCommandType::Tap:
-            if (fromControl) {
-                command.control = args.Control(0);
-            } else {
-                command.x = args.Coordinate(0);
-                command.y = args.Coordinate(1);
-            }
-            break;
-        case ScriptCommandType::Drag:
-            if (!fromControl) {
-                command.x = args.Coordinate(0);
-                command.y = args.Coordinate(1);
-                command.toX = args.Coordinate(2);
-                command.toY = args.Coordinate(3);
-                command.frames = args.Frames(4, 1);
-            } else if (NamesControl(args.Word(1))) {
-                command.control = args.Control(0);
-                command.toControl = args.Control(1);
-                command.frames = args.Frames(2, 1);
-            } else {
-                command.control = args.Control(0);
-                command.toX = args.Coordinate(1);
-                command.toY = args.Coordinate(2);
-                command.frames = args.Frames(3, 1);
-            }
-            break;
-        case ScriptCommandType::FingerDown:
-        case ScriptCommandType::FingerMove:
-        case ScriptCommandType::FingerUp:
-            command.fingerId = args.Whole(0, 0, INT64_MAX);
-            command.x = args.Coordinate(1);
-            command.y = args.Coordinate(2);
-            break;
-        case ScriptCommandType::Pinch:
-            command.x = args.Coordinate(0);
-            command.y = args.Coordinate(1);
-            command.fromRadius = args.Radius(2);
-            command.toRadius = args.Radius(3);
-            command.frames = args.Frames(4, 1);
-            break;
-        case ScriptCommandType::Screenshot:
-            command.argument = std::string(args.Word(0));
-            break;
-        default:  // close, background, quit
-            break;
-    }
+    ReadArguments(args, command);
     error = args.Error();
     return error.empty();
 }
