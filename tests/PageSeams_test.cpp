@@ -4,7 +4,8 @@
 // lighter than both the paint and the line beside it. Such a pixel is a seam:
 // the paper under a line showing through its edge once the screen scales the
 // sheet. The taps are worked out from the layout the app gives at that size
-// (tests/LaidOutApp.h); each tapped area must show the paint at its seed.
+// (tests/LaidOutApp.h): every area must be tappable without zooming (none
+// under a floating control), and each must show the paint at its seed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -139,6 +140,8 @@ TEST_P(PageSeams, NoPixelOfTheSheetIsLighterThanThePaintAndTheLine) {
     });
     int tapped = 0;
     for (const auto& t : taps) tapped += t != kNoSeed;
+    // No area lies under a floating control or off the window.
+    EXPECT_EQ(tapped, page.areas) << "areas that cannot be tapped without zooming";
 
     std::vector<Paint> paints = {kBlack};
     if (size.allColours) paints.insert(paints.end(), {kIndigo, kYellow});

@@ -24,7 +24,7 @@ void SpeakerIcon::OnUpdate() {
 }
 
 void ShowSoundState(engine::Button& button) {
-    engine::Text* icon = button.GetComponentInChildren<engine::Text>(true);
+    engine::Text* icon = button.gameObject().GetComponentInChildren<engine::Text>(true);
     if (!icon) return;
     button.gameObject().AddComponent<SpeakerIcon>().icon = icon;
 }
