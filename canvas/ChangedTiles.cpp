@@ -6,20 +6,9 @@ namespace gravlin_Tintwell {
 
 void ChangedTiles::MarkLinear(int width, int height, int64_t first, int64_t count) {
     if (width != width_ || height != height_) return Resize(width, height);
-    if (all_ || width <= 0) return;
-    const int64_t total = int64_t(width) * int64_t(height);
-    if (first < 0) {
-        count += first;
-        first = 0;
-    }
-    count = std::min(count, total - first);
-    while (count > 0) {
-        const int64_t y = first / width, x = first % width;
-        const int64_t n = std::min<int64_t>(count, width - x);
-        MarkRun(width, height, int(x), int(y), int(n));
-        first += n;
-        count -= n;
-    }
+    if (all_) return;
+    ForEachRowRun(width, height, first, count,
+                  [&](int x, int y, int n) { MarkRun(width, height, x, y, n); });
 }
 
 void ChangedTiles::Resize(int width, int height) {

@@ -6,6 +6,27 @@
 
 namespace gravlin_Tintwell {
 
+// Calls fn(x, y, n) for the parts of `count` pixels from pixel index `first`
+// (y * width + x) that lie on each row of a width x height canvas, row after
+// row, the part off the canvas left out.
+template <class Fn>
+void ForEachRowRun(int width, int height, int64_t first, int64_t count, Fn&& fn) {
+    if (width <= 0) return;
+    const int64_t total = int64_t(width) * int64_t(height);
+    if (first < 0) {
+        count += first;
+        first = 0;
+    }
+    count = count < total - first ? count : total - first;
+    while (count > 0) {
+        const int64_t y = first / width, x = first % width;
+        const int64_t n = count < width - x ? count : width - x;
+        fn(int(x), int(y), int(n));
+        first += n;
+        count -= n;
+    }
+}
+
 // Which 64 x 64 tiles of the canvas were written since the screen's copy was
 // last brought up to date, so that a frame composes and copies only those.
 // Every writer of the artwork marks what it changes (CanvasModel::WillChange);

@@ -108,20 +108,9 @@ void UndoList::Save(const uint8_t* pixels, size_t bytes, int width, int height, 
 
 void UndoList::SaveLinear(const uint8_t* pixels, size_t bytes, int width, int height, int64_t first,
                           int64_t count) {
-    if (!watching_ || width <= 0) return;
-    const int64_t total = int64_t(width) * int64_t(height);
-    if (first < 0) {
-        count += first;
-        first = 0;
-    }
-    count = std::min(count, total - first);
-    while (count > 0) {
-        const int64_t y = first / width, x = first % width;
-        const int64_t n = std::min<int64_t>(count, width - x);
-        Save(pixels, bytes, width, height, int(x), int(y), int(n));
-        first += n;
-        count -= n;
-    }
+    if (!watching_) return;
+    ForEachRowRun(width, height, first, count,
+                  [&](int x, int y, int n) { Save(pixels, bytes, width, height, x, y, n); });
 }
 
 void UndoList::KeepTile(Step& s, int32_t index, const uint8_t* pixels) {

@@ -108,26 +108,6 @@ inline PageAreas LoadPageAreas(const std::string& name) {
     return page;
 }
 
-// Per area, the clear pixel with the most clear paper round it among those
-// `allowed` gives; kNoSeed for an area with none.
-inline std::vector<std::array<int, 2>> SeedsOf(const PageAreas& page,
-                                               const std::function<bool(int, int)>& allowed) {
-    std::vector<std::array<int, 2>> seeds(size_t(page.areas), kNoSeed);
-    std::vector<int> best(size_t(page.areas), -1);
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            const int a = page.AreaAt(x, y);
-            if (a < 0 || page.Alpha(x, y) != 0 || best[size_t(a)] == 3) continue;
-            const int run = page.ClearRun(x, y);
-            if (run > best[size_t(a)] && allowed(x, y)) {
-                best[size_t(a)] = run;
-                seeds[size_t(a)] = {x, y};
-            }
-        }
-    }
-    return seeds;
-}
-
 // The sheet of a page on the window: page pixels (top row first) to window
 // points and back, the way the canvas turns a tap into a pixel.
 struct SheetOnWindow {

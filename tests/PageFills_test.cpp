@@ -48,7 +48,7 @@ Page LoadPage(const std::string& name, const scenario::ScreensAt& screens) {
     EXPECT_EQ(a.height(), kH);
     if (a.width() != kW || a.height() != kH) return page;
     const auto open = [&](int x, int y) { return screens.OnOpenSheet(x, y, 4); };
-    page.seeds = scenario::SeedsOf(a, open);
+    page.seeds = scenario::TapsOf(a, {screens.sheets[0], kW, kH}, open);
     // The edge pixels at half opacity, spread over the page.
     std::vector<std::array<int, 2>> half;
     for (int y = 0; y < kH; ++y)
