@@ -284,7 +284,6 @@ SceneObject& AddHeading(SceneObject& canvas, MenuModeView& view) {
     view.heading =
         &AddText(heading, "", theme.bodySize + 4, theme.text, engine::TextAnchor::MiddleLeft);
     view.heading->font = theme.titleFont;
-    view.heading->wrap = false;  // drawing mode's longer heading runs on where the chips hide
     view.heading->resizeTextMinSize = theme.bodySize - 8;
     view.heading->resizeTextMaxSize = theme.bodySize + 4;
     return heading;
@@ -308,7 +307,7 @@ void AddHeaderControls(engine::Scene& scene, SceneObject& canvas, MenuParts& par
         &AddGrownUpsButton(canvas,
                            Corner(MenuLayout::kGrownUpsX, headerY, MenuLayout::kGrownUpsButton,
                                   MenuLayout::kGrownUpsButton),
-                           corner);
+                           corner, "menu.grownups");
     SceneObject& difficulty = UiObject(
         "Difficulty", canvas,
         Corner(MenuLayout::kDifficultyX, headerY, MenuLayout::kDifficultyWidth, kHeaderHeight));
