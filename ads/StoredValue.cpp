@@ -75,6 +75,10 @@ void StoredImage::SetText(std::string base64Png) const {
     Prefs::SetString(key, std::move(base64Png));
 }
 
+void StoredImage::Delete() const {
+    Prefs::DeleteKey(key);
+}
+
 std::string IndexedKey(const char* base, int index) {
     return base + std::to_string(index);
 }

@@ -51,6 +51,7 @@ struct StoredImage {
     void Set(const engine::TextureHandle& texture) const;
     // Stores text already made (see DownloadedImage.h).
     void SetText(std::string base64Png) const;
+    void Delete() const;
 };
 
 // Entries of one list item: the base key followed by the index in decimal.

@@ -49,6 +49,7 @@ void FromJson(const JsonObjectReader& in, Units::setting::ads& out) {
     in.Read("Reward", out.Reward);
     in.Read("UseTime", out.UseTime);
     in.Read("SetTime", out.SetTime);
+    in.Read("SkipFirst", out.SkipFirst);
 }
 
 void FromJson(const JsonObjectReader& in, Units::setting::ads::waterfall& out) {
@@ -67,6 +68,10 @@ void FromJson(const JsonObjectReader& in, Units::setting::ads::setTime& out) {
     in.Read("Banner", out.Banner);
     in.Read("Interstitial", out.Interstitial);
     in.Read("Reward", out.Reward);
+}
+
+void FromJson(const JsonObjectReader& in, Units::setting::ads::skipFirst& out) {
+    in.Read("Interstitial", out.Interstitial);
 }
 
 void FromJson(const JsonObjectReader& in, Units::setting::hpkAdmob& out) {
