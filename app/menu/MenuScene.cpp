@@ -17,6 +17,7 @@
 #include "app/shared/StoreBanner.h"
 #include "app/shared/UiKit.h"
 #include "app/sound/SoundSettingsPanel.h"
+#include "app/sound/SpeakerIcon.h"
 #include "artwork/ColoringOption.h"
 #include "artwork/DrawingPanel.h"
 #include "artwork/LoadTexturePanel.h"
@@ -297,6 +298,7 @@ void AddHeaderControls(engine::Scene& scene, SceneObject& canvas, MenuParts& par
                                                   engine::icon::VolumeUp),
                                   "menu.sound");
     OpensOnClick(*parts.sound, AddSoundSettings(scene));
+    ShowSoundState(*parts.sound);
     parts.rate = &AddRateButton(
         canvas, Corner(MenuLayout::kRateX, headerY, MenuLayout::kSoundButton, kHeaderHeight));
     GrownUpsCorner& corner = AddGrownUpsCorner(scene);
@@ -326,6 +328,7 @@ void AddMenuOverlays(engine::Scene& scene, SceneObject& canvas, AdsSettings& ads
     StoreBanner& storeBanner = AddStoreBanner(
         canvas, Corner(kGalleryX + MenuLayout::kStoreBannerInset, kMargin + 4,
                        MenuLayout::kStoreBannerWidth, MenuLayout::kStoreBannerHeight));
+    storeBanner.tellsDamagedStore = true;
     parts.storeBanner = storeBanner.banner.get();
     AddRatingPrompt(scene);
     AddToastLayer(scene);  // for a link that cannot be opened
