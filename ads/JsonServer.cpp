@@ -42,7 +42,7 @@ engine::Routine JsonServer::LoadJson(std::string url) {
     request.reset();
     adUnitsLoaded = true;
     if (!response.ok) {
-        Log::Info("<color=red> [ Json Server ] Error : </color>" + response.error);
+        Log::Info("<color=red> [ Json Server ] Error : </color>" + engine::LogSafe(response.error));
         EndLoading();
         co_return;
     }

@@ -23,6 +23,7 @@ packages=(
     fonts-noto-color-emoji  # emoji in colour on the text stickers
     xdg-utils   # xdg-open: the app opens store links and the shared picture's folder with it
     dpkg-dev file   # make deb: dpkg-shlibdeps names the libraries' packages
+    time   # /usr/bin/time: the hostile-input tests read a run's peak memory from it
 )
 
 updated=""

@@ -328,6 +328,7 @@ void AddMenuOverlays(engine::Scene& scene, SceneObject& canvas, AdsSettings& ads
     StoreBanner& storeBanner = AddStoreBanner(
         canvas, Corner(kGalleryX + MenuLayout::kStoreBannerInset, kMargin + 4,
                        MenuLayout::kStoreBannerWidth, MenuLayout::kStoreBannerHeight));
+    storeBanner.tellsDamagedStore = true;
     parts.storeBanner = storeBanner.banner.get();
     AddRatingPrompt(scene);
     AddToastLayer(scene);  // for a link that cannot be opened

@@ -194,6 +194,39 @@ TEST(Json, BadDocumentsAreErrorsNotExceptions) {
     }
 }
 
+TEST(Json, ErrorsSayWhereAndWhatButQuoteNoDocumentText) {
+    const std::string secret = "SeCrEtKeY_0123456789";
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"cut inside a string", R"({"AdsManager":{"Applovin":{"SdkKey":")" + secret},
+        {"cut after a string", R"({"SdkKey":")" + secret + "\""},
+        {"bad literal after it", R"({"SdkKey":")" + secret + R"(", x)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = ParseJson(c.text);
+        ASSERT_FALSE(doc.ok());
+        EXPECT_EQ(doc.error().rfind("invalid JSON: ", 0), 0u) << doc.error();
+        EXPECT_EQ(doc.error().find("SeCr"), std::string::npos) << doc.error();
+        EXPECT_EQ(doc.error().find("last read"), std::string::npos) << doc.error();
+        EXPECT_NE(doc.error().find(" at byte "), std::string::npos) << doc.error();
+    }
+}
+
+TEST(Json, AnythingButWhitespaceAfterTheValueIsRefused) {
+    using namespace std::string_literals;
+    EXPECT_TRUE(ParseJson("{\"Version\": 1} \r\n\t ").ok());
+    // The parser alone stops at a NUL byte and would take the document.
+    const auto nul = ParseJson("{\"Version\": 1}\0garbage"s);
+    ASSERT_FALSE(nul.ok());
+    EXPECT_EQ(nul.error(), "invalid JSON: a NUL byte at byte 15");
+    EXPECT_FALSE(ParseJson("{\"Version\": 1}\0"s).ok());
+    EXPECT_FALSE(ParseJson("{\"Version\": 1} {}").ok());
+}
+
 TEST(Json, AcceptsNestingUpToTheLimit) {
     const std::string atLimit = std::string(256, '[') + std::string(256, ']');
     EXPECT_TRUE(ParseJson(atLimit).ok());

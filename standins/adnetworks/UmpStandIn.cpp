@@ -38,7 +38,7 @@ void UmpStandIn::RequestConsentInfoUpdate(const ump::RequestParameters& params,
     const bool fails = UpdateFails();
     const bool regulated = Regulated(params);
     network_.After(network_.NextLatency() / 4, [this, fails, regulated, onSuccess, onFailure] {
-        StandInNetwork::OnMain([this, fails, regulated, onSuccess, onFailure] {
+        network_.OnMainWhileAlive([this, fails, regulated, onSuccess, onFailure] {
             if (fails) {
                 // The cached status survives a failed update.
                 if (onFailure) onFailure({2, "Error making request: no connection."});
