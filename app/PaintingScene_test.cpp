@@ -22,6 +22,9 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTestScene_test.h"
 #include "stickers/EditText.h"
+#include "stickers/ImageManager.h"
+#include "stickers/StickerFonts.h"
+#include "stickers/StickerLayerStore.h"
 #include "stickers/TextManager.h"
 
 namespace app {
@@ -364,6 +367,54 @@ TEST_F(PaintingSceneTest, TextStickersTakeTheScreensPaletteAndPicker) {
     picker->Confirm();
     EXPECT_EQ(sticker.text->color, (engine::Color{0, 1, 0, 1}));
     EXPECT_EQ(canvas->paintColor, brush) << "the sticker's picker leaves the brush alone";
+}
+
+// Each font button shows its sample in its own font, though the panel was
+// built hidden.
+TEST_F(PaintingSceneTest, EveryFontButtonShowsItsOwnFont) {
+    for (size_t i = 0; i < stickers::kStickerFonts.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto* label = Find(("Font " + std::to_string(i + 1)).c_str())
+                          .GetComponentInChildren<engine::Text>(true);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text, "Aa");
+        EXPECT_EQ(label->font, stickers::kStickerFonts[i]);
+    }
+}
+
+// A page holds at most 100 stickers of each kind: the 101st picture is
+// refused and the panel says so with its picture; texts can still be added,
+// and once a picture goes there is room again.
+TEST_F(PaintingSceneTest, TheHundredAndFirstStickerOfAKindIsRefusedWithANote) {
+    stickers::ImageManager& images = *stickers::ImageManager::instance;
+    canvas->drawMode = DrawMode::Image;
+    for (int i = 0; i < stickers::kMaxStickersPerLayer; ++i) images.AddSticker(i % 9);
+    Frame();
+    engine::SceneObject& panel = Find("Sticker Panel");
+    engine::SceneObject& note = Find("Stickers Full");
+    Find("Stickers").GetComponent<engine::Button>()->onClick.Invoke();
+    Frame();
+    ASSERT_TRUE(panel.activeSelf());
+    EXPECT_FALSE(note.activeSelf());
+    Find("Picture 1").GetComponent<engine::Button>()->onClick.Invoke();
+    Frame();
+    EXPECT_EQ(images.StickerCount(), size_t(stickers::kMaxStickersPerLayer));
+    EXPECT_TRUE(note.activeInHierarchy());
+    EXPECT_TRUE(panel.activeSelf()) << "the panel stays, with its note";
+    for (int i = 0; i < 200; ++i) Frame();  // 4 s
+    EXPECT_FALSE(note.activeSelf());
+
+    Find("Font 1").GetComponent<engine::Button>()->onClick.Invoke();
+    Frame();
+    EXPECT_EQ(stickers::TextManager::instance->StickerCount(), 1u);
+    images.Stickers()[0]->OnDeleteButton();
+    Frame();
+    Find("Stickers").GetComponent<engine::Button>()->onClick.Invoke();
+    Frame();
+    Find("Picture 1").GetComponent<engine::Button>()->onClick.Invoke();
+    Frame();
+    EXPECT_EQ(images.StickerCount(), size_t(stickers::kMaxStickersPerLayer));
+    EXPECT_FALSE(note.activeSelf());
 }
 
 }  // namespace

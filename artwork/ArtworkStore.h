@@ -36,6 +36,14 @@ engine::TextureHandle ImageFromText(std::string_view text, std::string name);
 // it is made. The caller must not change `image` afterwards.
 void StoreImageText(std::string_view key, engine::TextureHandle image);
 
+// "Sticker Picture" + artwork key: the page's stickers as the menu's
+// thumbnails show them, a picture of the page (a quarter of its size in each
+// direction) clear but for the stickers, as stored image text. Written beside
+// the stickers at every save; removed while the page has none.
+inline std::string StickerPictureKey(std::string_view artworkKey) {
+    return std::string("Sticker Picture").append(artworkKey);
+}
+
 // The stored text under key; empty when missing (or not a string).
 std::string StoredText(std::string_view key);
 

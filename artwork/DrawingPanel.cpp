@@ -12,9 +12,12 @@
 void DrawingPanel::OnCreate() {
     const std::string stem = texture ? texture->Name() : std::string();
     texBase.assign(size_t(std::max(0, maxDrawing)), std::string());
-    for (int s = 0; s < maxDrawing; ++s)
-        texBase[size_t(s)] =
-            engine::Prefs::GetString(artwork::ArtworkKey(Option::Drawing, stem, s));
+    stickerPictures.assign(texBase.size(), std::string());
+    for (int s = 0; s < maxDrawing; ++s) {
+        const std::string key = artwork::ArtworkKey(Option::Drawing, stem, s);
+        texBase[size_t(s)] = engine::Prefs::GetString(key);
+        stickerPictures[size_t(s)] = engine::Prefs::GetString(artwork::StickerPictureKey(key));
+    }
 }
 
 void DrawingPanel::OnStart() {
@@ -66,29 +69,64 @@ void DrawingPanel::Load() {
             button->onClick.Add([panel = engine::Ref<DrawingPanel>(this), s] {
                 if (panel) panel->SetDrawing(s);
             });
-        if (texBase[size_t(s)].empty() || texBase[size_t(s)] == blank) continue;
+        const bool painted = !texBase[size_t(s)].empty() && texBase[size_t(s)] != blank;
+        const std::string& stickers =
+            size_t(s) < stickerPictures.size() ? stickerPictures[size_t(s)] : std::string();
+        if (!painted && stickers.empty()) continue;
         Slot& slot = slots_.emplace_back();
         slot.number = s;
         slot.picture = PictureIn(made);
         slot.mark = Counterpart(*slotThumbnail, emptyMark.get(), made);
-        slot.decode.Start(texBase[size_t(s)], width, height);
+        slot.artworkAsked = painted;
+        slot.stickersAsked = !stickers.empty();
+        if (painted) slot.decode.Start(texBase[size_t(s)], width, height);
+        if (!stickers.empty()) slot.stickers.Start(stickers, width, height);
     }
 }
 
 bool DrawingPanel::Decoding() const {
     for (const Slot& slot : slots_)
-        if (slot.decode.Pending()) return true;
+        if (slot.decode.Pending() || slot.stickers.Pending()) return true;
     return false;
 }
 
 void DrawingPanel::OnUpdate() {
-    for (Slot& slot : slots_)
-        if (auto done = slot.decode.TakeIfDone()) Show(slot, std::move(*done));
+    for (Slot& slot : slots_) {
+        if (auto done = slot.decode.TakeIfDone()) slot.artwork = std::move(*done);
+        if (auto done = slot.stickers.TakeIfDone()) slot.stickerPicture = std::move(*done);
+        ShowWhenDecoded(slot);
+    }
 }
 
 void DrawingPanel::FinishDecoding() {
-    for (Slot& slot : slots_)
-        if (slot.decode.Pending()) Show(slot, slot.decode.Wait());
+    for (Slot& slot : slots_) {
+        if (slot.decode.Pending()) slot.artwork = slot.decode.Wait();
+        if (slot.stickers.Pending()) slot.stickerPicture = slot.stickers.Wait();
+        ShowWhenDecoded(slot);
+    }
+}
+
+void DrawingPanel::ShowWhenDecoded(Slot& slot) {
+    if (!slot.artworkAsked && !slot.stickersAsked) return;
+    if ((slot.artworkAsked && !slot.artwork) || (slot.stickersAsked && !slot.stickerPicture))
+        return;
+    const bool painted = slot.artworkAsked;
+    slot.artworkAsked = slot.stickersAsked = false;
+    std::optional<engine::RgbaImage> picture;
+    if (painted) {
+        picture = std::move(*slot.artwork);
+    } else if (texture) {
+        // Stickers on a sheet with no paint: over the blank sheet (or white).
+        const int w = texture->Width(), h = texture->Height();
+        picture = engine::RgbaImage{w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4, 255)};
+        if (const auto sheet = texture->RawData(); sheet.size() == picture->pixels.size())
+            picture->pixels.assign(sheet.begin(), sheet.end());
+    }
+    if (picture && slot.stickerPicture && *slot.stickerPicture)
+        artwork::DrawOver(picture->pixels, (*slot.stickerPicture)->pixels);
+    slot.artwork.reset();
+    slot.stickerPicture.reset();
+    Show(slot, std::move(picture));
 }
 
 void DrawingPanel::Show(Slot& slot, std::optional<engine::RgbaImage> picture) {

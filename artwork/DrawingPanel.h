@@ -10,9 +10,10 @@
 #include "engine/ui/Image.h"
 
 // The slot gallery of the menu: maxDrawing thumbnails of the drawing slots in
-// slot order, each showing the slot's stored artwork or, when there is none
-// (or it cannot be read, or it is the blank-canvas image of a slot only
-// visited), the blank sheet with the empty mark. A click opens that slot.
+// slot order, each showing the slot's stored artwork and its stickers or,
+// when there is neither (or the artwork cannot be read, or it is the
+// blank-canvas image of a slot only visited), the blank sheet with the empty
+// mark. A click opens that slot.
 class DrawingPanel final : public engine::ComponentOf<DrawingPanel> {
 public:
     static inline int index = 0;  // the chosen slot
@@ -28,6 +29,7 @@ public:
     int maxDrawing = 6;
     // The slots' stored artwork as read when the menu was created.
     std::vector<std::string> texBase;
+    std::vector<std::string> stickerPictures;  // the same for their stickers
     // Seconds after start before the thumbnails are made.
     float loadDelay = 1.0f;
 
@@ -56,9 +58,13 @@ private:
         int number = 0;
         engine::Ref<engine::Image> picture;
         engine::Ref<engine::Graphic> mark;
-        artwork::ThumbnailDecode decode;
+        artwork::ThumbnailDecode decode, stickers;
+        bool artworkAsked = false, stickersAsked = false;
+        // What the decodes gave, once done; nullopt inside: unreadable.
+        std::optional<std::optional<engine::RgbaImage>> artwork, stickerPicture;
     };
     engine::Image* PictureIn(const engine::SceneObject& thumbnail) const;
+    void ShowWhenDecoded(Slot& slot);
     void Show(Slot& slot, std::optional<engine::RgbaImage> picture);
 
     std::vector<Slot> slots_;

@@ -77,6 +77,27 @@ TEST_F(SlotGallery, EachSlotShowsItsOwnArtworkOrTheBlankSheet) {
     }
 }
 
+// A slot's stickers show over its artwork, and over the blank sheet on a slot
+// with stickers but no paint; its empty mark goes.
+TEST_F(SlotGallery, StickersShowOverTheArtworkOrTheBlankSheet) {
+    engine::RgbaImage stickers = Solid(4, 4, {0, 0, 0, 0});
+    for (size_t y = 2; y < 4; ++y)  // the top right quarter
+        for (size_t x = 2; x < 4; ++x) std::copy_n(&kGreen.r, 4, &stickers.pixels[(y * 4 + x) * 4]);
+    Prefs::SetString("paper1", Stored(Solid(4, 4, kBlue)));
+    Prefs::SetString("Sticker Picturepaper1", Stored(stickers));
+    Prefs::SetString("Sticker Picturepaper2", Stored(stickers));
+    DrawingPanel& panel = Slots(3);
+    Frame();
+    panel.FinishDecoding();
+    ASSERT_EQ(parent->childCount(), 3u);
+    EXPECT_EQ(Picture(0)->Name(), "paper");
+    for (const auto& [slot, under] : {std::pair{size_t(1), kBlue}, std::pair{size_t(2), kPaper}}) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(Picture(slot)->GetPixel32(1, 1), kGreen);  // 2 x 2: the top right
+        EXPECT_EQ(Picture(slot)->GetPixel32(0, 0), under);
+    }
+}
+
 TEST_F(SlotGallery, ArtworkIsReadAtCreationAndThumbnailsComeAfterTheDelay) {
     DrawingPanel& panel = Slots(3, 1.0f);
     Prefs::SetString("paper2", Stored(Solid(4, 4, kBlue)));  // too late for this menu

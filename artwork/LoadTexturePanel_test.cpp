@@ -61,6 +61,33 @@ TEST_F(PageThumbnail, StoredArtworkShowsUnderTheOutline) {
     EXPECT_EQ(Prefs::GetString("page_cat"), Stored(Solid(8, 4, kRed)));
 }
 
+// The stickers' picture goes over the outline, on the painted page and on a
+// page with no paint (its artwork equal to the blank canvas) alike.
+TEST_F(PageThumbnail, StickersShowOverTheOutline) {
+    // A blue sticker over the ink column and the next, at half the page's size.
+    constexpr engine::Color32 kBlue{20, 60, 200, 255};
+    engine::RgbaImage stickers = Solid(8, 4, kClear);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            std::copy_n(&kBlue.r, 4, &stickers.pixels[(size_t(y) * 8 + size_t(x)) * 4]);
+    const std::string blank = Stored(Solid(8, 4, kWhite));
+    for (const bool painted : {true, false}) {
+        SCOPED_TRACE(painted);
+        Prefs::DeleteAll();
+        Prefs::SetString("Clean Canvas", blank);
+        Prefs::SetString("page_cat", painted ? Stored(Solid(8, 4, kRed)) : blank);
+        Prefs::SetString("Sticker Picturepage_cat", Stored(stickers));
+        LoadTexturePanel& panel = Shown();
+        ASSERT_TRUE(OverlayShown(panel));
+        const engine::Texture2D& shown = *panel.panel->texture;
+        EXPECT_EQ(PixelOf(shown, 0, 0), (Bytes{20, 60, 200, 255}));  // over the ink
+        EXPECT_EQ(PixelOf(shown, 1, 1), (Bytes{20, 60, 200, 255}));
+        EXPECT_EQ(PixelOf(shown, 3, 0), painted ? (Bytes{230, 30, 40, 255}) : (Bytes{0, 0, 0, 0}));
+        engine::Engine::Destroy(&panel.gameObject());
+        Frame();
+    }
+}
+
 TEST_F(PageThumbnail, BlankOrMissingEntriesShowNoOverlay) {
     const std::string blank = Stored(Solid(8, 4, kWhite));
     const std::string red = Stored(Solid(8, 4, kRed));

@@ -1,6 +1,8 @@
 // Opening the menu with stored artwork on every page and slot: from the scene
 // load until every thumbnail shows its artwork, against decoding the same
-// stored artwork at full size with libpng alone, one after another.
+// stored artwork at full size with libpng alone, one after another. The
+// "+stickers" run also has the stickers' picture (a quarter of the page in
+// each direction) stored beside every page and slot, drawn on each thumbnail.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -57,7 +59,7 @@ std::string PaintedArtwork(int seed) {
 
 struct StoredArtwork {
     std::vector<std::string> pages, slots;
-    std::string blank;
+    std::string blank, stickers;
 };
 
 const StoredArtwork& Artwork() {
@@ -68,6 +70,17 @@ const StoredArtwork& Artwork() {
         std::vector<uint8_t> white(size_t(kW) * kH * 4, 255);
         a.blank = engine::EncodeBase64(*engine::EncodePng(
             white, kW, kH, engine::RowOrder::BottomFirst, engine::PngSpeed::Fast));
+        // Twenty sticker-sized blots on a clear quarter-size page.
+        constexpr int kSw = kW / 4, kSh = kH / 4;
+        std::vector<uint8_t> stickers(size_t(kSw) * kSh * 4, 0);
+        for (int i = 0; i < 20; ++i)
+            for (int y = (i * 37) % (kSh - 40); y < (i * 37) % (kSh - 40) + 40; ++y)
+                for (int x = (i * 97) % (kSw - 60); x < (i * 97) % (kSw - 60) + 60; ++x) {
+                    uint8_t* p = &stickers[(size_t(y) * kSw + size_t(x)) * 4];
+                    p[0] = uint8_t(40 * i), p[1] = uint8_t(255 - 9 * i), p[2] = 90, p[3] = 255;
+                }
+        a.stickers = engine::EncodeBase64(*engine::EncodePng(
+            stickers, kSw, kSh, engine::RowOrder::BottomFirst, engine::PngSpeed::Fast));
         return a;
     }();
     return artwork;
@@ -84,7 +97,7 @@ bool AllShown() {
     return parent && parent->childCount() == size_t(kSlots);
 }
 
-void BM_MenuOpen(benchmark::State& state) {
+void BM_MenuOpen(benchmark::State& state, bool withStickers) {
     const StoredArtwork& artwork = Artwork();
     const double reference = bench::TimeOnce(
         [&] {
@@ -102,6 +115,13 @@ void BM_MenuOpen(benchmark::State& state) {
     for (int i = 0; i < 12; ++i) store->SetString(kPages[i], artwork.pages[size_t(i)]);
     for (int s = 0; s < kSlots; ++s)
         store->SetString("blank_sheet" + std::to_string(s), artwork.slots[size_t(s)]);
+    if (withStickers) {
+        for (const char* page : kPages)
+            store->SetString(artwork::StickerPictureKey(page), artwork.stickers);
+        for (int s = 0; s < kSlots; ++s)
+            store->SetString(artwork::StickerPictureKey("blank_sheet" + std::to_string(s)),
+                             artwork.stickers);
+    }
     engine::Prefs::SetCurrent(store.get());
     ColoringOption::option = Option::Coloring;
     engine::BoxTextRasterizer rasterizer;
@@ -142,8 +162,13 @@ void BM_MenuOpen(benchmark::State& state) {
     state.counters["reference_ms"] = reference * 1000;
     bench::ReportRatio(state, reference, mean);
 }
-BENCHMARK(BM_MenuOpen)
+BENCHMARK_CAPTURE(BM_MenuOpen, plain, false)
     ->Name("BM_MenuOpen/12pages6slots/vsLibpngFullDecode")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_MenuOpen, stickers, true)
+    ->Name("BM_MenuOpen/12pages6slots+stickers/vsLibpngFullDecode")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);

@@ -11,7 +11,7 @@ endif()
 
 set(TINTWELL_RUNTIME_PACKAGES
     fonts-comic-neue fonts-sil-andika fonts-lobster fonts-quicksand fonts-font-awesome
-    fonts-dejavu-core fonts-symbola xdg-utils)
+    fonts-dejavu-core fonts-noto-color-emoji fonts-symbola xdg-utils)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tintwell-paint)

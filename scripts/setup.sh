@@ -19,7 +19,8 @@ packages=(
     "$clang_format"
     librsvg2-bin desktop-file-utils appstream python3
     fonts-comic-neue fonts-sil-andika fonts-font-awesome fonts-dejavu-core
-    fonts-lobster fonts-quicksand fonts-symbola  # emoji and symbols the sticker fonts lack
+    fonts-lobster fonts-quicksand fonts-symbola  # symbols the sticker fonts lack
+    fonts-noto-color-emoji  # emoji in colour on the text stickers
     xdg-utils   # xdg-open: the app opens store links and the shared picture's folder with it
     dpkg-dev file   # make deb: dpkg-shlibdeps names the libraries' packages
 )

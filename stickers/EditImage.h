@@ -20,6 +20,9 @@ public:
     void CallBackSlider(float value);
     // Handles grow with the picture on the screen: clamp(side / 5, 10, 25).
     float HandleSide(float unitsPerPixel) const override;
+    // The picture's opaque part: a sticker takes taps on what it shows.
+    engine::Rect ShownPart() const override { return shownPart_; }
+    engine::RgbaImage Appearance(float pixelsPerUnit) const override;
     void SetPicture(int index, const std::vector<engine::TextureHandle>& pictures);
 
     float SizeValue() const override;
@@ -30,6 +33,14 @@ public:
                const std::vector<engine::TextureHandle>& pictures);
 
     void VisitRefs(engine::RefVisitor& v) override { v(image); }
+
+private:
+    engine::Rect shownPart_{0, 0, 1, 1};
 };
+
+// The part of a picture that is not clear, as fractions of it (x, y from the
+// bottom left, width, height); the whole picture when it cannot be read or
+// is clear everywhere. Worked out once per picture (by name and size).
+engine::Rect OpaquePart(const engine::Texture2D& picture);
 
 }  // namespace stickers

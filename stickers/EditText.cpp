@@ -1,10 +1,12 @@
 #include "stickers/EditText.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextRasterizer.h"
 #include "stickers/StickerFonts.h"
 #include "stickers/StickerText.h"
 
@@ -14,6 +16,40 @@ void EditText::FitToContent() {
     if (!text) return;
     const engine::Vector2 letters = text->PreferredSize();
     engine::RectTransform::Of(gameObject()).sizeDelta = {letters.x, letters.y};
+}
+
+engine::RgbaImage EditText::Appearance(float pixelsPerUnit) const {
+    engine::TextRasterizer* rasterizer = engine::TextRasterizer::Current();
+    if (!rasterizer || !text || text->text.empty()) return {};
+    engine::TextStyle style;
+    style.family = text->font;
+    style.bold = text->bold;
+    style.pixelSize = std::max(1, int(std::lround(float(text->fontSize) * pixelsPerUnit)));
+    style.wrap = false;
+    const engine::UiBitmap drawn = rasterizer->Render(text->text, style, 0, 0).bitmap;
+    const engine::UiBitmap colours = drawn.ColourPlane();
+    engine::RgbaImage out{drawn.width, drawn.height,
+                          std::vector<uint8_t>(size_t(drawn.width) * size_t(drawn.height) * 4, 0)};
+    const engine::Color c = text->color;
+    const uint8_t tint[3] = {uint8_t(std::lround(c.r * 255)), uint8_t(std::lround(c.g * 255)),
+                             uint8_t(std::lround(c.b * 255))};
+    for (int y = 0; y < drawn.height; ++y) {
+        // The bitmap's top row is the picture's last.
+        uint8_t* row = &out.pixels[size_t(drawn.height - 1 - y) * size_t(drawn.width) * 4];
+        for (int x = 0; x < drawn.width; ++x) {
+            uint8_t* p = row + size_t(x) * 4;
+            const uint8_t a = drawn.AlphaAt(x, y);
+            p[0] = tint[0], p[1] = tint[1], p[2] = tint[2], p[3] = a;
+            if (colours.Empty()) continue;
+            // The emoji over the letters, in their own colours.
+            const uint8_t* e = colours.At(x, y);
+            const int below = p[3] * (255 - e[3]) / 255, total = e[3] + below;
+            if (total == 0) continue;
+            for (int i = 0; i < 3; ++i) p[i] = uint8_t((e[i] * e[3] + p[i] * below) / total);
+            p[3] = uint8_t(total);
+        }
+    }
+    return out;
 }
 
 float EditText::HandleSide(float unitsPerPixel) const {

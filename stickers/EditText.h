@@ -32,6 +32,7 @@ public:
     bool HasOwnColour() const override { return true; }
     // Handles grow with the font size on the screen: clamp(size / 2, 10, 25).
     float HandleSide(float unitsPerPixel) const override;
+    engine::RgbaImage Appearance(float pixelsPerUnit) const override;
 
     TextStickerValues Read() const;
     void FitToContent() override;

@@ -39,11 +39,19 @@ void Sticker::OnLateUpdate() {
     const float scale = std::sqrt(std::abs(engine::LocalToScreen(gameObject()).Determinant()));
     if (!(scale > 0)) return;
     const float margin = kFingerMargin / scale;
+    const engine::Rect part = ShownPart();
     auto& r = engine::RectTransform::Of(*touch);
-    r.anchorMin = {0, 0};
-    r.anchorMax = {1, 1};
+    r.anchorMin = {part.x, part.y};
+    r.anchorMax = {part.x + part.width, part.y + part.height};
     r.anchoredPosition = {0, 0};
     r.sizeDelta = {2 * margin, 2 * margin};
+}
+
+engine::Rect Sticker::ShownRect() const {
+    const engine::Rect box = engine::LocalRect(gameObject());
+    const engine::Rect part = ShownPart();
+    return {box.x + part.x * box.width, box.y + part.y * box.height, part.width * box.width,
+            part.height * box.height};
 }
 
 void Sticker::OnPointerDown(const engine::PointerEventData&) {

@@ -5,6 +5,7 @@
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/io/Png.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace stickers {
@@ -45,10 +46,16 @@ public:
     // The side of the drawn handle buttons (their face is 2.4 times it)
     // when one picture pixel is `unitsPerPixel` units of the controls.
     virtual float HandleSide(float unitsPerPixel) const = 0;
+    // How the sticker looks, upright, at `pixelsPerUnit` image pixels to a
+    // picture pixel: RGBA in the canvas layout (row 0 at the bottom), for the
+    // menu's thumbnails.
+    virtual engine::RgbaImage Appearance(float pixelsPerUnit) const = 0;
 
     // Window pixels that a tap may miss what a sticker shows by and still
     // take it, at every zoom.
     static constexpr float kFingerMargin = 16;
+    // What the sticker shows, in its own space (turned and zoomed with it).
+    engine::Rect ShownRect() const;
 
     void OnPointerDown(const engine::PointerEventData& data) override;
     void OnBeginDrag(const engine::PointerEventData& data) override;
@@ -61,6 +68,9 @@ protected:
     // The box fits what the sticker shows (a text's letters), and its touch
     // area ("Touch") is a finger's margin larger on the screen.
     virtual void FitToContent() {}
+    // The part of the box that shows something, as fractions of the box
+    // (x, y from the bottom left, width, height): the whole box by default.
+    virtual engine::Rect ShownPart() const { return {0, 0, 1, 1}; }
     void OnLateUpdate() override;
 
 private:

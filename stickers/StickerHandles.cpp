@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -68,6 +69,17 @@ StickerHandles& StickerHandles::Build(SceneObject& parent) {
     return handles;
 }
 
+ScreenBand BandBetween(const SceneObject* bottomBar, const SceneObject* topBar) {
+    ScreenBand band;
+    if (engine::Engine::HasCurrent()) band.high = float(engine::Engine::Current().windowHeight());
+    if (bottomBar) {
+        const engine::Rect r = engine::ScreenRect(*bottomBar);
+        band.low = r.y + r.height;
+    }
+    if (topBar) band.high = engine::ScreenRect(*topBar).y;
+    return band;
+}
+
 Sticker* StickerHandles::SelectedSticker() {
     for (StickerManager* kind : StickerManager::Kinds())
         if (Sticker* sticker = kind->Selected()) return sticker;
@@ -76,14 +88,15 @@ Sticker* StickerHandles::SelectedSticker() {
 
 void StickerHandles::OnLateUpdate() {
     Sticker* sticker = SelectedSticker();
-    const bool shown = sticker && sticker->gameObject().activeInHierarchy();
+    const bool shown =
+        sticker && sticker->gameObject().activeInHierarchy() && !(hidden && hidden());
     for (const auto& button : {deleteButton, allowButton, colorButton})
         if (button) button->SetActive(shown && (button != colorButton || sticker->HasOwnColour()));
     if (!shown || !engine::Engine::HasCurrent()) return;
 
     // The sticker's corners and middle on the screen, turned and zoomed with it.
     const engine::Affine2D toScreen = engine::LocalToScreen(sticker->gameObject());
-    const engine::Rect local = engine::LocalRect(sticker->gameObject());
+    const engine::Rect local = sticker->ShownRect();
     const Vector2 middle = toScreen.Apply({local.x + local.width / 2, local.y + local.height / 2});
     const Vector2 topLeft = toScreen.Apply({local.x, local.y + local.height});
     const Vector2 topRight = toScreen.Apply({local.x + local.width, local.y + local.height});
@@ -96,26 +109,34 @@ void StickerHandles::OnLateUpdate() {
     if (!(unitScale > 0)) return;
     const float face = sticker->HandleSide(pictureScale / unitScale) * 2.4f;
 
-    // The band between the bars, in screen pixels.
     const engine::Engine& e = engine::Engine::Current();
-    float low = 0, high = float(e.windowHeight());
-    if (bottomBar) {
-        const engine::Rect r = engine::ScreenRect(*bottomBar);
-        low = r.y + r.height;
-    }
-    if (topBar) high = engine::ScreenRect(*topBar).y;
+    const auto [low, high] = BandBetween(bottomBar.get(), topBar.get());
     const float touch = kHandleTouchSize * unitScale;
     const engine::Affine2D toParent = parentToScreen.Inverse();
     const auto place = [&](const engine::Ref<SceneObject>& button, Vector2 corner) {
         if (!button || !button->activeSelf()) return;
-        // Just outside the corner, away from the middle, so the finger
-        // does not cover the sticker.
+        // Outside the corner, away from the middle, so that the finger's
+        // area does not cover even a small sticker.
         const Vector2 out{corner.x - middle.x, corner.y - middle.y};
         const float length = Length(out);
         Vector2 at = corner;
         if (length > 0) {
-            at.x += out.x / length * touch * 0.5f;
-            at.y += out.y / length * touch * 0.5f;
+            at.x += out.x / length * touch * 0.75f;
+            at.y += out.y / length * touch * 0.75f;
+        }
+        for (const auto& panel : avoid) {
+            if (!panel || !panel->activeInHierarchy()) continue;
+            const engine::Rect r = engine::ScreenRect(*panel);
+            const float left = r.x - touch / 2, right = r.x + r.width + touch / 2;
+            const float below = r.y - touch / 2, above = r.y + r.height + touch / 2;
+            if (at.x <= left || at.x >= right || at.y <= below || at.y >= above) continue;
+            // Out by the shortest way.
+            const float moves[] = {at.x - left, right - at.x, at.y - below, above - at.y};
+            const size_t way = size_t(std::min_element(std::begin(moves), std::end(moves)) - moves);
+            if (way == 0) at.x = left;
+            if (way == 1) at.x = right;
+            if (way == 2) at.y = below;
+            if (way == 3) at.y = above;
         }
         at.x = std::clamp(at.x, touch / 2, std::max(touch / 2, float(e.windowWidth()) - touch / 2));
         at.y = std::clamp(at.y, low + touch / 2, std::max(low + touch / 2, high - touch / 2));

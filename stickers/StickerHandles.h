@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -9,6 +10,14 @@
 namespace stickers {
 
 class Sticker;
+
+// The rows of the window between two bars, in window pixels from the bottom
+// (a missing bar leaves the window's edge); what stickers and their handles
+// keep to.
+struct ScreenBand {
+    float low = 0, high = 0;
+};
+ScreenBand BandBetween(const engine::SceneObject* bottomBar, const engine::SceneObject* topBar);
 
 // Sides of a handle button as a finger needs it: the drawn face follows the
 // sticker's size rule, the touch area never shrinks below this (units of the
@@ -23,10 +32,16 @@ inline constexpr float kHandleTouchSize = 64;
 class StickerHandles final : public engine::ComponentOf<StickerHandles> {
 public:
     engine::Ref<engine::SceneObject> topBar, bottomBar;
+    // Panels the handles keep off while they are open (the sticker panel):
+    // a handle that would lie on one goes just above it.
+    std::vector<engine::Ref<engine::SceneObject>> avoid;
     engine::Ref<engine::SceneObject> deleteButton, allowButton, colorButton;
     // After the confirm button deselected the sticker (the screen gives back
     // the tool that was in use).
     std::function<void()> onConfirmed;
+    // While true the handles hide (something opened over the screen that
+    // they must not cover).
+    std::function<bool()> hidden;
 
     // The buttons as children of `parent` (a full-screen object of the
     // controls' canvas), hidden until a sticker is selected.
@@ -41,6 +56,7 @@ public:
         v(deleteButton);
         v(allowButton);
         v(colorButton);
+        v(avoid);
     }
 
 protected:

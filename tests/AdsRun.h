@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "testsupport/Process.h"
 
@@ -12,15 +13,16 @@ namespace scenario {
 
 // The headless app on `script` in `data`, the ad configuration fetched from
 // `documentUrl`, trusting the roots in `caFile` (a loopback test server's).
-inline testsupport::ProcessResult RunWithAds(const std::filesystem::path& data,
-                                             const std::filesystem::path& script,
-                                             const std::string& documentUrl,
-                                             const std::filesystem::path& caFile) {
-    return testsupport::RunProcess(
-        {TINTWELL_APP_PATH, "--headless", "--data-dir", data.string(), "--script", script.string()},
-        {{"TINTWELL_ADS_DOCUMENT_URL", documentUrl},
-         {"TINTWELL_ADS_CA_FILE", caFile.string()},
-         {"TINTWELL_NO_ADS", std::nullopt}});
+inline testsupport::ProcessResult RunWithAds(
+    const std::filesystem::path& data, const std::filesystem::path& script,
+    const std::string& documentUrl, const std::filesystem::path& caFile,
+    const std::vector<std::string>& extra = {}) {  // more options
+    std::vector<std::string> args = {TINTWELL_APP_PATH, "--headless", "--data-dir",
+                                     data.string(),     "--script",   script.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return testsupport::RunProcess(args, {{"TINTWELL_ADS_DOCUMENT_URL", documentUrl},
+                                          {"TINTWELL_ADS_CA_FILE", caFile.string()},
+                                          {"TINTWELL_NO_ADS", std::nullopt}});
 }
 
 }  // namespace scenario

@@ -19,18 +19,11 @@ namespace {
 
 using scenario::PixelAt;
 using scenario::Rgba;
+using scenario::SolidPng;
 
 constexpr Rgba kBannerOrange{250, 140, 30, 255};
 constexpr Rgba kIconGreen{40, 180, 90, 255};
 constexpr Rgba kButtonBlue{51, 153, 255, 255};
-
-std::string SolidPng(int w, int h, Rgba colour) {
-    std::vector<uint8_t> pixels;
-    for (int i = 0; i < w * h; ++i) pixels.insert(pixels.end(), colour.begin(), colour.end());
-    auto png =
-        engine::EncodePng(pixels, w, h, engine::RowOrder::BottomFirst, engine::PngSpeed::Fast);
-    return std::string(png->begin(), png->end());
-}
 
 std::string Document(const testsupport::HttpsTestServer& server) {
     const auto url = [&](const char* path) { return "\"" + server.Url(path) + "\""; };

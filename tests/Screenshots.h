@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/io/Png.h"
@@ -44,6 +45,15 @@ struct PixelCase {
 
 inline void ExpectPixels(const engine::RgbaImage& image, std::initializer_list<PixelCase> cases) {
     for (const PixelCase& c : cases) EXPECT_EQ(PixelAt(image, c.x, c.y), c.expected) << c.what;
+}
+
+// A PNG of one colour, as a test server hands out pictures.
+inline std::string SolidPng(int w, int h, Rgba colour) {
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < w * h; ++i) pixels.insert(pixels.end(), colour.begin(), colour.end());
+    auto png =
+        engine::EncodePng(pixels, w, h, engine::RowOrder::BottomFirst, engine::PngSpeed::Fast);
+    return std::string(png->begin(), png->end());
 }
 
 // Where the scenario tests leave their pictures for people to look at.

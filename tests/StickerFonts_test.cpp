@@ -14,4 +14,13 @@ TEST(StickerFonts, EveryStickerFontIsInstalled) {
     }
 }
 
+// A child's emoji come out in colour: the setup installs a colour font with them.
+TEST(StickerFonts, AColourEmojiFontIsInstalled) {
+    engine::FontLocator fonts;
+    for (char32_t emoji : {U'\U0001F436', U'\U0001F308', U'\u2764'}) {
+        SCOPED_TRACE(int(emoji));
+        EXPECT_NE(fonts.FindColourFileFor(emoji), "");
+    }
+}
+
 }  // namespace

@@ -91,7 +91,7 @@ protected:
         Frame();
         Frame();
         Click(Find("Drawer Handle"), 40);
-        Click(Find("Stickers"), 2);
+        Click(Find("Stickers"), 20);  // the drawer slides away
         engine::SceneObject& panel = Find("Sticker Panel");
         EXPECT_TRUE(panel.activeInHierarchy());
         const engine::Rect panelRect = engine::ScreenRect(panel);

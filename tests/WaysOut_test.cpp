@@ -4,8 +4,10 @@
 // lets exactly one request through. A stand-in xdg-open records what leaves.
 #include <gtest/gtest.h>
 
+#include "engine/io/SettingsStore.h"
 #include "tests/AppScript.h"
 #include "tests/OpenedOutside.h"
+#include "testsupport/HttpsTestServer.h"
 
 namespace {
 
@@ -89,6 +91,71 @@ TEST(WaysOut, TheHoldCountsOnlyWhileOneFingerStaysOnTheButton) {
         EXPECT_EQ(opened.Calls(1), std::vector<std::string>{kStorePage});
         const engine::RgbaImage asking = scenario::Shot("ways_out_gate_still_asking.png");
         EXPECT_EQ(scenario::PixelAt(asking, 1005, 400), scenario::kCream) << "the gate's card";
+    }
+}
+
+// The publisher's promotions: the pop-up's Get it, the image promotion's
+// icon and Get it (when no interstitial fills), the more apps button.
+TEST(WaysOut, EachPromotionAsksTheGateAndOpensItsLinkAfterTheHold) {
+    testsupport::TempDir dir;
+    const auto certificates = testsupport::TestCertificates::Make(dir.path(), "ways");
+    testsupport::HttpsTestServer server(certificates.certFile, certificates.keyFile);
+    ASSERT_TRUE(server.Listening());
+    const auto url = [&](const char* path) { return "\"" + server.Url(path) + "\""; };
+    server.Serve(
+        "/ads.json",
+        {200,
+         R"({"AdsManager":{"Admob":{"InterstitialId":"ca-app-pub-1111111111111111/1000000002"}},
+     "Settings":{"Ads":{"TestAds":false},
+      "AdsPromote":{"Version":1,"Time":0,"UsePromote":true,"Ads":[
+        {"Title":"Tintwell Songs","Icon":)" +
+             url("/icon.png") + R"(,"Banner":)" + url("/banner.png") +
+             R"(,"Url":"https://example.org/songs"}]},
+      "CrossPromote":{"Version":1,"Title":"Tintwell Puzzles","Message":"Jigsaws",
+        "Url":"market://details?id=com.plenkogames.puzzles","Icon":)" +
+             url("/icon.png") + R"(,"Banner":)" + url("/banner.png") + R"(,"Time":30}}})"});
+    server.Serve("/icon.png", {200, scenario::SolidPng(128, 128, {40, 180, 90, 255})});
+    server.Serve("/banner.png", {200, scenario::SolidPng(512, 192, {250, 140, 30, 255})});
+
+    // The first page opens through the loading screen, whose interstitial
+    // no network fills: the image promotion shows.
+    const std::string imagePromotion = "wait 60\ntap @menu.page.cat\nwait 150\n";
+    const struct {
+        const char* name;
+        std::string toButton;  // the script up to the tap on the way out
+        const char* opened;
+    } cases[] = {
+        {"popup_get_it", "wait 220\ntap @promo.install\n",
+         "market://details?id=com.plenkogames.puzzles"},
+        {"promotion_icon", imagePromotion + "tap @promotion.icon\n", "https://example.org/songs"},
+        {"promotion_get_it", imagePromotion + "tap @promotion.install\n",
+         "https://example.org/songs"},
+        {"more_apps", "wait 60\ntap @promo.more-apps\n", "https://example.org/more"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenedOutside opened;
+        AppRun run;
+        std::filesystem::create_directories(run.data());
+        {
+            auto store = engine::SettingsStore::Open(run.data() / engine::kSettingsFileName);
+            for (const char* network : {"ADMOB", "APPLOVIN", "UNITY"})
+                store->SetString(std::string("Ads StandIn ") + network + " Interstitial", "nofill");
+            store->SetFloat("Ads StandIn Latency", 0.1f);
+            store->Save();
+        }
+        auto environment = opened.Environment();
+        environment["TINTWELL_ADS_DOCUMENT_URL"] = server.Url("/ads.json");
+        environment["TINTWELL_ADS_CA_FILE"] = certificates.caFile.string();
+        environment["TINTWELL_MORE_APPS_URL"] = "https://example.org/more";
+        environment["TINTWELL_NO_ADS"] = std::nullopt;
+        RunApp(run,
+               c.toButton + "wait 5\n" +
+                   scenario::Screenshot(std::string("ways_out_gate_") + c.name + ".png") +
+                   HoldGate() + "quit\n",
+               {}, environment);
+        ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+        EXPECT_EQ(opened.Calls(1), std::vector<std::string>{c.opened});
     }
 }
 

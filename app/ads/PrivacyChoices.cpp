@@ -12,7 +12,7 @@ namespace app {
 
 void AddPrivacyChoices(GrownUpsCorner& corner) {
     engine::Button& line =
-        corner.AddEntry("Privacy Choices", "Privacy choices", engine::icon::Shield, [] {
+        corner.AddEntry("grownups.privacy", "Privacy choices", engine::icon::Shield, [] {
             // GdprButton opens the form once consent was given or refused;
             // before that the grown-up must hear why nothing opens.
             if (ConsentPlatform().GetConsentStatus() != adnetworks::ump::ConsentStatus::OBTAINED)

@@ -306,7 +306,7 @@ void AddHeaderControls(engine::Scene& scene, SceneObject& canvas, MenuParts& par
         &AddGrownUpsButton(canvas,
                            Corner(MenuLayout::kGrownUpsX, headerY, MenuLayout::kGrownUpsButton,
                                   MenuLayout::kGrownUpsButton),
-                           corner);
+                           corner, "menu.grownups");
     SceneObject& difficulty = UiObject(
         "Difficulty", canvas,
         Corner(MenuLayout::kDifficultyX, headerY, MenuLayout::kDifficultyWidth, kHeaderHeight));

@@ -31,6 +31,7 @@
 #include "stickers/ImageManager.h"
 #include "stickers/StickerHandles.h"
 #include "stickers/StickerHistory.h"
+#include "stickers/StickerPicture.h"
 #include "stickers/StickerSheet.h"
 #include "stickers/StickerText.h"
 #include "stickers/StickerUnits.h"
@@ -93,6 +94,9 @@ struct StickerLayers {
     stickers::TextManager& texts;
     stickers::ImageManager& images;
     std::vector<engine::TextureHandle> panelPictures, bonusPictures;
+    // Every kind, in order (the scene is still being built: its kinds have
+    // not yet put themselves in the list that StickerManager::Kinds() reads).
+    std::vector<stickers::StickerManager*> Kinds() const { return {&texts, &images}; }
 };
 
 // The text and picture layers, over the artwork and under every control, on
@@ -112,6 +116,8 @@ StickerLayers AddStickerLayers(engine::Scene& scene, const PaintingScreen& scree
     stickerCanvas.AddComponent<stickers::StickerHistory>().canvas = screen.canvas;
     auto& texts = Layer(sheet, "Text Stickers").AddComponent<stickers::TextManager>();
     auto& images = Layer(sheet, "Picture Stickers").AddComponent<stickers::ImageManager>();
+    // Saved after the layers: the stickers as the menu's thumbnails show them.
+    stickerCanvas.AddComponent<stickers::StickerPicture>().canvas = screen.canvas;
     // The bonus pictures come after the panel's own, locked or not, so that a
     // stored sticker's picture number means the same picture in every run.
     StickerLayers made{texts, images, StickerPictures(PanelStickerNames()),
@@ -245,7 +251,8 @@ void AddPictureRows(engine::Scene& scene, StickerPanel& panel, const StickerLaye
 void AddFullNote(StickerPanel& panel) {
     const engine::Theme& theme = engine::Theme::Current();
     SceneObject& note =
-        engine::UiObject("Stickers Full", panel.gameObject(), At({0.5f, 1}, {0, 8}, {460, 72}));
+        engine::UiObject("Stickers Full", panel.gameObject(),
+                         engine::Placement{{0.5f, 1}, {0.5f, 0}, {0, 8}, {460, 72}});
     note.SetActive(false);
     AddCard(note, theme.accent).raycastTarget = false;
     engine::UiIcon(engine::UiObject("Full Picture", note, TopLeft(12, 4, 64, 64)),
@@ -260,7 +267,7 @@ void AddFullNote(StickerPanel& panel) {
 
 // The panel follows the selected sticker and the chosen colour, a tap selects
 // any sticker while it is open, and Escape or the back key closes it.
-void ConnectPanel(const PaintingScreen& screen, StickerPanel& panel) {
+void ConnectPanel(const PaintingScreen& screen, const StickerLayers& layers, StickerPanel& panel) {
     engine::Ref<StickerPanel> panelRef = &panel;
     stickers::StickerManager::selectable = [panelRef](const stickers::StickerManager&) {
         return panelRef && panelRef->StickersSelectable();
@@ -268,7 +275,7 @@ void ConnectPanel(const PaintingScreen& screen, StickerPanel& panel) {
     screen.canvas->onPaintColorSet.Add([panelRef](engine::Color32 chosen) {
         if (panelRef) panelRef->OnPaintColor(chosen);
     });
-    for (stickers::StickerManager* kind : stickers::StickerManager::Kinds())
+    for (stickers::StickerManager* kind : layers.Kinds())
         kind->onSelected = [panelRef](stickers::Sticker& s) {
             if (panelRef) panelRef->OnSelected(s);
         };
@@ -277,19 +284,31 @@ void ConnectPanel(const PaintingScreen& screen, StickerPanel& panel) {
     };
 }
 
-// The selected sticker's handles: over the stickers, under the controls. The
-// confirm handle gives back the tool in use.
+// The selected sticker's handles: over the controls, so that a side column
+// or the open panel never hides them, and kept clear of the bars. The confirm
+// handle gives back the tool in use.
 void AddStickerHandles(engine::Scene& scene, StickerPanel& panel) {
-    SceneObject& handleCanvas = AddScreenCanvas(scene, "Sticker Handles", -1, kScaling);
+    SceneObject& handleCanvas = AddScreenCanvas(scene, "Sticker Handles", 1, kScaling);
     stickers::StickerHandles& handles =
         stickers::StickerHandles::Build(engine::UiFill("Handles", handleCanvas));
     if (auto* layout = engine::Engine::FindObjectOfType<PaintingLayout>()) {
         handles.topBar = layout->topBar;
         handles.bottomBar = layout->palette;
     }
+    handles.avoid.emplace_back(&panel.gameObject());
     engine::Ref<StickerPanel> panelRef = &panel;
     handles.onConfirmed = [panelRef] {
         if (panelRef) panelRef->GiveBackTool();
+    };
+    // Out of the way of the drawer and of what opens over the whole screen.
+    SceneObject& controls = *panel.gameObject().parent();
+    std::vector<engine::Ref<SceneObject>> over;
+    for (const char* name : {"Tool Drawer", "Start Again", "Sampler", "Zoom Hint"})
+        if (SceneObject* found = controls.FindChild(name)) over.emplace_back(found);
+    handles.hidden = [over] {
+        for (const auto& object : over)
+            if (object && object->activeSelf()) return true;
+        return false;
     };
 }
 
@@ -336,7 +355,7 @@ void AttachStickers(engine::Scene& scene, const PaintingScreen& screen) {
     AddSliderRow(panel);
     AddPictureRows(scene, panel, layers, bonusRow);
     AddFullNote(panel);
-    ConnectPanel(screen, panel);
+    ConnectPanel(screen, layers, panel);
     AddStickerHandles(scene, panel);
     AddStickerButton(screen, panel);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "stickers/EditText.h"
+#include "stickers/StickerHandles.h"
 #include "stickers/StickerLayerStore.h"
 #include "stickers/StickerText.h"
 
@@ -135,12 +136,7 @@ void StickerPanel::PlaceInView(stickers::Sticker& sticker) const {
     engine::SceneObject* layer = sticker.gameObject().parent();
     if (!layer || !engine::Engine::HasCurrent()) return;
     const engine::Engine& e = engine::Engine::Current();
-    float bottom = 0, top = float(e.windowHeight());
-    if (palette) {
-        const engine::Rect r = engine::ScreenRect(*palette);
-        bottom = r.y + r.height;
-    }
-    if (topBar) top = engine::ScreenRect(*topBar).y;
+    auto [bottom, top] = stickers::BandBetween(palette.get(), topBar.get());
     if (makeWay_ == 0 && IsOpen() && dynamic_cast<stickers::EditText*>(&sticker) && rowHeight > 0) {
         // Above the first row, which stays for typing.
         const engine::Rect card = engine::ScreenRect(gameObject());

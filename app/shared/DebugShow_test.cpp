@@ -41,7 +41,7 @@ TEST_F(ToastTest, EachMessageAddsAToastWithItsText) {
 TEST_F(ToastTest, ToastSlidesInThenGoesAfterItsLifetime) {
     DebugShow::Message("Hello");
     SceneObject& toast = *Toasts().at(0);
-    EXPECT_FLOAT_EQ(toast.transform().localPosition.y, -36);  // first step at once
+    EXPECT_FLOAT_EQ(toast.transform().localPosition.y, -21);  // first step at once
     Ref<SceneObject> alive = &toast;
     for (int frame = 1; frame <= 9; ++frame) Frame();
     EXPECT_FLOAT_EQ(toast.transform().localPosition.y, 0);

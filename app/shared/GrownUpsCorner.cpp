@@ -1,8 +1,5 @@
 #include "app/shared/GrownUpsCorner.h"
 
-#include <cctype>
-#include <string>
-
 #include "app/shared/ModalPanel.h"
 #include "app/shared/ParentalGatePanel.h"
 #include "app/shared/UiKit.h"
@@ -20,14 +17,6 @@ namespace {
 constexpr int kCornerOrder = 95;  // over the menu's pop-ups' level, under the gate
 constexpr float kCardW = 760;
 constexpr float kTop = 112, kLine = 96, kLineGap = 16, kBottom = 32;
-
-// "Privacy Choices" is "privacy-choices", the last word of an entry's id.
-std::string IdWord(const std::string& name) {
-    std::string word;
-    for (const char c : name)
-        word += c == ' ' ? '-' : char(std::tolower(static_cast<unsigned char>(c)));
-    return word;
-}
 
 }  // namespace
 
@@ -47,12 +36,14 @@ void GrownUpsCorner::Show() {
     owner().SetActive(true);
 }
 
-engine::Button& GrownUpsCorner::AddEntry(const std::string& name, const std::string& label,
+engine::Button& GrownUpsCorner::AddEntry(const std::string& id, const std::string& label,
                                          char32_t icon, std::function<void()> tapped) {
     const engine::Theme& theme = engine::Theme::Current();
-    engine::SceneObject& line =
-        engine::UiObject(name, *list, engine::TopLeft(0, 0, kCardW - 64, kLine));
-    app::AddCard(line, theme.panel);
+    engine::SceneObject& line = engine::WithId(
+        engine::UiObject(label, *list, engine::TopLeft(0, 0, kCardW - 64, kLine)), id);
+    engine::Color face = theme.panel;
+    face.a = 1;  // crisp on the card
+    app::AddCard(line, face);
     engine::UiIcon(engine::UiObject("Icon", line, engine::At({0, 0.5f}, {16, 0}, {kLine, kLine})),
                    icon, theme.iconSize, theme.primary);
     engine::UiLabel(engine::UiObject("Label", line,
@@ -60,7 +51,6 @@ engine::Button& GrownUpsCorner::AddEntry(const std::string& name, const std::str
                     label, theme.bodySize, theme.text, engine::TextAnchor::MiddleLeft)
         .raycastTarget = false;
     app::AddPressFeedback(line);
-    engine::WithId(line, "grownups." + IdWord(name));
     engine::Button& button = line.AddComponent<engine::Button>();
     engine::Ref<engine::SceneObject> panel = &owner();
     button.onClick.Add([panel, tapped = std::move(tapped)] {
@@ -108,9 +98,9 @@ GrownUpsCorner& AddGrownUpsCorner(engine::Scene& scene) {
 }
 
 engine::Button& AddGrownUpsButton(engine::SceneObject& parent, const engine::Placement& place,
-                                  GrownUpsCorner& corner) {
-    engine::Button& button = PressIconButton("Grown-ups", parent, place, engine::icon::Lock);
-    engine::WithId(button, "menu.grownups");
+                                  GrownUpsCorner& corner, const std::string& id) {
+    engine::Button& button =
+        engine::WithId(PressIconButton("Grown-ups", parent, place, engine::icon::Lock), id);
     engine::Ref<GrownUpsCorner> ref = &corner;
     button.onClick.Add([ref] {
         if (ref) ref->Open();

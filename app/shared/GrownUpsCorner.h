@@ -25,9 +25,9 @@ public:
 
     // Asks the gate, then shows the corner.
     void Open();
-    // A line with an icon and a label, named `name`; a tap closes the corner
-    // first, then runs `tapped`.
-    engine::Button& AddEntry(const std::string& name, const std::string& label, char32_t icon,
+    // A line with an icon and a label, the control `id` ("grownups.print");
+    // a tap closes the corner first, then runs `tapped`.
+    engine::Button& AddEntry(const std::string& id, const std::string& label, char32_t icon,
                              std::function<void()> tapped);
 
     void VisitRefs(engine::RefVisitor& visit) override {
@@ -48,8 +48,8 @@ namespace app {
 
 // The corner's panel on the scene, hidden until opened, and the gate it asks.
 GrownUpsCorner& AddGrownUpsCorner(engine::Scene& scene);
-// The round lock button that opens the corner.
+// The round lock button that opens the corner, the control `id` ("menu.grownups").
 engine::Button& AddGrownUpsButton(engine::SceneObject& parent, const engine::Placement& place,
-                                  GrownUpsCorner& corner);
+                                  GrownUpsCorner& corner, const std::string& id);
 
 }  // namespace app

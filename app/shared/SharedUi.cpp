@@ -28,7 +28,7 @@ using engine::UiFill;
 using engine::UiObject;
 
 constexpr int kToastOrder = 200;
-constexpr float kToastHome = 120, kToastSlide = 40;  // canvas units
+constexpr float kToastHome = 120, kToastSlide = 24, kToastHeight = 80;  // canvas units
 constexpr int kLoadingOrder = 100;
 constexpr int kBannerOrder = 15;  // over the screen, under its pickers and panels
 
@@ -69,7 +69,7 @@ DebugShow& AddToastLayer(engine::Scene& scene) {
     engine::Engine::DontDestroyOnLoad(canvas);
     SceneObject& layer = UiFill("DebugShow", canvas);
     SceneObject& toast = engine::Place(scene.CreateTemplate("Toast", &layer),
-                                       At({0.5f, 0}, {0, kToastHome}, {720, 96}));
+                                       At({0.5f, 0}, {0, kToastHome}, {720, kToastHeight}));
     engine::Image& card = AddCard(toast, {theme.text.r, theme.text.g, theme.text.b, 0.92f});
     card.raycastTarget = false;
     engine::Text& label = engine::UiLabel(toast, "", theme.bodySize, theme.textOnPrimary);
@@ -79,7 +79,7 @@ DebugShow& AddToastLayer(engine::Scene& scene) {
     MessageAnimation& slide = toast.AddComponent<MessageAnimation>();
     slide.panel = &toast;
     slide.startAnim = -kToastSlide;
-    slide.speed = kToastSlide / 10;  // in a fifth of a second
+    slide.speed = kToastSlide / 8;  // in a sixth of a second
     toast.AddComponent<DestroySelf>();
     toast.AddComponent<ToastLifetime>();
     ToastPlacement& placement = toast.AddComponent<ToastPlacement>();

@@ -134,6 +134,15 @@ void Texture2D::KeepPixelsOnlyOnHost(PixelSource reload) {
     contentDirty_ = true;
 }
 
+std::vector<uint8_t> Texture2D::CopyOfPixels() const {
+    const std::size_t size = static_cast<std::size_t>(width_) * height_ * 4;
+    std::vector<uint8_t> pixels = bytes_.size() == size ? bytes_
+                                  : reload_             ? reload_()
+                                                        : std::vector<uint8_t>{};
+    if (pixels.size() != size) pixels.clear();
+    return pixels;
+}
+
 std::span<uint8_t> Texture2D::MutableRawData() {
     TakeBackPixels();
     return bytes_;

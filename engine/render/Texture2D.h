@@ -95,6 +95,10 @@ public:
     // it takes the bytes back for good.
     using PixelSource = std::function<std::vector<uint8_t>()>;
     void KeepPixelsOnlyOnHost(PixelSource reload);
+    // A copy of the pixels for a one-off CPU use, also of a host-only
+    // texture (its source is read once more, and nothing is kept): width *
+    // height * 4 bytes, or empty when there are none.
+    std::vector<uint8_t> CopyOfPixels() const;
 
     // New size; the pixels become transparent black and the Host copy is remade.
     // Negative sizes log an error and change nothing.

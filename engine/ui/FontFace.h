@@ -8,7 +8,8 @@ namespace engine {
 
 // One font at one pixel size, as text layout needs it. Text is drawn white
 // with coverage in alpha; the renderer tints it with the label's colour, so a
-// colour change never re-renders text.
+// colour change never re-renders text. Glyphs with colours of their own
+// (colour emoji) go to the bitmap's colour plane, which is not tinted.
 class FontFace {
 public:
     virtual ~FontFace() = default;

@@ -115,6 +115,17 @@ void Text::Populate(UiMeshBuilder& mesh, const Rect& rect, float pixelsPerUnit) 
             cache_.texture->SetWrap(WrapMode::Clamp);
         }
         LoadBitmap(*cache_.texture, rendered.bitmap);
+        // Colour emoji: a second texture, drawn over the letters untinted.
+        const UiBitmap colours = rendered.bitmap.ColourPlane();
+        if (colours.Empty()) {
+            cache_.colourTexture = nullptr;
+        } else {
+            if (!cache_.colourTexture) {
+                cache_.colourTexture = Texture2D::Create(1, 1, "Text colours");
+                cache_.colourTexture->SetWrap(WrapMode::Clamp);
+            }
+            LoadBitmap(*cache_.colourTexture, colours);
+        }
         cache_.offsetX = rendered.offsetX;
         cache_.offsetY = rendered.offsetY;
         cache_.rendered = std::move(key);
@@ -126,6 +137,11 @@ void Text::Populate(UiMeshBuilder& mesh, const Rect& rect, float pixelsPerUnit) 
     const float left = rect.x + cache_.offsetX / pixelsPerUnit;
     const float top = rect.y + rect.height - cache_.offsetY / pixelsPerUnit;
     mesh.AddQuad(cache_.texture.get(), {left, top - h, w, h}, {0, 0, 1, 1}, DrawColor());
+    if (cache_.colourTexture) {
+        RgbaColor untinted = DrawColor();
+        untinted.r = untinted.g = untinted.b = 255;
+        mesh.AddQuad(cache_.colourTexture.get(), {left, top - h, w, h}, {0, 0, 1, 1}, untinted);
+    }
 }
 
 }  // namespace engine

@@ -66,6 +66,7 @@ private:
     // copies never share a texture.
     struct Cache {
         TextureHandle texture;
+        TextureHandle colourTexture;  // colour emoji, when the text has any
         Key rendered;
         int offsetX = 0, offsetY = 0;
         int renderCount = 0;

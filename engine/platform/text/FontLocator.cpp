@@ -23,6 +23,10 @@ const FcChar8* AsFc(const std::string& s) {
     return reinterpret_cast<const FcChar8*>(s.c_str());
 }
 
+// The first installed font that really has c: an outline font without
+// colours of its own, or a colour font.
+std::string FindFile(_FcConfig* config, char32_t c, bool wantColour);
+
 }  // namespace
 
 FontLocator::FontLocator() : config_(FcInitLoadConfigAndFonts()) {}
@@ -60,17 +64,30 @@ std::string FontLocator::FindFamily(std::string_view family, bool bold) const {
 }
 
 std::string FontLocator::FindFileFor(char32_t c) const {
-    if (!config_) return "";
+    return FindFile(config_, c, false);
+}
+
+std::string FontLocator::FindColourFileFor(char32_t c) const {
+    return FindFile(config_, c, true);
+}
+
+namespace {
+
+std::string FindFile(_FcConfig* config, char32_t c, bool wantColour) {
+    if (!config) return "";
     PatternPtr pattern(FcPatternCreate());
     std::unique_ptr<FcCharSet, CharSetDeleter> wanted(FcCharSetCreate());
     if (!pattern || !wanted || !FcCharSetAddChar(wanted.get(), FcChar32(c))) return "";
     FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted.get());
-    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(config_, pattern.get(), FcMatchPattern);
+    if (wantColour)
+        FcPatternAddBool(pattern.get(), FC_COLOR, FcTrue);
+    else
+        FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
     std::unique_ptr<FcFontSet, FontSetDeleter> sorted(
-        FcFontSort(config_, pattern.get(), FcFalse, nullptr, &result));
+        FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
     if (!sorted) return "";
     // The sort only prefers fonts with c; take the first that really has it.
     for (int i = 0; i < sorted->nfont; ++i) {
@@ -81,13 +98,18 @@ std::string FontLocator::FindFileFor(char32_t c) const {
         if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch ||
             !FcCharSetHasChar(chars, FcChar32(c)))
             continue;
-        if (FcPatternGetBool(font, FC_COLOR, 0, &colour) == FcResultMatch && colour) continue;
-        if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable)
+        const bool isColour =
+            FcPatternGetBool(font, FC_COLOR, 0, &colour) == FcResultMatch && colour;
+        if (isColour != wantColour) continue;
+        if (!wantColour && FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch &&
+            !scalable)
             continue;
         if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch)
             return reinterpret_cast<const char*>(file);
     }
     return "";
 }
+
+}  // namespace
 
 }  // namespace engine

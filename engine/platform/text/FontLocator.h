@@ -21,6 +21,8 @@ public:
     // The file of the closest installed outline font that draws c, or "" when
     // none does. Colour bitmap fonts are passed over: text is drawn as coverage.
     std::string FindFileFor(char32_t c) const;
+    // The file of an installed colour font (colour emoji) that draws c, or "".
+    std::string FindColourFileFor(char32_t c) const;
 
 private:
     _FcConfig* config_ = nullptr;

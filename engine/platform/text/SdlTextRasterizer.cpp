@@ -24,13 +24,82 @@ bool IsInvisibleMark(char32_t c) {
            (c >= 0xE0100 && c <= 0xE01EF);
 }
 
+// Characters drawn as colour emoji when a colour emoji font has them: the
+// pictographs past U+1F000, and any character asked for in emoji style by
+// the selector U+FE0F after it.
+bool WantsColour(char32_t c, char32_t next) {
+    return (c >= 0x1F000 && c <= 0x1FAFF && !(c >= 0x1F100 && c <= 0x1F1E5)) || next == 0xFE0F;
+}
+
+// A colour bitmap font (colour emoji). SDL_ttf draws its glyphs, in colour,
+// at the font's one bitmap size; they are scaled to the line height of the
+// text they stand in, each drawn pixel the mean of the ones it covers.
+class ColourBitmapFace final : public FontFace {
+public:
+    ColourBitmapFace(TTF_Font* font, int lineHeight)
+        : font_(font), scale_(float(lineHeight) / float(std::max(1, TTF_FontHeight(font)))) {}
+    ~ColourBitmapFace() override { TTF_CloseFont(font_); }
+
+    int LineSkip() const override { return Scaled(TTF_FontLineSkip(font_)); }
+    int LineHeight() const override { return Scaled(TTF_FontHeight(font_)); }
+    int Ascent() const override { return Scaled(TTF_FontAscent(font_)); }
+    int Measure(std::string_view line) const override {
+        int w = 0, h = 0;
+        return TTF_SizeUTF8(font_, std::string(line).c_str(), &w, &h) == 0 ? Scaled(w) : 0;
+    }
+    bool Provides(char32_t c) const { return TTF_GlyphIsProvided32(font_, c) != 0; }
+
+    void DrawLine(std::string_view line, UiBitmap& target, int x, int y) const override {
+        SDL_Surface* drawn =
+            TTF_RenderUTF8_Blended(font_, std::string(line).c_str(), SDL_Color{255, 255, 255, 255});
+        if (!drawn) return;
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(drawn);
+        if (!surface) return;
+        SDL_LockSurface(surface);
+        const int w = Scaled(surface->w), h = Scaled(surface->h);
+        const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+        for (int ty = 0; ty < h; ++ty) {
+            const auto [sy0, sy1] = Covered(ty, surface->h);
+            for (int tx = 0; tx < w; ++tx) {
+                const auto [sx0, sx1] = Covered(tx, surface->w);
+                // Premultiplied means, so clear pixels lend no colour.
+                uint32_t r = 0, g = 0, b = 0, a = 0, n = 0;
+                for (int sy = sy0; sy < sy1; ++sy)
+                    for (int sx = sx0; sx < sx1; ++sx) {
+                        const uint8_t* p = pixels + sy * surface->pitch + sx * 4;
+                        r += p[0] * p[3], g += p[1] * p[3], b += p[2] * p[3], a += p[3], ++n;
+                    }
+                if (a == 0) continue;
+                target.BlendColour(x + tx, y + ty, uint8_t(r / a), uint8_t(g / a), uint8_t(b / a),
+                                   uint8_t(a / n));
+            }
+        }
+        SDL_UnlockSurface(surface);
+        SDL_FreeSurface(surface);
+    }
+
+private:
+    int Scaled(int pixels) const { return int(std::lround(float(pixels) * scale_)); }
+    // The source pixels [first, end) that target pixel t covers: at least one.
+    std::pair<int, int> Covered(int t, int size) const {
+        const int first = std::clamp(int(float(t) / scale_), 0, std::max(size - 1, 0));
+        return {first, std::clamp(int(float(t + 1) / scale_), first + 1, std::max(size, 1))};
+    }
+
+    TTF_Font* font_;
+    float scale_;
+};
+
 // A TTF font at one size. A character the font lacks is drawn with a
 // fallback face that has it (an emoji or symbol font), or else as a box
 // glyph, so that it stays visible (an icon font would draw nothing for it).
+// Emoji are drawn in colour when a colour emoji font has them.
 class SdlFontFace final : public FontFace {
 public:
-    // The face that draws a character this font lacks, nullptr for a box.
-    using FallbackFor = std::function<const FontFace*(char32_t)>;
+    // The face that draws a character this font lacks (or, with colour, a
+    // colour face for an emoji), nullptr for none.
+    using FallbackFor = std::function<const FontFace*(char32_t, bool colour)>;
 
     SdlFontFace(TTF_Font* font, int pixelSize, FallbackFor fallback)
         : font_(font), boxes_(pixelSize), fallback_(std::move(fallback)) {}
@@ -70,9 +139,12 @@ private:
         return Ascent() - face.Ascent();
     }
 
-    const FontFace* FaceFor(char32_t c) const {
-        if (c == U' ' || Provides(c)) return this;
-        const FontFace* other = fallback_ ? fallback_(c) : nullptr;
+    const FontFace* FaceFor(char32_t c, char32_t next) const {
+        if (c == U' ') return this;
+        if (fallback_ && WantsColour(c, next))
+            if (const FontFace* colour = fallback_(c, true)) return colour;
+        if (Provides(c)) return this;
+        const FontFace* other = fallback_ ? fallback_(c, false) : nullptr;
         return other ? other : &boxes_;
     }
 
@@ -85,7 +157,9 @@ private:
         for (size_t i = 0; i < line.size();) {
             const size_t start = i;
             const char32_t c = DecodeUtf8At(line, i);
-            const FontFace* face = IsInvisibleMark(c) ? nullptr : FaceFor(c);
+            size_t after = i;
+            const char32_t next = after < line.size() ? DecodeUtf8At(line, after) : 0;
+            const FontFace* face = IsInvisibleMark(c) ? nullptr : FaceFor(c, next);
             if (face != runFace) {
                 if (runFace && start > runStart)
                     fn(line.substr(runStart, start - runStart), runFace);
@@ -140,6 +214,7 @@ SdlTextRasterizer::SdlTextRasterizer(std::string fallbackFamily)
 
 SdlTextRasterizer::~SdlTextRasterizer() {
     faces_.clear();  // fonts close before the font engine stops
+    colourFaces_.clear();
     if (ttfReady_) TTF_Quit();
 }
 
@@ -177,9 +252,11 @@ const FontFace& SdlTextRasterizer::FileFace(const std::string& file, int pixelSi
     if (face) return *face;
     TTF_Font* font = ttfReady_ && !file.empty() ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
     if (font) {
-        face = std::make_unique<SdlFontFace>(font, pixelSize, [this, file, pixelSize](char32_t c) {
-            return FallbackFace(file, c, pixelSize);
-        });
+        const int lineHeight = TTF_FontHeight(font);
+        face = std::make_unique<SdlFontFace>(
+            font, pixelSize, [this, file, pixelSize, lineHeight](char32_t c, bool colour) {
+                return colour ? ColourFace(c, lineHeight) : FallbackFace(file, c, pixelSize);
+            });
     } else {
         if (!file.empty()) WarnOnce("Could not open font file \"" + file + "\", drawing boxes");
         face = std::make_unique<BoxGlyphFace>(pixelSize);
@@ -198,6 +275,26 @@ const FontFace* SdlTextRasterizer::FallbackFace(const std::string& file, char32_
     }
     WarnOnce("Font \"" + file + "\" has no glyph for " + Hex(c) + ", drawing a box");
     return nullptr;
+}
+
+const FontFace* SdlTextRasterizer::ColourFace(char32_t c, int lineHeight) {
+    auto [found, isNew] = colourFiles_.try_emplace(c);
+    if (isNew) found->second = locator_.FindColourFileFor(c);
+    const std::string& file = found->second;
+    if (file.empty() || !ttfReady_) return nullptr;
+    auto& face = colourFaces_[{file, lineHeight}];
+    if (!face) {
+        // A bitmap font opens at its one size whatever size is asked for.
+        TTF_Font* font = TTF_OpenFont(file.c_str(), lineHeight);
+        if (!font) {
+            WarnOnce("Could not open colour font file \"" + file + "\", drawing emoji in outline");
+            colourFiles_[c] = "";
+            return nullptr;
+        }
+        face = std::make_unique<ColourBitmapFace>(font, lineHeight);
+    }
+    auto* colour = dynamic_cast<const ColourBitmapFace*>(face.get());
+    return colour && colour->Provides(c) ? colour : nullptr;
 }
 
 bool SdlTextRasterizer::HasGlyph(std::string_view family, bool bold, char32_t c) {

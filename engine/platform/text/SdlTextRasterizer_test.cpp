@@ -136,9 +136,9 @@ bool SameCoverage(const UiBitmap& a, const UiBitmap& b) {
     return true;
 }
 
-// Emoji and symbols a sticker font lacks are drawn by the first installed
-// outline font that has them (DejaVu Sans, else Symbola from the setup), on
-// the text's baseline, with no warning; the marks that steer emoji draw nothing.
+// Symbols a sticker font lacks, and characters no colour font has, are drawn
+// by the first installed outline font that has them (DejaVu Sans, else
+// Symbola from the setup), on the text's baseline, with no warning.
 TEST(SdlTextRasterizer, CharactersTheFontLacksComeFromAFontThatHasThem) {
     struct Case {
         const char* name;
@@ -147,12 +147,10 @@ TEST(SdlTextRasterizer, CharactersTheFontLacksComeFromAFontThatHasThem) {
         const char* expected;  // drawn alone in that font
     };
     const Case cases[] = {
-        {"cat face", "\xF0\x9F\x90\xB1", "DejaVu Sans", "\xF0\x9F\x90\xB1"},
-        {"heart with its emoji selector", "\xE2\x9D\xA4\xEF\xB8\x8F", "DejaVu Sans",
-         "\xE2\x9D\xA4"},
-        {"rainbow", "\xF0\x9F\x8C\x88", "Symbola", "\xF0\x9F\x8C\x88"},
-        {"joined family", "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7", "Symbola",
-         "\xF0\x9F\x91\xA9\xF0\x9F\x91\xA7"},
+        {"heart in text style", "\xE2\x9D\xA4", "DejaVu Sans", "\xE2\x9D\xA4"},
+        {"umbrella", "\xE2\x98\x82", "DejaVu Sans", "\xE2\x98\x82"},
+        {"alchemical air, past the emoji but in no colour font", "\xF0\x9F\x9C\x81", "Symbola",
+         "\xF0\x9F\x9C\x81"},
     };
     LogCapture log;
     SdlTextRasterizer text;
@@ -179,6 +177,60 @@ TEST(SdlTextRasterizer, CharactersTheFontLacksComeFromAFontThatHasThem) {
                 if (const uint8_t a = alone.bitmap.AlphaAt(x, y)) moved.CoverWhite(x, y + shift, a);
         EXPECT_TRUE(SameCoverage(drawn.bitmap, moved));
     }
+    EXPECT_EQ(log.Messages(LogLevel::Warning), std::vector<std::string>{});
+}
+
+// Emoji come from the colour emoji font of the setup, in their own colours
+// on the colour plane, as tall as the text's line, and the letters stay white
+// coverage for the label's colour to tint; a heart asked for in emoji style
+// is in colour too, the steering marks draw nothing.
+TEST(SdlTextRasterizer, EmojiAreDrawnInColourAndTheLettersStayTintable) {
+    LogCapture log;
+    SdlTextRasterizer text;
+    TextStyle style;
+    style.family = "Comic Neue";
+    style.pixelSize = 40;
+    const FontFace& comic = text.Face("Comic Neue", false, 40);
+    struct Case {
+        const char* name;
+        const char* letters;  // before the emoji
+        const char* emoji;
+        int count;  // how many emoji
+    };
+    const Case cases[] = {
+        {"dog", "Hi ", "\xF0\x9F\x90\xB6", 1},
+        {"heart in emoji style", "", "\xE2\x9D\xA4\xEF\xB8\x8F", 1},
+        {"joined family", "", "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RenderedText drawn = text.Render(std::string(c.letters) + c.emoji, style, 400, 100);
+        const UiBitmap colours = drawn.bitmap.ColourPlane();
+        ASSERT_FALSE(colours.Empty());
+        EXPECT_EQ(drawn.bitmap.height, comic.LineHeight());
+        // Coloured, not grey: most opaque pixels have unequal channels.
+        int opaque = 0, coloured = 0;
+        for (int y = 0; y < colours.height; ++y)
+            for (int x = 0; x < colours.width; ++x) {
+                const uint8_t* p = colours.At(x, y);
+                if (p[3] < 200) continue;
+                ++opaque;
+                coloured += p[0] != p[1] || p[1] != p[2];
+            }
+        EXPECT_GT(opaque, 100 * c.count);
+        EXPECT_GT(coloured, opaque / 2);
+        // Each emoji about as wide as the line is tall (Noto's are 136 x 128).
+        const float line = float(comic.LineHeight());
+        EXPECT_NEAR(float(drawn.bitmap.width - comic.Measure(c.letters)),
+                    float(c.count) * line * 136 / 128, float(c.count) * 2);
+    }
+    const RenderedText letters = text.Render("Hi", style, 400, 100);
+    EXPECT_TRUE(letters.bitmap.ColourPlane().Empty());
+    const RenderedText mixed = text.Render("Hi \xF0\x9F\x90\xB6", style, 400, 100);
+    // The letters are the same white coverage as without the dog.
+    for (int y = 0; y < letters.bitmap.height; ++y)
+        for (int x = 0; x < letters.bitmap.width; ++x)
+            ASSERT_EQ(letters.bitmap.AlphaAt(x, y), mixed.bitmap.AlphaAt(x, y)) << x << "," << y;
     EXPECT_EQ(log.Messages(LogLevel::Warning), std::vector<std::string>{});
 }
 
