@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -30,5 +31,10 @@ struct PageLayers {
 // drawing slot keeps its whole sheet. Buffers of the wrong size count as
 // empty.
 engine::RgbaImage ComposePrintPicture(const PageLayers& layers);
+
+// A stored image text (a page's artwork, its stickers' picture) whole, in the
+// canvas layout; nullopt when the text is empty or breaks the stored-image
+// rule (DecodeImageText). Safe on any thread.
+std::optional<engine::RgbaImage> DecodeStoredPicture(std::string_view text);
 
 }  // namespace artwork

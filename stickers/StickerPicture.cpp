@@ -36,15 +36,15 @@ void Sample(const engine::RgbaImage& image, float x, float y, float out[4]) {
 }  // namespace
 
 void DrawTurned(engine::RgbaImage& target, const engine::RgbaImage& sticker, float x, float y,
-                float degrees) {
-    if (sticker.width <= 0 || sticker.height <= 0 ||
+                float degrees, float scale) {
+    if (sticker.width <= 0 || sticker.height <= 0 || !(scale > 0) ||
         sticker.pixels.size() != size_t(sticker.width) * size_t(sticker.height) * 4)
         return;
     const float r = degrees * std::numbers::pi_v<float> / 180;
     const float cs = std::cos(r), sn = std::sin(r);
     const float hw = float(sticker.width) / 2, hh = float(sticker.height) / 2;
-    const float reach = std::abs(hw * cs) + std::abs(hh * sn) + 1,
-                reachY = std::abs(hw * sn) + std::abs(hh * cs) + 1;
+    const float reach = (std::abs(hw * cs) + std::abs(hh * sn)) * scale + 1,
+                reachY = (std::abs(hw * sn) + std::abs(hh * cs)) * scale + 1;
     const int left = std::max(0, int(std::floor(x - reach))),
               right = std::min(target.width, int(std::ceil(x + reach)));
     const int bottom = std::max(0, int(std::floor(y - reachY))),
@@ -52,7 +52,7 @@ void DrawTurned(engine::RgbaImage& target, const engine::RgbaImage& sticker, flo
     for (int ty = bottom; ty < top; ++ty)
         for (int tx = left; tx < right; ++tx) {
             // The target pixel's centre, turned back into the sticker.
-            const float px = float(tx) + 0.5f - x, py = float(ty) + 0.5f - y;
+            const float px = (float(tx) + 0.5f - x) / scale, py = (float(ty) + 0.5f - y) / scale;
             const float sx = px * cs + py * sn + hw, sy = -px * sn + py * cs + hh;
             float s[4];
             Sample(sticker, sx, sy, s);

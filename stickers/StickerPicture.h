@@ -17,10 +17,11 @@ inline constexpr int kStickerPictureShrink = 4;
 engine::RgbaImage DrawStickers(int pageWidth, int pageHeight, int shrink);
 
 // Draws `sticker` (canvas layout) over `target` with its middle at (x, y) of
-// the target, turned by `degrees` counter-clockwise; each target pixel takes
-// the source bilinearly (premultiplied), so edges stay smooth.
+// the target, turned by `degrees` counter-clockwise and `scale` times its
+// size; each target pixel takes the source bilinearly (premultiplied), so
+// edges stay smooth.
 void DrawTurned(engine::RgbaImage& target, const engine::RgbaImage& sticker, float x, float y,
-                float degrees);
+                float degrees, float scale = 1);
 
 // At each save, after the kinds stored their stickers: the picture of the
 // stickers that the menu's thumbnails draw over the page

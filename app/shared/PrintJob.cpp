@@ -181,6 +181,10 @@ void RunPrintJob(printing::PrintService& printers, printing::PdfMaker& pdf,
 }
 
 void RunPdfJob(printing::PdfMaker& pdf, const PdfOrder& order, JobProgress& progress) {
+    if (order.file.empty()) {
+        progress.Finish("The PDF could not be saved: there is no pictures folder.", false);
+        return;
+    }
     const std::optional<engine::RgbaImage> picture = MakePicture(order.picture, progress);
     if (!picture) return;
     const auto document = MakePdf(pdf, *picture, order.paper, order.title, progress);

@@ -101,8 +101,9 @@ PrintStatus& AddPrintStatus(engine::Scene& scene) {
     engine::Engine::DontDestroyOnLoad(canvas);
     engine::SceneObject& card =
         engine::UiObject("Print Line", canvas, engine::At({0.5f, 0}, {0, kHome}, {760, kHeight}));
-    AddCard(card, theme.panel).raycastTarget = false;
-    engine::Text& text = engine::UiLabel(card, "", theme.bodySize, theme.text);
+    // Dark, as the toasts are, so it reads over any picture.
+    AddCard(card, {theme.text.r, theme.text.g, theme.text.b, 0.92f}).raycastTarget = false;
+    engine::Text& text = engine::UiLabel(card, "", theme.bodySize, theme.textOnPrimary);
     text.raycastTarget = false;
     text.resizeTextForBestFit = true;
     text.resizeTextMinSize = theme.smallSize - 4;

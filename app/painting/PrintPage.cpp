@@ -1,0 +1,38 @@
+#include "app/painting/PrintPage.h"
+
+#include "app/shared/AppContent.h"
+#include "artwork/ColoringOption.h"
+#include "artwork/DrawingPanel.h"
+#include "artwork/PrintPicture.h"
+#include "canvas/PaintManager.h"
+#include "stickers/StickerPicture.h"
+
+namespace app {
+
+PrintablePage CanvasPrintPage() {
+    PrintablePage page;
+    const bool coloring = ColoringOption::option == Option::Coloring;
+    const gravlin_Tintwell::Tintwell* canvas = gravlin_Tintwell::PaintManager::tintwell.get();
+    const std::string name = canvas && canvas->maskTex ? canvas->maskTex->Name() : "";
+    page.name = coloring ? PageTitle(name) : SlotTitle(DrawingPanel::index);
+    page.hasEmptyPage = coloring;
+    page.prepare = [coloring](bool emptyPage) -> PictureMaker {
+        const gravlin_Tintwell::Tintwell* canvas = gravlin_Tintwell::PaintManager::tintwell.get();
+        if (!canvas) return {};
+        artwork::PageLayers layers;
+        layers.width = canvas->texWidth;
+        layers.height = canvas->texHeight;
+        if (coloring) {
+            layers.lineArt = canvas->maskPixels;
+            layers.frame = PageFrameUv();
+        }
+        if (!emptyPage) {
+            layers.paint = canvas->pixels;
+            layers.stickers = stickers::DrawStickers(layers.width, layers.height, 1).pixels;
+        }
+        return [layers = std::move(layers)] { return artwork::ComposePrintPicture(layers); };
+    };
+    return page;
+}
+
+}  // namespace app
