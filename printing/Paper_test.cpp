@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "testsupport/ScopedEnv.h"
 
 namespace printing {
 namespace {
@@ -71,28 +72,6 @@ TEST(Paper, SizesAreThoseOfTheSheetsInPoints) {
     EXPECT_EQ(kLetter.height, 792);
 }
 
-// Sets (or, with nullopt, removes) an environment variable while alive.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 TEST(Paper, TheLocaleComesFromLcAllThenLcPaperThenLang) {
     struct Case {
         const char* name;
@@ -108,7 +87,8 @@ TEST(Paper, TheLocaleComesFromLcAllThenLcPaperThenLang) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScopedEnv all("LC_ALL", c.all), paper("LC_PAPER", c.paper), lang("LANG", c.lang);
+        testsupport::ScopedEnv all("LC_ALL", c.all), paper("LC_PAPER", c.paper),
+            lang("LANG", c.lang);
         EXPECT_EQ(PaperLocale(), c.expected);
     }
 }

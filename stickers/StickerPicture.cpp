@@ -66,21 +66,35 @@ void DrawTurned(engine::RgbaImage& target, const engine::RgbaImage& sticker, flo
         }
 }
 
-engine::RgbaImage DrawStickers(int pageWidth, int pageHeight, int shrink) {
-    const int w = std::max(1, pageWidth / std::max(shrink, 1)),
-              h = std::max(1, pageHeight / std::max(shrink, 1));
-    engine::RgbaImage picture{w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4, 0)};
-    const float scale = float(w) / float(std::max(pageWidth, 1));
+StickerLooks LookOfStickers(int pageWidth, int pageHeight, int shrink) {
+    StickerLooks looks;
+    looks.width = std::max(1, pageWidth / std::max(shrink, 1));
+    looks.height = std::max(1, pageHeight / std::max(shrink, 1));
+    const float scale = float(looks.width) / float(std::max(pageWidth, 1));
     for (StickerManager* kind : StickerManager::Kinds())
         for (const Sticker* sticker : kind->AllStickers()) {
-            const engine::RgbaImage looks = sticker->Appearance(scale);
-            if (looks.pixels.empty()) continue;
+            engine::RgbaImage look = sticker->Appearance(scale);
+            if (look.pixels.empty()) continue;
             const engine::Vector2 at =
                 engine::RectTransform::Of(sticker->gameObject()).anchoredPosition;
-            DrawTurned(picture, looks, (float(pageWidth) / 2 + at.x) * scale,
-                       (float(pageHeight) / 2 + at.y) * scale, sticker->transform().localRotation);
+            looks.stickers.push_back({std::move(look), (float(pageWidth) / 2 + at.x) * scale,
+                                      (float(pageHeight) / 2 + at.y) * scale,
+                                      sticker->transform().localRotation});
         }
+    return looks;
+}
+
+engine::RgbaImage DrawLooks(const StickerLooks& looks) {
+    engine::RgbaImage picture{
+        looks.width, looks.height,
+        std::vector<uint8_t>(size_t(looks.width) * size_t(looks.height) * 4, 0)};
+    for (const StickerLooks::Look& look : looks.stickers)
+        DrawTurned(picture, look.image, look.x, look.y, look.degrees);
     return picture;
+}
+
+engine::RgbaImage DrawStickers(int pageWidth, int pageHeight, int shrink) {
+    return DrawLooks(LookOfStickers(pageWidth, pageHeight, shrink));
 }
 
 void StickerPicture::Save() {

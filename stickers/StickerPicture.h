@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "artwork/StickerContainers.h"
 #include "canvas/Tintwell.h"
 #include "engine/core/Component.h"
@@ -15,6 +17,21 @@ inline constexpr int kStickerPictureShrink = 4;
 // lie on a page of pageWidth x pageHeight, onto a clear picture `shrink`
 // times smaller in each direction, in the canvas layout (row 0 at the bottom).
 engine::RgbaImage DrawStickers(int pageWidth, int pageHeight, int shrink);
+
+// DrawStickers in two halves: how each sticker looks and where it lies, read
+// on the main thread (text is drawn there); and the drawing of them onto the
+// picture, which any thread may do.
+struct StickerLooks {
+    struct Look {
+        engine::RgbaImage image;  // upright, at the picture's scale
+        float x = 0, y = 0;       // its middle on the picture
+        float degrees = 0;
+    };
+    int width = 0, height = 0;  // the picture's
+    std::vector<Look> stickers;
+};
+StickerLooks LookOfStickers(int pageWidth, int pageHeight, int shrink);
+engine::RgbaImage DrawLooks(const StickerLooks& looks);
 
 // Draws `sticker` (canvas layout) over `target` with its middle at (x, y) of
 // the target, turned by `degrees` counter-clockwise and `scale` times its

@@ -26,11 +26,16 @@ PrintablePage CanvasPrintPage() {
             layers.lineArt = canvas->maskPixels;
             layers.frame = PageFrameUv();
         }
+        stickers::StickerLooks looks;
         if (!emptyPage) {
             layers.paint = canvas->pixels;
-            layers.stickers = stickers::DrawStickers(layers.width, layers.height, 1).pixels;
+            looks = stickers::LookOfStickers(layers.width, layers.height, 1);
         }
-        return [layers = std::move(layers)] { return artwork::ComposePrintPicture(layers); };
+        // The stickers are laid on the picture on the worker too.
+        return [layers = std::move(layers), looks = std::move(looks)]() mutable {
+            if (!looks.stickers.empty()) layers.stickers = stickers::DrawLooks(looks).pixels;
+            return artwork::ComposePrintPicture(layers);
+        };
     };
     return page;
 }

@@ -151,7 +151,8 @@ void PrintDialog::ShowPrinter() {
         printerLine->text = "No printer found.";
     } else {
         const printing::Printer& chosen = printers_.printers[printer_];
-        printerLine->text = "Printer: " + chosen.label + (chosen.stopped ? " (stopped)" : "");
+        printerLine->text = "Printer: " + chosen.label + ", " + std::string(chosen.paper.name) +
+                            " paper" + (chosen.stopped ? " (stopped)" : "");
         if (changePrinter) changePrinter->SetActive(printers_.printers.size() > 1);
     }
 }
