@@ -1,6 +1,7 @@
 #include "ads/AdDisplays.h"
 
 #include "ads/AdNetworks.h"
+#include "ads/CMPDataAccess.h"
 
 #include "standins/adnetworks/CreativePresenter.h"
 #include "standins/adnetworks/UmpStandIn.h"
@@ -31,18 +32,33 @@ public:
     void RemoveBanner(int id) override { display->RemoveBanner(id); }
 };
 
+// The purposes whose position in a TCF bit string holds '1'.
+std::set<int> Ones(const std::string& bits) {
+    std::set<int> ids;
+    for (size_t i = 0; i < bits.size(); ++i)
+        if (bits[i] == '1') ids.insert(int(i) + 1);
+    return ids;
+}
+
 class ConsentFormBridge final : public adnetworks::ConsentFormPresenter {
 public:
     ConsentFormDisplay* display = nullptr;
 
     void Show(bool privacyOptions, std::function<void(adnetworks::ump::Choice)> answered) override {
-        display->Show(privacyOptions, [answered = std::move(answered)](ConsentAnswer answer) {
-            using Kind = adnetworks::ump::Choice::Kind;
-            const Kind kind = answer.kind == ConsentAnswer::Kind::AcceptAll   ? Kind::AcceptAll
-                              : answer.kind == ConsentAnswer::Kind::RejectAll ? Kind::RejectAll
-                                                                              : Kind::Custom;
-            if (answered) answered({kind, std::move(answer.purposes)});
-        });
+        using Plenko::CMP::CMPDataAccess;
+        const ConsentAnswer current{ConsentAnswer::Kind::Custom,
+                                    Ones(CMPDataAccess::GetPurposeConsents()),
+                                    Ones(CMPDataAccess::GetPurposeLegitimateInterests())};
+        display->Show(
+            privacyOptions, current, [answered = std::move(answered)](ConsentAnswer answer) {
+                using Kind = adnetworks::ump::Choice::Kind;
+                const Kind kind = answer.kind == ConsentAnswer::Kind::AcceptAll   ? Kind::AcceptAll
+                                  : answer.kind == ConsentAnswer::Kind::RejectAll ? Kind::RejectAll
+                                                                                  : Kind::Custom;
+                if (answered)
+                    answered(
+                        {kind, std::move(answer.purposes), std::move(answer.legitimateInterests)});
+            });
     }
 };
 

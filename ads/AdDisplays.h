@@ -35,14 +35,17 @@ public:
 // What the person chose on the consent form.
 struct ConsentAnswer {
     enum class Kind { AcceptAll, RejectAll, Custom } kind = Kind::AcceptAll;
-    std::set<int> purposes;  // Custom: the purposes consented to
+    std::set<int> purposes;             // Custom: the purposes consented to
+    std::set<int> legitimateInterests;  // Custom: those allowed on legitimate interest
 };
 
-// The consent form, also for the privacy options later.
+// The consent form, also for the privacy options later. `current` holds the
+// answers stored now (nothing switched on before the first answer).
 class ConsentFormDisplay {
 public:
     virtual ~ConsentFormDisplay() = default;
-    virtual void Show(bool privacyOptions, std::function<void(ConsentAnswer)> answered) = 0;
+    virtual void Show(bool privacyOptions, const ConsentAnswer& current,
+                      std::function<void(ConsentAnswer)> answered) = 0;
 
     // hook: ConsentFormDisplay::Install
     static void Install(ConsentFormDisplay* display);

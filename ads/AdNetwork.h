@@ -28,6 +28,9 @@ public:
     virtual void ShowReward() = 0;
     // Drops the ad held and one still loading: it is not shown when it arrives.
     virtual void DestroyReward() = 0;
+
+    // Tells the network the consent stored now (after the privacy choices).
+    virtual void ApplyConsent() = 0;
 };
 
 }  // namespace PlenkoGames::AdsManager

@@ -103,23 +103,33 @@ TEST(Adapters, EachNetworksInterstitialWithoutACloseReportIsClosedOnceByTheWatch
     }
 }
 
-TEST(Adapters, OnlyAPurposeStringOfExactlyZeroRefusesConsent) {
+// Without consent to purpose 1 (store and read information on the device) no
+// network gets consent, whatever the other purposes say.
+TEST(Adapters, WithoutPurposeOneNoNetworkGetsConsent) {
     struct Case {
         const char* name;
         std::optional<std::string> purposeConsents;
+        std::optional<int> gdprApplies;
         bool consent;
     };
     const Case cases[] = {
-        {"\"0\"", "0", false},
-        {"\"0000\"", "0000", true},
-        {"empty", "", true},
-        {"absent", std::nullopt, true},
+        {"\"0\"", "0", 1, false},
+        {"\"0000\"", "0000", 1, false},
+        {"all but purpose 1", "0111111111", 1, false},
+        {"purpose 1 alone", "1000000000", 1, true},
+        {"everything", "1111111111", 1, true},
+        {"empty where GDPR applies", "", 1, false},
+        {"absent where GDPR applies", std::nullopt, 1, false},
+        {"absent where it does not", std::nullopt, 0, true},
+        {"absent, undetermined", std::nullopt, std::nullopt, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AdsRig rig;
         if (c.purposeConsents)
             adnetworks::NativePreferences::PutString("IABTCF_PurposeConsents", *c.purposeConsents);
+        if (c.gdprApplies)
+            adnetworks::NativePreferences::PutInt("IABTCF_gdprApplies", *c.gdprApplies);
         rig.Start();
         EXPECT_EQ(Applovin::instance->sdk().privacy().hasUserConsent, c.consent);
         EXPECT_EQ(UnityAds::instance->sdk().metaData["gdpr.consent"], c.consent ? "true" : "false");
@@ -200,6 +210,41 @@ TEST(Adapters, APageLoadingTheNextInterstitialWhileOneIsUpKeepsTheNewOne) {
     rig.ads().ShowInterstitial();
     rig.Frames(2);
     EXPECT_EQ(AdsRig::Showing(), "ADMOB");
+}
+
+}  // namespace
+}  // namespace adstest
+
+namespace adstest {
+namespace {
+
+// Off the menu no banner is asked for, and one that arrives anyway (asked
+// for just before the screen changed) is destroyed as it arrives.
+TEST(Adapters, OffTheBannerScreenEveryNetworksBannerIsRefusedOrDestroyedOnArrival) {
+    for (const char* n : kNetworks) {
+        SCOPED_TRACE(n);
+        engine::LogCapture log;
+        AdsRig rig;
+        rig.Start([&](AdsSettings& ads) { ads.Units.BannerFirst = n; });
+        AdsManager::BannerScreen(false);
+        const size_t before = AdsRig::Network(n).requests.size();
+        rig.ads().LoadBanner(PlenkoGames::AdsManager::Posision::BOTTOM);
+        rig.Frames(30);
+        EXPECT_EQ(AdsRig::Network(n).requests.size(), before) << "not asked for";
+
+        PlenkoGames::AdsManager::AdNetworks::Find(n)->LoadBannerBottom();
+        rig.Frames(30);
+        EXPECT_EQ(AdsRig::Network(n).LiveBanners(), 0);
+        EXPECT_TRUE(log.Contains(std::string(n) +
+                                 " banner arrived while no screen shows banners; destroyed"));
+
+        AdsManager::BannerScreen(true);
+        rig.ads().LoadBanner(PlenkoGames::AdsManager::Posision::BOTTOM);
+        rig.Frames(30);
+        EXPECT_EQ(AdsRig::Network(n).LiveBanners(), 1) << "the menu's again";
+        AdsManager::BannerScreen(false);
+        EXPECT_EQ(AdsRig::Network(n).LiveBanners(), 0) << "gone with the screen";
+    }
 }
 
 }  // namespace

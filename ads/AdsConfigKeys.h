@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/OutsideLimits.h"
 #include "ads/StoredValue.h"
 
 // The settings-store entries of the ads library that outlive the process, in
@@ -9,8 +10,8 @@
 
 // The cross-promotion pictures of the latest document version.
 struct ServerImage {
-    static constexpr StoredImage Icon{"Icon Cross Promote"};
-    static constexpr StoredImage Banner{"Banner Cross Promote"};
+    static constexpr StoredImage Icon{"Icon Cross Promote", kPromotionIconLimits};
+    static constexpr StoredImage Banner{"Banner Cross Promote", kPromotionBannerLimits};
 };
 
 // What the cross-promotion pop-up keeps.

@@ -87,6 +87,7 @@ void AdsManager::OnEnable() {
     bannerTime = root->settings.timeBanner;
     useIntersTime = root->settings.useTimeInterstitial;
     intersTime = root->settings.timeInterstitial;
+    skipFirstInterstitial = root->settings.skipFirstInterstitial;
     const auto& u = root->Units;
     BannerFirst = u.BannerFirst, BannerBackup1 = u.BannerBackup1, BannerBackup2 = u.BannerBackup2;
     InterstitialFirst = u.InterstitialFirst, InterstitialBackup1 = u.InterstitialBackup1,
@@ -119,10 +120,17 @@ bool AdsManager::PauseRunning(bool use, const std::string& name) const {
 
 // --- banner -------------------------------------------------------------------
 
+void AdsManager::BannerScreen(bool up, const void* screen) {
+    if (!up && screen && screen != bannerScreen_) return;  // another screen's now
+    bannerScreenUp_ = up;
+    bannerScreen_ = up ? screen : nullptr;
+    if (!up && instance) instance->DestroyBanner();
+}
+
 void AdsManager::LoadBanner(Posision pos) {
     posision = pos;
     bannerBackup = BannerBackup::Backup1;
-    if (PauseRunning(useBannerTime, nameBanner)) return;
+    if (!bannerScreenUp_ || PauseRunning(useBannerTime, nameBanner)) return;
     LoadBannerAds(BannerFirst, kStepDefaults[0]);
 }
 
@@ -131,6 +139,7 @@ void AdsManager::LoadBannerAds(const std::string& ads, const std::string& defaul
 }
 
 void AdsManager::OnBackupBanner() {
+    if (!bannerScreenUp_) return;  // the screen that asked has gone
     NextStep(kBanner, bannerBackup);
 }
 
@@ -164,6 +173,11 @@ void AdsManager::ShowInterstitial() {
     if (intersShown) return;
     backupInterstitial = BackupInters::Backup1;
     intersShown = true;
+    if (skipFirstInterstitial && !firstInterstitialSkipped) {
+        firstInterstitialSkipped = true;
+        engine::Log::Info("No interstitial on the first page of the run");
+        return;
+    }
     ShowInters(InterstitialFirst, kStepDefaults[0]);
 }
 
@@ -186,6 +200,10 @@ void AdsManager::OnClosedInterstitial() {
 void AdsManager::LoadReward() {
     backupReward = BackupReward::Backup1;
     LoadRewadrdAds(RewardFirst, kStepDefaults[0]);
+}
+
+void AdsManager::CancelReward() {
+    AdNetworks::ForEach([](AdNetwork& n) { n.DestroyReward(); });
 }
 
 void AdsManager::LoadRewadrdAds(const std::string& Ads, const std::string& defaultAds) {

@@ -52,10 +52,22 @@ public:
     // mode: for scenario runs of other features.
     static inline bool networksOff = false;
 
+    // Whether the screen up shows banners: a screen that shows them says so
+    // while it is up (`screen`, its component: a later screen's start is not
+    // undone by an earlier one's end); a loading screen that starts ends it
+    // whoever said so (no `screen`). While not, every banner goes at once,
+    // none is asked for, and one that arrives anyway is destroyed as it
+    // arrives, on every network.
+    static void BannerScreen(bool up, const void* screen = nullptr);
+    static bool BannerAllowed() { return bannerScreenUp_; }
+
     bool useBannerTime = false;
     float bannerTime = 0;
     bool useIntersTime = false;
     float intersTime = 0;
+    bool skipFirstInterstitial = false;
+    // Once per process: the first page a child opens shows no interstitial.
+    static inline bool firstInterstitialSkipped = false;
     std::string nameBanner = "Banner Ads Manager";
     std::string nameInsters = "Insterstitial Ads Manager";
     std::string BannerFirst, BannerBackup1, BannerBackup2;
@@ -81,6 +93,9 @@ public:
     void OnClosedInterstitial();
 
     void LoadReward();
+    // The rewarded ad on its way is no longer wanted: whichever network is
+    // loading it drops it when it arrives. One already up is left alone.
+    void CancelReward();
     void LoadRewadrdAds(const std::string& Ads, const std::string& defaultAds);
     void OnBackupReward();
 
@@ -98,6 +113,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    static inline bool bannerScreenUp_ = true;  // no screen said otherwise
+    static inline const void* bannerScreen_ = nullptr;
     struct Waterfall;
     static const Waterfall kBanner, kInterstitial, kReward;
     // Asks the network that names or defaults to for one step of a format.

@@ -212,3 +212,38 @@ TEST(Orchestrator, EveryRequestIsChildDirectedAndKeywordsNeedHpk1) {
 
 }  // namespace
 }  // namespace adstest
+
+namespace adstest {
+namespace {
+
+// The built-in values are a child's: no interstitial on the first page of a
+// run, then one at most every three minutes.
+TEST(Orchestrator, WithTheBuiltInValuesTheFirstPageShowsNoInterstitialAndThenThreeMinutesPass) {
+    engine::LogCapture log;
+    AdsRig rig;
+    rig.Start([](AdsSettings& ads) { ads.settings = AdsSettings::Settings{}; });
+    EXPECT_FALSE(rig.ads().useBannerTime);
+    EXPECT_TRUE(rig.ads().useIntersTime);
+    EXPECT_EQ(rig.ads().intersTime, 3.0f);
+    const auto page = [&] {
+        rig.ads().LoadInterstitial();
+        rig.Frames(20);
+        rig.ads().ShowInterstitial();
+        rig.Frames(2);
+    };
+    page();
+    EXPECT_EQ(AdsRig::Showing(), "");
+    EXPECT_TRUE(log.Contains("No interstitial on the first page of the run"));
+    EXPECT_EQ(Count(log, "On Backup Show"), 0) << "no network asked, no promotion";
+    page();
+    ASSERT_EQ(AdsRig::Showing(), "ADMOB") << "the second page";
+    AdsRig::Network("ADMOB").CloseShown();
+    rig.Frames(2);
+    EXPECT_TRUE(PlenkoGames::TimeManager::TimeManager::instance->CheckTimeWithDate(
+        "Insterstitial Ads Manager"));
+    page();
+    EXPECT_EQ(AdsRig::Showing(), "") << "within the three minutes";
+}
+
+}  // namespace
+}  // namespace adstest

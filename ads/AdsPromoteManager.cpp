@@ -6,6 +6,7 @@
 #include "ads/AdsPromotePanel.h"
 #include "ads/AdsSettings.h"
 #include "ads/DownloadedImage.h"
+#include "ads/OutsideLimits.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
@@ -40,6 +41,13 @@ void AdsPromoteManager::OnDestroy() {
     if (instance.get() == this) instance.Reset();
 }
 
+int AdsPromoteManager::StoredLength() {
+    const int stored = Length.Get();
+    if (stored <= kMaxPromotions || warnedLength_) return std::clamp(stored, 0, kMaxPromotions);
+    warnedLength_ = true;
+    return CappedPromotionCount(stored, std::string("Stored ") + Length.key);
+}
+
 void AdsPromoteManager::ResizeLists(size_t count) {
     iconAds.assign(count, nullptr);
     bannerAds.assign(count, nullptr);
@@ -63,7 +71,7 @@ void AdsPromoteManager::LoadData() {
         return;
     }
     engine::Log::Info("Load in else");
-    const int count = std::max(0, Length.Get());
+    const int count = StoredLength();
     ResizeLists(size_t(count));
     for (int i = 0; i < count; ++i) {
         iconAds[size_t(i)] = LoadTexture(IndexedKey(AdsPromoteManagerKeys::kTextureIcon, i));
@@ -86,18 +94,27 @@ void AdsPromoteManager::ApplyUrl() {
 
 void AdsPromoteManager::LoadUrl() {
     for (size_t i = 0; i < urlAds.size(); ++i) {
-        urlAds[i] = Prefs::GetString(IndexedKey(AdsPromoteManagerKeys::kUrl, int(i)));
-        title[i] = Prefs::GetString(IndexedKey(AdsPromoteManagerKeys::kTitle, int(i)));
+        urlAds[i] = CappedAddress(Prefs::GetString(IndexedKey(AdsPromoteManagerKeys::kUrl, int(i))),
+                                  "A stored promotion address");
+        title[i] =
+            CappedCaption(Prefs::GetString(IndexedKey(AdsPromoteManagerKeys::kTitle, int(i))),
+                          "A stored promotion title");
     }
 }
 
 engine::TextureHandle AdsPromoteManager::LoadTexture(const std::string& name) {
-    return StoredImage{name.c_str()}.Get();
+    return PictureEntry(name).GetForShowing();
+}
+
+StoredImage AdsPromoteManager::PictureEntry(const std::string& key) {
+    const bool icon = key.starts_with(AdsPromoteManagerKeys::kTextureIcon);
+    return StoredImage{key.c_str(), icon ? kPromotionIconLimits : kPromotionBannerLimits};
 }
 
 void AdsPromoteManager::DeleteStoredList() {
     // The captions go too: an entry past the new end would otherwise stay for good.
-    for (int i = 0; i < Length.Get(); ++i)
+    // Entries past the cap were never written by this app.
+    for (int i = 0, count = StoredLength(); i < count; ++i)
         for (const char* key : kItemKeys) Prefs::DeleteKey(IndexedKey(key, i));
 }
 
@@ -117,11 +134,11 @@ engine::Routine AdsPromoteManager::GetPictures(bool icons) {
     const auto units = root->AdsPromote.units;
     const char* base =
         icons ? AdsPromoteManagerKeys::kTextureIcon : AdsPromoteManagerKeys::kTextureBanner;
-    for (int i = 0; i < Length.Get() && size_t(i) < units.size(); ++i) {
+    for (int i = 0; i < StoredLength() && size_t(i) < units.size(); ++i) {
         const std::string key = IndexedKey(base, i);
         const std::string& url = icons ? units[size_t(i)].Icon : units[size_t(i)].Banner;
         bool stored = false;
-        co_await FetchStoredPicture(*client_, url, options, StoredImage{key.c_str()},
+        co_await FetchStoredPicture(*client_, url, options, PictureEntry(key),
                                     "<color=red> Error Load Image </color>", "",
                                     [&stored](bool ok) { stored = ok; });
         // A picture of the item that was here before must not show under the
@@ -168,5 +185,5 @@ void AdsPromoteManager::OnCloseAds() {
 }
 
 void AdsPromoteManager::LoadIndex() {
-    index = index < Length.Get() - 1 ? index + 1 : 0;
+    index = index < StoredLength() - 1 ? index + 1 : 0;
 }

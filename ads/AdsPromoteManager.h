@@ -41,6 +41,7 @@ public:
     void LoadTime();
     void ApplyUrl();
     void LoadUrl();
+    // A stored item picture, decoded only when it is shown.
     static engine::TextureHandle LoadTexture(const std::string& name);
     void DeleteStoredList();
     void OnCloseAds();
@@ -62,7 +63,13 @@ private:
         return index >= 0 && size_t(index) < list.size() ? list[size_t(index)] : T{};
     }
     engine::Routine GetPictures(bool icons);
+    // The entry of an item picture under `key`, with the limits of its kind;
+    // `key` outlives it.
+    static StoredImage PictureEntry(const std::string& key);
     void ResizeLists(size_t count);
+    // The stored Length, capped: the store is outside data.
+    int StoredLength();
 
     std::shared_ptr<engine::HttpClient> client_;
+    bool warnedLength_ = false;
 };

@@ -43,12 +43,15 @@ void AdsSettings::OnLoadDataJson(const ::Units& units) {
     if (ModeAds != Mode::Json) return;
     const auto& ads = units.Settings.Ads;
     testAds = ads.TestAds;
-    settings.useTimeBanner = ads.UseTime.Banner;
-    settings.useTimeInterstitial = ads.UseTime.Interstitial;
-    settings.useTimeReward = ads.UseTime.Reward;
-    settings.timeBanner = ads.SetTime.Banner;
-    settings.timeInterstitial = ads.SetTime.Interstitial;
-    settings.timeReward = ads.SetTime.Reward;
+    // A pause the document does not name keeps its built-in value.
+    settings.useTimeBanner = ads.UseTime.Banner.value_or(settings.useTimeBanner);
+    settings.useTimeInterstitial = ads.UseTime.Interstitial.value_or(settings.useTimeInterstitial);
+    settings.useTimeReward = ads.UseTime.Reward.value_or(settings.useTimeReward);
+    settings.timeBanner = ads.SetTime.Banner.value_or(settings.timeBanner);
+    settings.timeInterstitial = ads.SetTime.Interstitial.value_or(settings.timeInterstitial);
+    settings.timeReward = ads.SetTime.Reward.value_or(settings.timeReward);
+    settings.skipFirstInterstitial =
+        ads.SkipFirst.Interstitial.value_or(settings.skipFirstInterstitial);
 
     auto replace = [](std::string& field, const std::string& value) {
         if (!value.empty()) field = value;

@@ -38,14 +38,17 @@ public:
         std::string interstitialId = "Interstitial_Android";
         std::string rewardId = "Rewarded_Android";
     };
-    // Pauses between ads, in minutes.
+    // Pauses between ads, in minutes. Built in for children: an interstitial
+    // at most every three minutes and none on the first page a child opens in
+    // a run; the document may change each value it names.
     struct Settings {
         bool useTimeBanner = false;
         float timeBanner = 0;
-        bool useTimeInterstitial = false;
-        float timeInterstitial = 0;
+        bool useTimeInterstitial = true;
+        float timeInterstitial = 3;
         bool useTimeReward = false;
         float timeReward = 0;
+        bool skipFirstInterstitial = true;
     };
     // From the document, never stored, except the no-ads switch.
     struct ServerUnit {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "ads/AdNetworks.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsRoot.h"
 #include "ads/AdsSettings.h"
@@ -81,6 +82,8 @@ public:
         AdsManager::showImagePromotion = nullptr;
         AdsManager::posision = PlenkoGames::AdsManager::Posision::TOP;
         AdsManager::networksOff = false;
+        AdsManager::firstInterstitialSkipped = false;
+        AdsManager::BannerScreen(true);
         AdmobAds::cekShowBanner = false;
         Applovin::CekBanner = false;
         CanvasLoading::instance.Reset();
@@ -104,6 +107,10 @@ public:
             ads.Admob.rewardId = "ca-app-pub-1111111111111111/1000000003";
             ads.Applovin = {"key", "b0000000000000b1", "i0000000000000i1", "r0000000000000r1"};
             ads.UnityAds.GameId = "1234567";
+            // The plain values: no pause, an interstitial from the first show.
+            ads.settings.useTimeInterstitial = false;
+            ads.settings.timeInterstitial = 0;
+            ads.settings.skipFirstInterstitial = false;
             if (configure) configure(ads);
         });
         engine.scenes().LoadScene(0);

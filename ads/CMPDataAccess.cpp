@@ -45,6 +45,14 @@ std::string CMPDataAccess::GetString(const std::string& key, const std::string& 
     return GetValue<std::string>(key, defaultValue, "getString");
 }
 
+bool CMPDataAccess::PurposeConsentsRefused() {
+    // Once only "0" refused, so "0111111111" (everything but purpose 1) told
+    // the networks yes.
+    const std::string purposes = GetPurposeConsents();
+    if (purposes.empty()) return GetGDPRApplicability() == 1;
+    return purposes[0] != '1';
+}
+
 std::string CMPDataAccess::GetHumanReadableTCString() {
     auto n = [](const char* key, int value) {
         return std::string(key) + ": " + std::to_string(value) + "\n";

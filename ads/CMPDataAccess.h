@@ -50,9 +50,10 @@ public:
 
     static std::string GetHumanReadableTCString();
 
-    // The refusal the networks are told about: exactly "0"; anything else,
-    // an empty string included, counts as consent.
-    static bool PurposeConsentsRefused() { return GetPurposeConsents() == "0"; }
+    // The refusal the networks are told about: no consent to purpose 1 (store
+    // and read information on the device), whatever the other purposes say.
+    // Without a purpose string it is consent unless GDPR applies.
+    static bool PurposeConsentsRefused();
 };
 
 }  // namespace Plenko::CMP

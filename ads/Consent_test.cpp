@@ -3,6 +3,7 @@
 #include "ads/AdsTestRig_test.h"
 #include "ads/CMPDataAccess.h"
 #include "ads/GdprButton.h"
+#include "ads/PrivacyChoices.h"
 #include "engine/ui/Button.h"
 #include "standins/adnetworks/NativePreferences.h"
 #include "standins/adnetworks/TcString.h"
@@ -141,7 +142,7 @@ TEST_F(ConsentFlow, InTheEeaAdsWaitForTheFormAndAcceptingWritesTypedTcfValues) {
         [] { return ConsentPlatform().FormShowing() && AdsSettings::instance->checkEndLoading; });
     ASSERT_TRUE(ConsentPlatform().FormShowing());
     EXPECT_FALSE(AdsManager::instance) << "no ad component before consent";
-    ConsentPlatform().Answer({ump::Choice::Kind::AcceptAll, {}});
+    ConsentPlatform().Answer({ump::Choice::Kind::AcceptAll, {}, {}});
     rig.Frames(5);
     EXPECT_TRUE(AdsManager::instance);
     EXPECT_EQ(CMPDataAccess::GetGDPRApplicability(), 1);
@@ -158,7 +159,7 @@ TEST_F(ConsentFlow, InTheEeaAdsWaitForTheFormAndAcceptingWritesTypedTcfValues) {
 TEST_F(ConsentFlow, RejectingAllStillStartsAdsButTellsTheNetworksNoConsent) {
     Start(int(ump::DebugGeography::EEA));
     RunUntil([] { return ConsentPlatform().FormShowing(); });
-    ConsentPlatform().Answer({ump::Choice::Kind::RejectAll, {}});
+    ConsentPlatform().Answer({ump::Choice::Kind::RejectAll, {}, {}});
     RunUntil([] { return AdsManager::instance && Applovin::instance; });
     EXPECT_EQ(CMPDataAccess::GetPurposeConsents(), "0");
     ASSERT_TRUE(Applovin::instance);
@@ -181,7 +182,7 @@ TEST_F(ConsentFlow, AFailedUpdateEndsLoadingWithoutAdsAndWithoutTheSpinner) {
 TEST_F(ConsentFlow, ThePrivacyButtonOpensTheFormOnceConsentIsObtained) {
     Start(int(ump::DebugGeography::EEA));
     RunUntil([] { return ConsentPlatform().FormShowing(); });
-    ConsentPlatform().Answer({ump::Choice::Kind::Custom, {1, 2}});
+    ConsentPlatform().Answer({ump::Choice::Kind::Custom, {1, 2}, {}});
     rig.Frames(2);
     EXPECT_EQ(CMPDataAccess::GetPurposeConsents(), "1100000000");
     engine::SceneObject& object = engine::Engine::CreateObject("Privacy");
@@ -192,6 +193,155 @@ TEST_F(ConsentFlow, ThePrivacyButtonOpensTheFormOnceConsentIsObtained) {
     button.OnClick();
     EXPECT_TRUE(ConsentPlatform().FormShowing());
     EXPECT_TRUE(log.Contains("Showing privacy options form."));
+}
+
+// What each network was told last: AppLovin and Unity Ads through their
+// privacy calls, AdMob in its next request (it reads the stored values).
+struct NetworksConsent {
+    bool admob, applovin, unity;
+    bool operator==(const NetworksConsent&) const = default;
+};
+NetworksConsent WhatNetworksWereTold(AdsRig& rig) {
+    rig.ads().LoadInterstitial();
+    rig.Frames(2);
+    return {AdsRig::Network("ADMOB").requests.back().hasUserConsent,
+            Applovin::instance->sdk().privacy().hasUserConsent,
+            UnityAds::instance->sdk().metaData["gdpr.consent"] == "true"};
+}
+
+// The stored values that matter, the TC string decoded without its times.
+struct StoredConsent {
+    std::string purposes, interests, vendors, vendorInterests;
+    std::set<int> tcPurposes, tcInterests, tcVendors, tcVendorInterests;
+    bool operator==(const StoredConsent&) const = default;
+};
+StoredConsent Stored() {
+    StoredConsent s{CMPDataAccess::GetPurposeConsents(),
+                    CMPDataAccess::GetPurposeLegitimateInterests(),
+                    CMPDataAccess::GetVendorConsents(),
+                    CMPDataAccess::GetVendorLegitimateInterests(),
+                    {},
+                    {},
+                    {},
+                    {}};
+    if (auto tc = adnetworks::TcString::Decode(CMPDataAccess::GetTCString())) {
+        s.tcPurposes = tc->purposeConsents;
+        s.tcInterests = tc->purposeLegitimateInterests;
+        s.tcVendors = tc->vendorConsents;
+        s.tcVendorInterests = tc->vendorLegitimateInterests;
+    }
+    return s;
+}
+
+// A first launch in the EEA answered with `choice`, the ads started.
+struct AnsweredLaunch {
+    explicit AnsweredLaunch(const ump::Choice& choice) {
+        engine::Prefs::SetInt(Gdpr::kDebugGeographyKey, int(ump::DebugGeography::EEA));
+        rig.Start([](AdsSettings& ads) {
+            ads.ModeAds = AdsSettings::Mode::Json;
+            ads.jsonFileURL = "https://127.0.0.1:1/ads.json";
+        });
+        RunUntil([] { return ConsentPlatform().FormShowing(); });
+        ConsentPlatform().Answer(choice);
+        RunUntil([] { return AdsManager::instance && UnityAds::instance; });
+    }
+    void RunUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 500 && !done(); ++i) {
+            rig.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    AdsRig rig;
+};
+
+TEST(ManagedConsent, OnlyWhatWasSwitchedOnIsStoredAndNothingSwitchedOnIsRejectAll) {
+    struct Case {
+        const char* name;
+        ump::Choice choice;
+        std::string purposes, interests;
+        bool vendor, vendorInterest;
+        NetworksConsent told;
+    };
+    const Case cases[] = {
+        {"nothing switched on",
+         {ump::Choice::Kind::Custom, {}, {}},
+         "0",
+         "0000000000",
+         false,
+         false,
+         {false, false, false}},
+        {"consent alone, no legitimate interest",
+         {ump::Choice::Kind::Custom, {1, 2}, {}},
+         "1100000000",
+         "0000000000",
+         true,
+         false,
+         {true, true, true}},
+        {"legitimate interest on its own switches",
+         {ump::Choice::Kind::Custom, {1}, {2, 7}},
+         "1000000000",
+         "0100001000",
+         true,
+         true,
+         {true, true, true}},
+        {"everything but purpose 1",
+         {ump::Choice::Kind::Custom, {2, 3, 4, 5, 6, 7, 8, 9, 10}, {}},
+         "0111111111",
+         "0000000000",
+         true,
+         false,
+         {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnsweredLaunch launch(c.choice);
+        const StoredConsent stored = Stored();
+        EXPECT_EQ(stored.purposes, c.purposes);
+        EXPECT_EQ(stored.interests, c.interests);
+        EXPECT_EQ(stored.tcVendors.count(755) == 1, c.vendor);
+        EXPECT_EQ(stored.tcVendorInterests.count(755) == 1, c.vendorInterest);
+        EXPECT_EQ(WhatNetworksWereTold(launch.rig), c.told);
+    }
+    StoredConsent nothing, rejected;
+    {
+        AnsweredLaunch launch({ump::Choice::Kind::Custom, {}, {}});
+        nothing = Stored();
+    }
+    {
+        AnsweredLaunch launch({ump::Choice::Kind::RejectAll, {}, {}});
+        rejected = Stored();
+    }
+    EXPECT_EQ(nothing, rejected) << "saving nothing stores what Reject all stores";
+}
+
+TEST_F(ConsentFlow, PrivacyChoicesReopenTheFormAndAChangeReachesEveryNetworkAtOnce) {
+    Start(int(ump::DebugGeography::EEA));
+    EXPECT_FALSE(ads::PrivacyChoicesAvailable()) << "nothing answered yet";
+    RunUntil([] { return ConsentPlatform().FormShowing(); });
+    ConsentPlatform().Answer({ump::Choice::Kind::AcceptAll, {}, {}});
+    RunUntil([] { return AdsManager::instance && UnityAds::instance; });
+    ASSERT_EQ(WhatNetworksWereTold(rig), (NetworksConsent{true, true, true}));
+
+    ASSERT_TRUE(ads::PrivacyChoicesAvailable());
+    ASSERT_TRUE(ads::OpenPrivacyChoices());
+    EXPECT_TRUE(ConsentPlatform().FormShowing());
+    ConsentPlatform().Answer({ump::Choice::Kind::RejectAll, {}, {}});
+    rig.Frames(2);
+    EXPECT_EQ(WhatNetworksWereTold(rig), (NetworksConsent{false, false, false}))
+        << "withdrawn, without a restart";
+
+    ASSERT_TRUE(ads::OpenPrivacyChoices());
+    ConsentPlatform().Answer({ump::Choice::Kind::Custom, {1, 2, 7, 9, 10}, {}});
+    rig.Frames(2);
+    EXPECT_EQ(WhatNetworksWereTold(rig), (NetworksConsent{true, true, true}));
+}
+
+TEST_F(ConsentFlow, OutsideTheRegulatedAreaThereAreNoPrivacyChoices) {
+    Start(int(ump::DebugGeography::NOT_EEA));
+    RunUntil([] { return AdsManager::instance && AdmobAds::instance; });
+    EXPECT_FALSE(ads::PrivacyChoicesAvailable());
+    EXPECT_FALSE(ads::OpenPrivacyChoices());
+    EXPECT_FALSE(ConsentPlatform().FormShowing());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ads/AdsSettings.h"
 #include "ads/DownloadedImage.h"
 #include "ads/LinkOpener.h"
+#include "ads/OutsideLimits.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -39,7 +40,7 @@ void CrossPromote::OnDestroy() {
 }
 
 void CrossPromote::OnEndLoadJson() {
-    if (!ServerImage::Icon.Get() || !ServerImage::Banner.Get()) GetTexImage();
+    if (!ServerImage::Icon.GetForShowing() || !ServerImage::Banner.GetForShowing()) GetTexImage();
     Load();
 }
 
@@ -61,7 +62,7 @@ engine::Routine CrossPromote::GetImage() {
     co_await FetchStoredPicture(*client_, bannerUrl, options, ServerImage::Banner,
                                 "<color=red> Banner Failed Laoding </color>",
                                 "<color=green> Loaded Banner Image </color>");
-    if (ServerImage::Icon.Get() || ServerImage::Banner.Get()) Load();
+    if (ServerImage::Icon.IsStored() || ServerImage::Banner.IsStored()) Load();
 }
 
 void CrossPromote::VersionCheck() {
@@ -74,16 +75,21 @@ void CrossPromote::VersionCheck() {
 
 void CrossPromote::Load() {
     VersionCheck();
-    if (textTitle) textTitle->text = AdsSettings::Crosspromoteads::Title.Get();
-    const std::string message = AdsSettings::Crosspromoteads::Message.Get();
+    if (textTitle)
+        textTitle->text = CappedCaption(AdsSettings::Crosspromoteads::Title.Get(),
+                                        "The stored cross-promotion title");
+    const std::string message = CappedCaption(AdsSettings::Crosspromoteads::Message.Get(),
+                                              "The stored cross-promotion message");
     if (!message.empty()) {
         if (textMessage) textMessage->text = message;
         engine::Log::Info("Message");
     }
-    LinkUrl = AdsSettings::Crosspromoteads::Url.Get();
+    LinkUrl = CappedAddress(AdsSettings::Crosspromoteads::Url.Get(),
+                            "The stored cross-promotion address");
     timeWait = AdsSettings::Crosspromoteads::Time.Get();
-    const engine::TextureHandle iconImage = ServerImage::Icon.Get();
-    const engine::TextureHandle bannerImage = ServerImage::Banner.Get();
+    // One texture each, decoded when first shown, shared by the pop-up and the corner button.
+    const engine::TextureHandle iconImage = ServerImage::Icon.GetForShowing();
+    const engine::TextureHandle bannerImage = ServerImage::Banner.GetForShowing();
     if (icon) icon->texture = iconImage;
     if (banner) banner->texture = bannerImage;
     if (iconButton) iconButton->texture = iconImage;

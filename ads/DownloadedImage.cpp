@@ -10,12 +10,14 @@
 
 using engine::Log;
 
-engine::Result<std::string> StoredImageText(const std::string& bytes) {
+engine::Result<std::string> StoredImageText(const std::string& bytes,
+                                            const engine::PngLimits& limits) {
     const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()),
                                         bytes.size());
     engine::Result<engine::RgbaImage> image =
-        engine::LooksLikeJpeg(data) ? engine::DecodeJpeg(data, engine::RowOrder::BottomFirst)
-                                    : engine::DecodePngQuietly(data, engine::RowOrder::BottomFirst);
+        engine::LooksLikeJpeg(data)
+            ? engine::DecodeJpeg(data, engine::RowOrder::BottomFirst, limits)
+            : engine::DecodePngQuietly(data, engine::RowOrder::BottomFirst, limits);
     if (!image) return engine::Error{image.error()};
     engine::Result<std::vector<uint8_t>> png =
         engine::EncodePng(image->pixels, image->width, image->height, engine::RowOrder::BottomFirst,
@@ -36,7 +38,9 @@ engine::Routine FetchStoredPicture(engine::HttpClient& client, std::string url,
         co_return;
     }
     auto prepared = InBackground<engine::Result<std::string>>(
-        [bytes = request->response().body] { return StoredImageText(bytes); });
+        [bytes = request->response().body, limits = target.limits] {
+            return StoredImageText(bytes, limits);
+        });
     request.reset();
     const engine::WaitUntil decoded = Finished(prepared);
     co_await decoded;

@@ -1,5 +1,6 @@
 #include "ads/Gdpr.h"
 
+#include "ads/AdNetworks.h"
 #include "ads/AdsSettings.h"
 #include "ads/CanvasLoading.h"
 #include "ads/ConsentPlatform.h"
@@ -71,8 +72,13 @@ void Gdpr::Load() {
 void Gdpr::ShowPrivacyOptionsForm() {
     engine::Log::Info("Showing privacy options form.");
     ConsentPlatform().ShowPrivacyOptionsForm([](std::optional<FormError> error) {
-        if (error)
+        if (error) {
             engine::Log::Error("Error showing privacy options form with error: " + error->message);
+            return;
+        }
+        // A changed answer holds for every network from now on, not from the next launch.
+        PlenkoGames::AdsManager::AdNetworks::ForEach(
+            [](PlenkoGames::AdsManager::AdNetwork& n) { n.ApplyConsent(); });
     });
 }
 

@@ -12,7 +12,8 @@ namespace Plenko::CMP {
 // The consent flow of the start-up: updates the consent information once per
 // launch, shows the form where it is required, and lets the ads start
 // (AdsSettings::OnEnd) once ads may be requested. Where consent ends in an
-// error or without ads allowed, loading ends without ads.
+// error or without ads allowed, loading ends without ads. The privacy options
+// (ads::OpenPrivacyChoices) hand a changed answer to every network at once.
 class Gdpr final : public engine::ComponentOf<Gdpr> {
 public:
     static inline engine::Ref<Gdpr> instance;

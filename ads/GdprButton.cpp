@@ -1,7 +1,7 @@
 #include "ads/GdprButton.h"
 
 #include "ads/ConsentPlatform.h"
-#include "ads/Gdpr.h"
+#include "ads/PrivacyChoices.h"
 
 namespace Plenko::CMP {
 
@@ -26,8 +26,7 @@ void GdprButton::OnStart() {
 }
 
 void GdprButton::OnClick() {
-    if (ConsentPlatform().GetConsentStatus() == ConsentStatus::OBTAINED && Gdpr::instance)
-        Gdpr::instance->ShowPrivacyOptionsForm();
+    ads::OpenPrivacyChoices();
 }
 
 }  // namespace Plenko::CMP

@@ -24,6 +24,16 @@ void JsonServer::OnUpdate() {
 }
 
 engine::Routine JsonServer::LoadJson(std::string url) {
+    if (url.empty()) {
+        // The app ships no address: whoever held a default one would choose
+        // what the promotions show to children.
+        adUnitsLoaded = true;
+        Log::Info(
+            "No ad configuration address (documentUrl in ads/account.json): the ads start on "
+            "their built-in values");
+        EndLoading();
+        co_return;
+    }
     const engine::HttpOptions options =
         AdsSettings::instance ? AdsSettings::instance->documentRequest : engine::HttpOptions{};
     std::shared_ptr<engine::HttpRequest> request = client_->Get(std::move(url), options);
@@ -32,7 +42,7 @@ engine::Routine JsonServer::LoadJson(std::string url) {
     request.reset();
     adUnitsLoaded = true;
     if (!response.ok) {
-        Log::Info("<color=red> [ Json Server ] Error : </color>" + response.error);
+        Log::Info("<color=red> [ Json Server ] Error : </color>" + engine::LogSafe(response.error));
         EndLoading();
         co_return;
     }
@@ -56,6 +66,10 @@ engine::Routine JsonServer::LoadJson(std::string url) {
     if (version > AdsSettings::Crosspromoteads::Version.Get()) {
         Log::Info("<color=orange> [ Json Version ] CrossPromote loaded New Version.</color>");
         AdsSettings::Crosspromoteads::Version.Set(version);
+        // The old version's pictures go first: the pop-up shows only pictures
+        // of the version it names, or none while they fail to download.
+        ServerImage::Icon.Delete();
+        ServerImage::Banner.Delete();
         co_await GetImage(std::move(*units));
     } else {
         Log::Info("<color=yellow> [ Json Version ] CrossPromote not New Version.</color>");

@@ -43,6 +43,9 @@ constexpr const char* kIconLoaded = "<color=green> Loaded Icon Image </color>";
 constexpr const char* kIconFailed = "<color=red> Icon Failed Laoding </color>";
 constexpr const char* kBannerLoaded = "<color=green> Loaded Banner Image </color>";
 constexpr const char* kBannerFailed = "<color=red> Banner Failed Laoding </color>";
+constexpr const char* kNoAddress =
+    "No ad configuration address (documentUrl in ads/account.json): the ads start on their "
+    "built-in values";
 
 std::string Png(int w, int h) {
     std::vector<uint8_t> pixels(size_t(w) * h * 4, 90);
@@ -62,7 +65,8 @@ std::string FullDocument(int crossVersion, const std::string& icon, const std::s
      "Settings":{"Ads":{"TestAds":true,"NoAdsMode":true,
         "Banner":{"First":"UNITY","Backup1":"ADMOB","Backup2":"APPLOVIN"},
         "Reward":{"First":"ADMOB"},
-        "UseTime":{"Banner":true,"Interstitial":true},"SetTime":{"Banner":1.5,"Interstitial":3}},
+        "UseTime":{"Banner":true,"Interstitial":true,"Reward":false},
+        "SetTime":{"Banner":1.5,"Interstitial":4},"SkipFirst":{"Interstitial":false}},
       "HpkAdmob":{"HPK1":"kids","HPK5":"paint"},
       "MoreApps":{"Url":"https://example.invalid/more"},
       "AdsPromote":{"Version":4,"Time":2.5,"UsePromote":true,
@@ -212,62 +216,68 @@ TEST_F(RemoteConfig, EveryAnswerEndsStartUpAndOnlyAGoodDocumentChangesTheConfigu
     stranger.Serve("/empty", {200, "{}"});
 
     enum class Config { BuiltIn, Empty, Document, WrongTypes };
+    // The stored cross-promotion pictures afterwards: the old ones, the new
+    // version's, or none (a newer version's that failed: never the old
+    // version's pictures under the new title and link).
+    enum class Pictures { Kept, Replaced, Gone };
+    using enum Pictures;
     struct Case {
         std::string name, url;
         std::vector<std::string> lines;  // exact, or a prefix when ending in '*'
         Config config;
-        bool picturesReplaced;
+        Pictures pictures;
         int versionAfter;  // stored before: 2
     };
     const std::string err = std::string(kError) + "*";
     const Case cases[] = {
-        {"empty document", server.Url("/empty"), {kLoaded, kSameVersion}, Config::Empty, false, 2},
-        {"same version", server.Url("/same"), {kLoaded, kSameVersion}, Config::Document, false, 2},
+        {"empty document", server.Url("/empty"), {kLoaded, kSameVersion}, Config::Empty, Kept, 2},
+        {"same version", server.Url("/same"), {kLoaded, kSameVersion}, Config::Document, Kept, 2},
         {"higher version: pictures, then the end",
          server.Url("/newer"),
          {kLoaded, kNewVersion, kIconLoaded, kBannerLoaded},
          Config::Document,
-         true,
+         Replaced,
          3},
         {"higher version, pictures missing or broken",
          server.Url("/newer-bad-pictures"),
          {kLoaded, kNewVersion, kIconFailed, kBannerFailed},
          Config::Document,
-         false,
+         Gone,
          3},
         {"404",
          server.Url("/missing"),
          {std::string(kError) + "HTTP status 404"},
          Config::BuiltIn,
-         false,
+         Kept,
          2},
         {"500",
          server.Url("/broken"),
          {std::string(kError) + "HTTP status 500"},
          Config::BuiltIn,
-         false,
+         Kept,
          2},
-        {"redirect to http", server.Url("/to-http"), {err}, Config::BuiltIn, false, 2},
+        {"redirect to http", server.Url("/to-http"), {err}, Config::BuiltIn, Kept, 2},
+        {"no address: nothing asked", "", {kNoAddress}, Config::BuiltIn, Kept, 2},
         {"5 MiB body",
          server.Url("/5mib"),
          {std::string(kError) + "The response is larger than 4194304 bytes"},
          Config::BuiltIn,
-         false,
+         Kept,
          2},
-        {"body stops half way", server.Url("/half"), {err}, Config::BuiltIn, false, 2},
-        {"HTTPS server that never answers", server.Url("/hang"), {err}, Config::BuiltIn, false, 2},
-        {"TCP server that never answers", silent.Url("/empty"), {err}, Config::BuiltIn, false, 2},
-        {"one byte a second", server.Url("/drip"), {err}, Config::BuiltIn, false, 2},
-        {"certificate of another CA", stranger.Url("/empty"), {err}, Config::BuiltIn, false, 2},
-        {"nobody listening", "https://127.0.0.1:1/doc", {err}, Config::BuiltIn, false, 2},
-        {"invalid JSON", server.Url("/invalid"), {}, Config::BuiltIn, false, 2},
-        {"not an object", server.Url("/array"), {}, Config::BuiltIn, false, 2},
-        {"nested 300 deep", server.Url("/deep"), {}, Config::BuiltIn, false, 2},
+        {"body stops half way", server.Url("/half"), {err}, Config::BuiltIn, Kept, 2},
+        {"HTTPS server that never answers", server.Url("/hang"), {err}, Config::BuiltIn, Kept, 2},
+        {"TCP server that never answers", silent.Url("/empty"), {err}, Config::BuiltIn, Kept, 2},
+        {"one byte a second", server.Url("/drip"), {err}, Config::BuiltIn, Kept, 2},
+        {"certificate of another CA", stranger.Url("/empty"), {err}, Config::BuiltIn, Kept, 2},
+        {"nobody listening", "https://127.0.0.1:1/doc", {err}, Config::BuiltIn, Kept, 2},
+        {"invalid JSON", server.Url("/invalid"), {}, Config::BuiltIn, Kept, 2},
+        {"not an object", server.Url("/array"), {}, Config::BuiltIn, Kept, 2},
+        {"nested 300 deep", server.Url("/deep"), {}, Config::BuiltIn, Kept, 2},
         {"wrong types for known keys",
          server.Url("/wrong-types"),
          {kLoaded, kSameVersion},
          Config::WrongTypes,
-         false,
+         Kept,
          2},
     };
 
@@ -308,9 +318,13 @@ TEST_F(RemoteConfig, EveryAnswerEndsStartUpAndOnlyAGoodDocumentChangesTheConfigu
                   unreadable || c.name.find("broken") != std::string::npos ? 1u : 0u)
             << ::testing::PrintToString(out.warnings);
         EXPECT_EQ(AdsSettings::Crosspromoteads::Version.Get(), c.versionAfter);
-        EXPECT_EQ(ServerImage::Icon.Get()->Width(), c.picturesReplaced ? 4 : 2);
-        EXPECT_EQ(ServerImage::Banner.Get()->Width(), c.picturesReplaced ? 16 : 5);
-        if (c.picturesReplaced) {
+        const auto width = [](const engine::TextureHandle& picture) {
+            return picture ? picture->Width() : 0;
+        };
+        const bool replaced = c.pictures == Pictures::Replaced, gone = c.pictures == Pictures::Gone;
+        EXPECT_EQ(width(ServerImage::Icon.Get()), gone ? 0 : replaced ? 4 : 2);
+        EXPECT_EQ(width(ServerImage::Banner.Get()), gone ? 0 : replaced ? 16 : 5);
+        if (replaced) {
             const std::vector<std::string> all = server.Requests();
             const std::vector<std::string> requests(all.begin() + requestsBefore, all.end());
             EXPECT_EQ(requests,
@@ -331,8 +345,12 @@ TEST_F(RemoteConfig, EveryAnswerEndsStartUpAndOnlyAGoodDocumentChangesTheConfigu
             case Config::Empty:
             case Config::WrongTypes:
                 EXPECT_FALSE(merged.testAds);
-                EXPECT_FALSE(merged.settings.useTimeReward);
+                // A pause the document does not name keeps its built-in value.
+                EXPECT_TRUE(merged.settings.useTimeReward);
                 EXPECT_EQ(merged.settings.timeBanner, 0.0f);
+                EXPECT_TRUE(merged.settings.useTimeInterstitial);
+                EXPECT_EQ(merged.settings.timeInterstitial, 3.0f);
+                EXPECT_TRUE(merged.settings.skipFirstInterstitial);
                 EXPECT_EQ(merged.admob.bannerId, builtInAdmob.bannerId);
                 EXPECT_EQ(merged.admob.rewardId, builtInAdmob.rewardId);
                 EXPECT_EQ(merged.applovin.sdkKey, kAccount.applovinSdkKey);
@@ -351,7 +369,8 @@ TEST_F(RemoteConfig, EveryAnswerEndsStartUpAndOnlyAGoodDocumentChangesTheConfigu
                 EXPECT_TRUE(merged.settings.useTimeBanner);
                 EXPECT_FALSE(merged.settings.useTimeReward);
                 EXPECT_EQ(merged.settings.timeBanner, 1.5f);
-                EXPECT_EQ(merged.settings.timeInterstitial, 3.0f);
+                EXPECT_EQ(merged.settings.timeInterstitial, 4.0f);
+                EXPECT_FALSE(merged.settings.skipFirstInterstitial);
                 EXPECT_EQ(merged.admob.bannerId, "doc-banner");
                 EXPECT_EQ(merged.admob.interstitialId, builtInAdmob.interstitialId);
                 EXPECT_EQ(merged.admob.rewardId, "doc-reward");

@@ -4,7 +4,7 @@
 
 void LinkOpener::Open(const std::string& url) {
     if (!askGate || !open) {
-        engine::Log::Warning("No way to open links here: " + url);
+        engine::Log::Warning("No way to open links here: " + engine::LogSafe(url));
         return;
     }
     askGate([url](const engine::GrownUpPass& pass) {

@@ -5,6 +5,7 @@
 using PlenkoGames::AdsManager::AdsManager;
 
 void LoadAdsFirst::OnStart() {
+    if (useBanner) AdsManager::BannerScreen(true, this);
     AdsSettings* root = AdsSettings::instance.get();
     if (!root) return;
     if (root->checkEndLoading) LoadAds();
@@ -22,6 +23,7 @@ void LoadAdsFirst::LoadAds() {
 }
 
 void LoadAdsFirst::OnDestroy() {
+    if (useBanner) AdsManager::BannerScreen(false, this);
     if (AdsSettings::instance) AdsSettings::instance->OnInitializeAds = nullptr;
     if (instance.get() == this) instance.Reset();
 }

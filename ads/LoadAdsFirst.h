@@ -6,7 +6,8 @@
 
 // In a scene: loads the scene's first banner and interstitial once ads can
 // start, at once if loading already ended, and again when all three networks
-// have reported ready.
+// have reported ready. With useBanner its scene is a banner screen
+// (AdsManager::BannerScreen) from its start until it goes.
 class LoadAdsFirst final : public engine::ComponentOf<LoadAdsFirst> {
 public:
     static inline engine::Ref<LoadAdsFirst> instance;

@@ -63,6 +63,14 @@ void RewardPanel::OnStart() {
 
 void RewardPanel::OnUpdate() {
     if (client_) client_->Poll();
+    if (watching_ && !(panel && panel->activeInHierarchy())) CancelWatch();
+}
+
+void RewardPanel::CancelWatch() {
+    watching_ = false;
+    // The slots stay: an ad already up still closes and rewards as usual.
+    if (AdsManager::instance) AdsManager::instance->CancelReward();
+    RewardUICondition(textMessage, kWatch, true);
 }
 
 void RewardPanel::OnDestroy() {
@@ -123,6 +131,7 @@ void RewardPanel::LoadReward() {
     slots.OnFailedLoad = [this] { OnFailedLoad(); };
     slots.OnFailedShow = [this] { OnFailedShow(); };
     earnedThisWatch_ = false;
+    watching_ = true;
     if (AdsManager::instance) AdsManager::instance->HideBanner();
     // Set before the probe starts, so that its answer is never overwritten.
     RewardUICondition("Loading Ads...", kWatch, false);
@@ -143,7 +152,9 @@ engine::Routine RewardPanel::CheckInternet() {
             (response.ok ? "an unexpected answer (HTTP " + std::to_string(response.status) + ")"
                          : response.error));
     request.reset();
+    if (!watching_) co_return;  // the child closed the offer meanwhile
     if (!connected) {
+        watching_ = false;
         RewardUICondition("Internet Not Connected", kTryAgain, true);
         co_return;
     }
@@ -164,10 +175,12 @@ void RewardPanel::RewardUICondition(const std::string& PanelText, const std::str
 }
 
 void RewardPanel::OnFailedLoad() {
+    watching_ = false;
     RewardUICondition("Ad Failed To Load", kTryAgain, true);
 }
 
 void RewardPanel::OnFailedShow() {
+    watching_ = false;
     RewardUICondition("Failed to Show Ads", kTryAgain, true);
 }
 
@@ -182,6 +195,7 @@ void RewardPanel::OnEarned() {
 }
 
 void RewardPanel::OnClosed() {
+    watching_ = false;
     RewardUICondition(textMessage, kWatch, true);
     ClosePanel();
     evenOnClosed.Invoke();

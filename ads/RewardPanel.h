@@ -21,7 +21,10 @@ enum class TypeTime { Json = 0, NoJson = 1 };
 // watch button checks the connection, asks the orchestrator for a rewarded
 // ad and keeps the panel's texts in step with what happens; a reward fires
 // the reward events and starts the pause before the next offer. What the
-// reward is belongs to the screen (OnEarnedReward, evenOnEarned).
+// reward is belongs to the screen (OnEarnedReward, evenOnEarned). However the
+// panel goes while the ad is still on its way (the close button, Escape, a
+// tap beside it, its screen closing), the watch ends with it: an ad that
+// loads afterwards is never shown for it.
 class RewardPanel final : public engine::ComponentOf<RewardPanel> {
 public:
     using Earned = engine::Event<>;
@@ -54,6 +57,7 @@ public:
     void OnClosed();
     void OnEarned();
     void DestroyDelegateAds();
+    void CancelWatch();
     engine::Routine CheckInternet();
 
     void VisitRefs(engine::RefVisitor& v) override;
@@ -71,4 +75,5 @@ private:
     std::shared_ptr<engine::HttpClient> client_;
     uint64_t endLoadingListener_ = 0;
     bool earnedThisWatch_ = false;
+    bool watching_ = false;  // from the watch button until the ad's outcome
 };

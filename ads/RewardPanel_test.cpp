@@ -323,6 +323,47 @@ TEST(RewardPanel, AWatchedAdGrantsTheRewardOnceWhateverTheNetworkReports) {
     }
 }
 
+// The child says no while the ad is on its way: the offer closes (Escape, a
+// tap beside it) before the probe answered or while a network loads. No ad
+// comes for that watch; the next watch works as usual.
+TEST(RewardPanel, ClosingTheOfferWhileTheAdLoadsCancelsTheWatch) {
+    struct Case {
+        const char* network;
+        bool probeAnswered;
+    };
+    const Case cases[] = {
+        {"ADMOB", false},   {"ADMOB", true},  {"APPLOVIN", false},
+        {"APPLOVIN", true}, {"UNITY", false}, {"UNITY", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.network) + (c.probeAnswered ? " loading" : " probing"));
+        World world(PanelSetup{}.Network(c.network).Switches([&] {
+            AdsRig::OnlyFill(Format::Rewarded, {c.network});
+            StandInSwitches::SetMaxLatency(1.0f);  // the load outlasts the close
+        }));
+        PanelUi& ui = world.ui;
+        const int before = world.Requests();
+        world.Watch();
+        if (c.probeAnswered) world.WaitUntil([&] { return world.Requests() > before; });
+        ASSERT_EQ(world.Requests() > before, c.probeAnswered);
+        ASSERT_EQ(ui.message->text, "Loading Ads...");
+        ui.panel->SetActive(false);
+        world.rig.Frames(1);
+        EXPECT_EQ(ui.label->text, "WATCH");
+        EXPECT_TRUE(ui.watch->interactable);
+        for (int i = 0; i < 40; ++i) {
+            world.rig.Frames(5);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ASSERT_EQ(AdsRig::Showing(), "") << "frame " << i * 5;
+        }
+        EXPECT_EQ(ui.earned, 0);
+
+        world.Watch();
+        world.WaitUntil([&] { return AdsRig::Showing() == c.network; });
+        EXPECT_EQ(AdsRig::Showing(), c.network) << "the next watch";
+    }
+}
+
 TEST(RewardPanel, TheCloseButtonHidesThePanelAndADestroyedPanelLeavesNothingBehind) {
     World world;
     world.ui.offer->onClick.Invoke();

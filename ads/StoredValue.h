@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/Png.h"
 #include "engine/render/Texture2D.h"
 
 // One settings-store entry of the ads library, read and written with no
@@ -42,15 +43,22 @@ struct StoredOptionalString {
     void Set(std::optional<std::string> value) const;
 };
 
-// A picture kept as the Base64 text of an RGBA PNG. Get decodes it into a new
-// texture (nullptr when missing, empty or unreadable); Set of nullptr stores
-// nothing.
+// A picture kept as the Base64 text of an RGBA PNG, within `limits`. Get
+// decodes it into a new texture (nullptr when missing, empty, unreadable or
+// past the limits); Set of nullptr stores nothing.
 struct StoredImage {
     const char* key;
+    engine::PngLimits limits = {};
     engine::TextureHandle Get() const;
+    // For a picture that is only shown: a texture of its size whose pixels
+    // are decoded when the renderer first needs them and then kept on the
+    // host alone. Reading the header is all this costs now.
+    engine::TextureHandle GetForShowing() const;
+    bool IsStored() const;
     void Set(const engine::TextureHandle& texture) const;
     // Stores text already made (see DownloadedImage.h).
     void SetText(std::string base64Png) const;
+    void Delete() const;
 };
 
 // Entries of one list item: the base key followed by the index in decimal.

@@ -1,6 +1,20 @@
 #include "ads/Units.h"
 
+#include <algorithm>
+
+#include "ads/OutsideLimits.h"
+
 using engine::JsonObjectReader;
+
+namespace {
+
+// Identifiers, names and addresses: bounded, as anything from outside.
+void ReadAddress(const JsonObjectReader& in, std::string_view key, std::string& field) {
+    in.Read(key, field);
+    field = CappedAddress(std::move(field), "The document's " + std::string(key));
+}
+
+}  // namespace
 
 void FromJson(const JsonObjectReader& in, Units& out) {
     in.Read("AdsManager", out.AdsManager);
@@ -14,23 +28,23 @@ void FromJson(const JsonObjectReader& in, Units::adsManager& out) {
 }
 
 void FromJson(const JsonObjectReader& in, Units::adsManager::admob& out) {
-    in.Read("BannerId", out.BannerId);
-    in.Read("InterstitialId", out.InterstitialId);
-    in.Read("RewardId", out.RewardId);
+    ReadAddress(in, "BannerId", out.BannerId);
+    ReadAddress(in, "InterstitialId", out.InterstitialId);
+    ReadAddress(in, "RewardId", out.RewardId);
 }
 
 void FromJson(const JsonObjectReader& in, Units::adsManager::applovin& out) {
-    in.Read("SdkKey", out.SdkKey);
-    in.Read("BannerId", out.BannerId);
-    in.Read("InterstitialId", out.InterstitialId);
-    in.Read("RewardId", out.RewardId);
+    ReadAddress(in, "SdkKey", out.SdkKey);
+    ReadAddress(in, "BannerId", out.BannerId);
+    ReadAddress(in, "InterstitialId", out.InterstitialId);
+    ReadAddress(in, "RewardId", out.RewardId);
 }
 
 void FromJson(const JsonObjectReader& in, Units::adsManager::unityAds& out) {
-    in.Read("GameId", out.GameId);
-    in.Read("BannerId", out.BannerId);
-    in.Read("InterstitialId", out.InterstitialId);
-    in.Read("RewardId", out.RewardId);
+    ReadAddress(in, "GameId", out.GameId);
+    ReadAddress(in, "BannerId", out.BannerId);
+    ReadAddress(in, "InterstitialId", out.InterstitialId);
+    ReadAddress(in, "RewardId", out.RewardId);
 }
 
 void FromJson(const JsonObjectReader& in, Units::setting& out) {
@@ -49,12 +63,13 @@ void FromJson(const JsonObjectReader& in, Units::setting::ads& out) {
     in.Read("Reward", out.Reward);
     in.Read("UseTime", out.UseTime);
     in.Read("SetTime", out.SetTime);
+    in.Read("SkipFirst", out.SkipFirst);
 }
 
 void FromJson(const JsonObjectReader& in, Units::setting::ads::waterfall& out) {
-    in.Read("First", out.First);
-    in.Read("Backup1", out.Backup1);
-    in.Read("Backup2", out.Backup2);
+    ReadAddress(in, "First", out.First);
+    ReadAddress(in, "Backup1", out.Backup1);
+    ReadAddress(in, "Backup2", out.Backup2);
 }
 
 void FromJson(const JsonObjectReader& in, Units::setting::ads::useTime& out) {
@@ -69,16 +84,20 @@ void FromJson(const JsonObjectReader& in, Units::setting::ads::setTime& out) {
     in.Read("Reward", out.Reward);
 }
 
+void FromJson(const JsonObjectReader& in, Units::setting::ads::skipFirst& out) {
+    in.Read("Interstitial", out.Interstitial);
+}
+
 void FromJson(const JsonObjectReader& in, Units::setting::hpkAdmob& out) {
-    in.Read("HPK1", out.HPK1);
-    in.Read("HPK2", out.HPK2);
-    in.Read("HPK3", out.HPK3);
-    in.Read("HPK4", out.HPK4);
-    in.Read("HPK5", out.HPK5);
+    ReadAddress(in, "HPK1", out.HPK1);
+    ReadAddress(in, "HPK2", out.HPK2);
+    ReadAddress(in, "HPK3", out.HPK3);
+    ReadAddress(in, "HPK4", out.HPK4);
+    ReadAddress(in, "HPK5", out.HPK5);
 }
 
 void FromJson(const JsonObjectReader& in, Units::setting::moreApps& out) {
-    in.Read("Url", out.Url);
+    ReadAddress(in, "Url", out.Url);
 }
 
 void FromJson(const JsonObjectReader& in, Units::setting::Adspromote& out) {
@@ -86,21 +105,28 @@ void FromJson(const JsonObjectReader& in, Units::setting::Adspromote& out) {
     in.Read("Time", out.Time);
     in.Read("UsePromote", out.UsePromote);
     in.Read("Ads", out.Ads);
+    const size_t count = size_t(CappedPromotionCount(static_cast<long long>(out.Ads.size()),
+                                                     "The document's list of image promotions"));
+    out.Ads.resize(std::min(out.Ads.size(), count));
 }
 
 void FromJson(const JsonObjectReader& in, Units::setting::Adspromote::Imageads& out) {
     in.Read("Title", out.Title);
-    in.Read("Icon", out.Icon);
-    in.Read("Banner", out.Banner);
-    in.Read("Url", out.Url);
+    out.Title = CappedCaption(std::move(out.Title), "An image promotion's title");
+    ReadAddress(in, "Icon", out.Icon);
+    ReadAddress(in, "Banner", out.Banner);
+    ReadAddress(in, "Url", out.Url);
 }
 
 void FromJson(const JsonObjectReader& in, Units::setting::crossPromote& out) {
     in.Read("Version", out.Version);
     in.Read("Title", out.Title);
+    out.Title = CappedCaption(std::move(out.Title), "The cross-promotion's title");
     in.Read("Message", out.Message);
-    in.Read("Url", out.Url);
-    in.Read("Icon", out.Icon);
-    in.Read("Banner", out.Banner);
+    if (out.Message)
+        out.Message = CappedCaption(std::move(*out.Message), "The cross-promotion's message");
+    ReadAddress(in, "Url", out.Url);
+    ReadAddress(in, "Icon", out.Icon);
+    ReadAddress(in, "Banner", out.Banner);
     in.Read("Time", out.Time);
 }

@@ -7,7 +7,8 @@
 #include "engine/io/Json.h"
 
 // The remote ad configuration document. Every key is the field's name; a key
-// that is absent (or of another type) leaves the field empty: "", false, 0.
+// that is absent (or of another type) leaves the field empty: "", false, 0,
+// or for the pauses no value, so that the built-in one stays.
 struct Units {
     struct adsManager {
         struct admob {
@@ -29,11 +30,15 @@ struct Units {
                 std::string First, Backup1, Backup2;
             } Banner, Interstitial, Reward;
             struct useTime {
-                bool Banner = false, Interstitial = false, Reward = false;
+                std::optional<bool> Banner, Interstitial, Reward;
             } UseTime;
             struct setTime {
-                float Banner = 0, Interstitial = 0, Reward = 0;
+                std::optional<float> Banner, Interstitial, Reward;
             } SetTime;
+            // True: no interstitial on the first page a child opens in a run.
+            struct skipFirst {
+                std::optional<bool> Interstitial;
+            } SkipFirst;
         } Ads;
         struct hpkAdmob {
             std::string HPK1, HPK2, HPK3, HPK4, HPK5;
@@ -70,6 +75,7 @@ void FromJson(const engine::JsonObjectReader& in, Units::setting::ads& out);
 void FromJson(const engine::JsonObjectReader& in, Units::setting::ads::waterfall& out);
 void FromJson(const engine::JsonObjectReader& in, Units::setting::ads::useTime& out);
 void FromJson(const engine::JsonObjectReader& in, Units::setting::ads::setTime& out);
+void FromJson(const engine::JsonObjectReader& in, Units::setting::ads::skipFirst& out);
 void FromJson(const engine::JsonObjectReader& in, Units::setting::hpkAdmob& out);
 void FromJson(const engine::JsonObjectReader& in, Units::setting::moreApps& out);
 void FromJson(const engine::JsonObjectReader& in, Units::setting::Adspromote& out);

@@ -15,6 +15,7 @@
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -415,6 +416,58 @@ TEST_F(PaintingSceneTest, TheHundredAndFirstStickerOfAKindIsRefusedWithANote) {
     Frame();
     EXPECT_EQ(images.StickerCount(), size_t(stickers::kMaxStickersPerLayer));
     EXPECT_FALSE(note.activeSelf());
+}
+
+// One panel at a time: the sticker button sends the drawer away, and the
+// drawer's handle closes the sticker panel.
+TEST_F(PaintingSceneTest, TheDrawerAndTheStickerPanelMakeWayForEachOther) {
+    engine::SceneObject& drawer = Find("Tool Drawer");
+    engine::SceneObject& panel = Find("Sticker Panel");
+    const auto press = [&](const char* name) {
+        Find(name).GetComponent<engine::Button>()->onClick.Invoke();
+        for (int i = 0; i < 30; ++i) Frame();  // the drawer slides
+    };
+    press("Drawer Handle");
+    ASSERT_TRUE(drawer.activeSelf());
+    press("Stickers");
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_FALSE(drawer.activeSelf()) << "the drawer made way";
+    press("Drawer Handle");
+    EXPECT_TRUE(drawer.activeSelf());
+    EXPECT_FALSE(panel.activeSelf()) << "the panel made way";
+}
+
+// A picture chosen while another is selected comes beside it; a new text
+// leaves the field empty, so the first key replaces "New Text", and an
+// emptied field shows "New Text" again.
+TEST_F(PaintingSceneTest, PicturesAddAndTheFirstKeyReplacesThePlaceholder) {
+    const auto press = [&](const char* name) {
+        Find(name).GetComponent<engine::Button>()->onClick.Invoke();
+        Frame();
+    };
+    stickers::ImageManager& images = *stickers::ImageManager::instance;
+    press("Stickers");
+    press("Picture 1");
+    press("Stickers");
+    ASSERT_NE(images.SelectedImage(), nullptr);
+    press("Picture 2");
+    ASSERT_EQ(images.StickerCount(), 2u);
+    EXPECT_EQ(images.Stickers()[0]->indexImage, 0);
+    EXPECT_EQ(images.Stickers()[1]->indexImage, 1);
+
+    press("Stickers");
+    press("Font 1");
+    stickers::EditText* text = stickers::TextManager::instance->SelectedText();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text->text, "New Text");
+    engine::InputField* field = Find("Sticker Text").GetComponent<engine::InputField>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_TRUE(field->isFocused());
+    field->SetText("H");  // the first key
+    EXPECT_EQ(text->text->text, "H");
+    field->SetText("");
+    EXPECT_EQ(text->text->text, "New Text");
 }
 
 }  // namespace

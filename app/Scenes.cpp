@@ -5,6 +5,7 @@
 #include "app/AppServices.h"
 #include "app/ads/AdCreatives.h"
 #include "app/ads/ConsentDialog.h"
+#include "app/debug/AdsTestScene.h"
 #include "app/debug/ArtworkSoakScene.h"
 #include "app/debug/CanvasDemoScene.h"
 #include "app/debug/ControlsGalleryScene.h"
@@ -40,6 +41,12 @@ void BuildMenuWithServices(engine::Scene& scene) {
     BuildMenu(scene, adsRoot);
 }
 
+// The ads by hand need the ads root, which the menu would have brought.
+void BuildAdsTestWithServices(engine::Scene& scene) {
+    AddAppServices(scene);
+    BuildAdsTest(scene);
+}
+
 // Whichever scene opens first brings the audio manager, which then stays.
 engine::SceneBuilder WithAudio(engine::SceneBuilder build) {
     return [build = std::move(build)](engine::Scene& scene) {
@@ -71,6 +78,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes().RegisterScene(kArtworkSoakScene, "Artwork soak", WithAudio(BuildArtworkSoak));
     engine.scenes().RegisterScene(kArtworkPaintScene, "Artwork paint",
                                   WithAudio(BuildArtworkPaint));
+    engine.scenes().RegisterScene(kAdsTestScene, "Ads test", WithAudio(BuildAdsTestWithServices));
 }
 
 }  // namespace app

@@ -1,7 +1,7 @@
 // The menu and the painting screen at every window shape a tablet or desktop
 // gives: nothing outside the window, nothing on top of its neighbour, every
-// control a finger wide (64 px at 1280 x 720, in proportion elsewhere), and
-// the sheet at its own aspect between the bars.
+// control a finger wide (64 px at 1280 x 720, in proportion elsewhere), the
+// sheet at its own aspect between the bars, and no toast over a control.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +10,10 @@
 
 #include "app/Scenes.h"
 #include "app/ads/AdCreatives.h"
+#include "app/painting/ShareDialog.h"
 #include "app/painting/SheetFit.h"
+#include "app/shared/DebugShow.h"
+#include "artwork/StarPreview.h"
 #include "canvas/PaintManager.h"
 #include "canvas/Tintwell.h"
 #include "engine/ui/ColorPicker.h"
@@ -207,6 +210,83 @@ TEST_F(ScreenLayoutTest, PaintingScreenFitsEveryWindow) {
         ExpectFingerSized(w);
         ExpectInsideWindow(engine::ScreenRect(Find("Sound Settings Canvas", "Sound Card")), w,
                            "sound card");
+    }
+}
+
+// A toast lies over no control a finger can use: with a pop-up up, none of
+// the pop-up's own (its backdrop aside); with none, none of the screen's (the
+// upright palette's rows, the menu's header and thumbnails).
+const WindowCase kToastWindows[] = {{1280, 800}, {1280, 720}, {1024, 768}, {800, 1280}};
+
+// Shows `text` after the toasts before it have gone, lets it slide in, and
+// checks it against every control under `controls`.
+void ExpectToastClearOf(engine::Engine& engine, const std::string& text,
+                        engine::SceneObject& controls, const WindowCase& w) {
+    for (const auto& old : DebugShow::instance->owner().children())
+        if (old->activeSelf()) engine::Engine::Destroy(old.get());
+    engine::testing::RunFrame(engine);
+    DebugShow::Message(text);
+    for (int i = 0; i < 12; ++i) engine::testing::RunFrame(engine);
+    engine::SceneObject* toast = nullptr;
+    for (const auto& shown : DebugShow::instance->owner().children())
+        if (shown->activeSelf() && !shown->IsDestroying()) toast = shown.get();
+    ASSERT_NE(toast, nullptr);
+    const engine::Rect r = engine::ScreenRect(*toast);
+    ExpectInsideWindow(r, w, "the toast");
+    int checked = 0;
+    for (engine::Selectable* control : controls.GetComponentsInChildren<engine::Selectable>()) {
+        if (control->gameObject().name() == "Backdrop") continue;  // the pop-up's own dimming
+        ++checked;
+        EXPECT_FALSE(Overlap(r, engine::ScreenRect(control->gameObject())))
+            << control->gameObject().name();
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST_F(ScreenLayoutTest, NoToastOnTheMenuOrOverTheRatingPrompt) {
+    Open(kMenuScene);
+    StarPreview* prompt = engine::Engine::FindObjectOfType<StarPreview>();
+    ASSERT_NE(prompt, nullptr);
+    engine::SceneObject& panel = *prompt->background;
+    for (const WindowCase& w : kToastWindows) {
+        SCOPED_TRACE(Name(w));
+        ResizeTo(w);
+        {
+            SCOPED_TRACE("the menu alone");
+            ExpectToastClearOf(engine, "SAVED TEXTURE", *engine::Engine::Find("Menu Canvas"), w);
+        }
+        prompt->ShowBG();
+        Frame();
+        ASSERT_TRUE(panel.activeSelf());
+        {
+            SCOPED_TRACE("the rating prompt");
+            ExpectToastClearOf(engine, "SAVED TEXTURE", panel, w);
+        }
+        panel.SetActive(false);
+        StarPreview::Preview = false;
+    }
+}
+
+TEST_F(ScreenLayoutTest, NoToastOnThePaintingScreenOrOverTheShareDialog) {
+    Open(kPaintingScene);
+    for (const WindowCase& w : kToastWindows) {
+        SCOPED_TRACE(Name(w));
+        ResizeTo(w);
+        {
+            SCOPED_TRACE("the painting screen");
+            ExpectToastClearOf(engine, "SAVED, Check your Gallery",
+                               *engine::Engine::Find("Controls"), w);
+        }
+        ASSERT_NE(ShareDialog::instance.get(), nullptr);
+        ShareDialog::instance->Show({"/tmp/sharedImage.png", "This is my score",
+                                     "https://example.org/app", "Look at my art work!"});
+        Frame();
+        {
+            SCOPED_TRACE("the share dialog");
+            ExpectToastClearOf(engine, "SAVED, Check your Gallery", ShareDialog::instance->owner(),
+                               w);
+        }
+        ShareDialog::instance->owner().SetActive(false);
     }
 }
 

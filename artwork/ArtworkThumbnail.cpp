@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <semaphore>
 #include <vector>
 
 #include "artwork/ArtworkStore.h"
@@ -144,9 +145,16 @@ std::optional<engine::RgbaImage> DecodeThumbnail(std::string_view text, int widt
 
 void ThumbnailDecode::Start(std::string text, int width, int height) {
     // Without a thread to spare this decodes here; a panel that closes mid-decode
-    // lets the thread finish on its own.
-    result_ = engine::RunInBackground(
-        [text = std::move(text), width, height] { return DecodeThumbnail(text, width, height); });
+    // lets the thread finish on its own. However many cards a gallery has, a
+    // few decode at once: each holds its picture's text and bytes meanwhile.
+    static std::counting_semaphore<kThumbnailDecodesAtOnce> slots(kThumbnailDecodesAtOnce);
+    result_ = engine::RunInBackground([text = std::move(text), width, height] {
+        slots.acquire();
+        struct Release {
+            ~Release() { slots.release(); }
+        } release;
+        return DecodeThumbnail(text, width, height);
+    });
 }
 
 std::optional<std::optional<engine::RgbaImage>> ThumbnailDecode::TakeIfDone() {

@@ -27,9 +27,13 @@ void DrawOver(std::span<uint8_t> base, std::span<const uint8_t> top);
 // is not valid Base64 or not a decodable PNG.
 std::optional<engine::RgbaImage> DecodeThumbnail(std::string_view text, int width, int height);
 
+// Thumbnails decoding at the same time, at most.
+inline constexpr int kThumbnailDecodesAtOnce = 3;
+
 // DecodeThumbnail on a worker thread, so that a gallery's thumbnails decode
 // side by side while the menu keeps drawing. Dropping one mid-decode does not
 // wait for the decode. A copy starts empty.
+
 class ThumbnailDecode {
 public:
     ThumbnailDecode() = default;

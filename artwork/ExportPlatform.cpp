@@ -16,7 +16,8 @@ std::string StorePageUrl(const std::string& packageId) {
 void AskGrownUp(const std::string& what, GrownUpRequest passed) {
     ExportPlatform& platform = ExportPlatform::Current();
     if (!platform.parentalGate) {
-        engine::Log::Warning("Not opening " + what + ": no parental gate to ask first");
+        engine::Log::Warning("Not opening " + engine::LogSafe(what) +
+                             ": no parental gate to ask first");
         return;
     }
     platform.parentalGate(std::move(passed));
@@ -24,7 +25,7 @@ void AskGrownUp(const std::string& what, GrownUpRequest passed) {
 
 void OpenOutsideApp(const std::string& url) {
     if (!ExportPlatform::Current().openUrl) {
-        engine::Log::Warning("Not opening " + url + ": no way to open links here");
+        engine::Log::Warning("Not opening " + engine::LogSafe(url) + ": no way to open links here");
         return;
     }
     AskGrownUp(url, [url](const engine::GrownUpPass& pass) {

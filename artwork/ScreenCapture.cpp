@@ -5,6 +5,7 @@
 
 #include "artwork/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/io/Background.h"
 #include "engine/io/Png.h"
 #include "engine/render/SceneRenderer.h"
 
@@ -71,13 +72,8 @@ std::shared_future<bool> WriteScreenPngInBackground(ScreenImage image, std::file
         if (after) after(*pixels);
         return written;
     };
-    try {
-        return std::async(std::launch::async, write).share();
-    } catch (const std::system_error&) {  // no thread to spare: write here
-        std::promise<bool> now;
-        now.set_value(write());
-        return now.get_future().share();
-    }
+    // Without a thread to spare this writes here.
+    return engine::RunInBackground(std::move(write)).share();
 }
 
 }  // namespace artwork

@@ -60,6 +60,24 @@ public:
         return fallback;
     }
 
+    // An int entry brought into [low, high] (logged when it was outside);
+    // missing or unreadable reads as `fallback`.
+    int ClampedInt(std::string_view field, int low, int high, int fallback) const {
+        const std::string key = Key(field);
+        if (!store_.HasKey(key)) return fallback;
+        const int value = store_.GetInt(key, kNoInt);
+        if (value == kNoInt) {
+            Unreadable(field, store_.GetString(key));
+            return fallback;
+        }
+        const int clamped = std::clamp(value, low, high);
+        if (clamped != value)
+            engine::Log::Warning(Who() + ": " + std::string(field) + " " + std::to_string(value) +
+                                 " is outside " + std::to_string(low) + ".." +
+                                 std::to_string(high) + "; it is " + std::to_string(clamped));
+        return clamped;
+    }
+
     std::string Text(std::string_view field, std::string_view fallback) const {
         const std::string key = Key(field);
         if (!store_.HasKey(key)) return std::string(fallback);
@@ -201,6 +219,11 @@ std::optional<std::vector<TextStickerValues>> LoadTextLayer(const engine::Settin
                                                             const TextStickerValues& templ,
                                                             int fontCount,
                                                             const LegacyFrame& legacy) {
+    // A size beyond the slider's range comes back at its end; stored in
+    // screen units, the range is the slider's before scaling onto the picture.
+    const float toPicture = StoredInPictureUnits(store, artworkKey) ? 1 : legacy.scale;
+    const int lowest = int(std::ceil(float(kMinTextSize) / toPicture));
+    const int highest = std::max(lowest, int(float(kMaxTextSize) / toPicture));
     return LoadLayer(
         store, kTextWord, artworkKey, templ,
         [&](const StoredSticker& stored, TextStickerValues& s) {
@@ -213,7 +236,7 @@ std::optional<std::vector<TextStickerValues>> LoadTextLayer(const engine::Settin
             }
             s.rotation = stored.Float(kRotationField, 0);
             s.text = stored.Text(kTextField, "New Text");
-            s.size = stored.Int(kSizeField, kMinTextSize, kMaxTextSize, templ.size);
+            s.size = stored.ClampedInt(kSizeField, lowest, highest, templ.size);
             s.fontIndex = stored.Int(kFontField, 0, fontCount - 1, 0);
         },
         [&](TextStickerValues& s) {

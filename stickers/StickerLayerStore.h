@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "stickers/StickerUnits.h"
 #include "stickers/StickerValues.h"
 
 namespace engine {
@@ -15,9 +16,10 @@ namespace stickers {
 
 // Most stickers a layer restores; a larger stored count is outside data.
 inline constexpr int kMaxStickersPerLayer = 100;
-// Font sizes a stored text sticker may have.
-inline constexpr int kMinTextSize = 1;
-inline constexpr int kMaxTextSize = 1000;
+// Font sizes a text sticker may have: the size slider's range. A stored size
+// outside it is brought inside.
+inline constexpr int kMinTextSize = int(kMinStickerSize);
+inline constexpr int kMaxTextSize = int(kMaxStickerSize);
 
 // Where stickers stored in the units of the reference screen (1280 x 800,
 // from its middle, y up) lie on the picture: picture = stored * scale +

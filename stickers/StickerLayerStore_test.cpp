@@ -127,8 +127,14 @@ TEST_F(StickerLayerStore, BadStoredValuesKeepTheTemplatesAndWarnOnce) {
          with([](TextStickerValues& v) { v.rotation = 0; }),
          "Stored text sticker Text of p: Rotation \"left\" is not readable; it keeps the "
          "template's value"},
-        {"size huge", [](SettingsStore& s) { s.SetInt("SizeTextTextp", 99999); }, t,
-         "Stored text sticker Text of p: SizeText \"99999\" is not readable; it keeps the "
+        {"size past the slider", [](SettingsStore& s) { s.SetInt("SizeTextTextp", 1000); },
+         with([](TextStickerValues& v) { v.size = 400; }),
+         "Stored text sticker Text of p: SizeText 1000 is outside 16..400; it is 400"},
+        {"size below the slider", [](SettingsStore& s) { s.SetInt("SizeTextTextp", 3); },
+         with([](TextStickerValues& v) { v.size = 16; }),
+         "Stored text sticker Text of p: SizeText 3 is outside 16..400; it is 16"},
+        {"size as text", [](SettingsStore& s) { s.SetString("SizeTextTextp", "big"); }, t,
+         "Stored text sticker Text of p: SizeText \"big\" is not readable; it keeps the "
          "template's value"},
         {"font past the list", [](SettingsStore& s) { s.SetInt("Font IndexTextp", 4); }, t,
          "Stored text sticker Text of p: Font Index \"4\" is not readable; it keeps the "

@@ -117,6 +117,40 @@ TEST_F(StickerLayers, SelectingNeedsTheLayersModeAndDraggingDoesNot) {
     EXPECT_FALSE(other.selected());
 }
 
+// A text takes taps on its letters and a finger's margin (16 pixels) round
+// them, turned with it; further out the taps go past it.
+TEST_F(StickerLayers, ATextTakesTapsOnItsLettersTurnedWithIt) {
+    tintwell->drawMode = DrawMode::Text;
+    stickers::EditText& text = texts->AddSticker(0);
+    text.OnWriteText("Hi");
+    text.Resize(100);
+    Frame();
+    const engine::Vector2 letters = text.text->PreferredSize();
+    ASSERT_GT(letters.x, 0);
+    const float right = 640 + letters.x / 2, top = 400 + letters.y / 2;
+    struct Case {
+        const char* name;
+        float turn, x, y;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"on the letters", 0, 640, 400, true},
+        {"within the margin, right", 0, right + 10, 400, true},
+        {"past the margin, right", 0, right + 30, 400, false},
+        {"past the margin, above", 0, 640, top + 30, false},
+        {"turned: right of it now is past it", 90, right + 10, 400, false},
+        {"turned: its end now above", 90, 640, 400 + letters.x / 2 + 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        text.transform().localRotation = c.turn;
+        text.OnAllowButton();
+        Frame();
+        Tap(c.x, c.y);
+        EXPECT_EQ(text.selected(), c.taken);
+    }
+}
+
 // The picture's side is clamp(value, 32, 400) picture pixels; the handles
 // follow what the screen shows: clamp(side / 5, 10, 25) for a picture and
 // clamp(font size / 2, 10, 25) for a text, in units of the controls.

@@ -1,6 +1,7 @@
 // The ads as a person meets them in the EEA: the consent form first, then a
-// banner in the menu, an interstitial test ad while a page opens, its close
-// button after a few seconds, and a painting screen that still paints.
+// banner in the menu, no interstitial on the first page of the run, an
+// interstitial test ad while the second page opens, its close button after a
+// few seconds, and a painting screen that still paints.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "artwork/StarPreview.h"
 #include "engine/io/SettingsStore.h"
 #include "tests/Screenshots.h"
 #include "testsupport/Process.h"
@@ -23,7 +25,7 @@ constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kBannerYellow{255, 204, 26, 255};
 constexpr Rgba kAdBlue{51, 153, 255, 255};
 
-TEST(AdsFlow, ConsentThenBannerThenAnInterstitialThatClosesAndThePageStillPaints) {
+TEST(AdsFlow, ConsentThenBannerThenOnTheSecondPageAnInterstitialThatClosesAndThePageStillPaints) {
     testsupport::TempDir dir;
     const std::filesystem::path data = dir / "data";
     std::filesystem::create_directories(data);
@@ -31,6 +33,7 @@ TEST(AdsFlow, ConsentThenBannerThenAnInterstitialThatClosesAndThePageStillPaints
         auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
         store->SetInt("Consent Debug Geography", 1);  // try the EEA path
         store->SetFloat("Ads StandIn Latency", 0.1f);
+        store->SetInt(kStarPreviewDoneKey, 1);  // no rating prompt on the way back
         store->Save();
     }
     const std::filesystem::path shots = scenario::ScreenshotDir();
@@ -42,6 +45,9 @@ TEST(AdsFlow, ConsentThenBannerThenAnInterstitialThatClosesAndThePageStillPaints
                           << "tap @consent.accept\n"
                           << "wait 60\nscreenshot " << shot("menu_banner") << "\n"
                           << "tap @menu.page.cat\n"  // the first page
+                          << "wait 150\nscreenshot " << shot("first_page") << "\n"
+                          << "tap @paint.back\nwait 150\n"  // back to the menu
+                          << "tap @menu.page.cat\n"         // the same page again
                           << "wait 60\nscreenshot " << shot("interstitial") << "\n"
                           << "wait 200\nscreenshot " << shot("interstitial_close") << "\n"
                           << "tap @ad.close\n"
@@ -60,6 +66,10 @@ TEST(AdsFlow, ConsentThenBannerThenAnInterstitialThatClosesAndThePageStillPaints
 
     const auto menu = scenario::ReadScreenshot(shot("menu_banner"));
     EXPECT_EQ(PixelAt(menu, 400, 760), kBannerYellow) << "a 728 x 90 banner at the bottom";
+
+    const auto first = scenario::ReadScreenshot(shot("first_page"));
+    EXPECT_EQ(PixelAt(first, 640, 230), scenario::kPaper) << "the first page, no ad over it";
+    EXPECT_NE(run.err.find("No interstitial on the first page of the run"), std::string::npos);
 
     const auto ad = scenario::ReadScreenshot(shot("interstitial"));
     EXPECT_EQ(PixelAt(ad, 640, 230), kAdBlue) << "the full-screen test creative";
@@ -82,7 +92,8 @@ TEST(AdsFlow, ConsentThenBannerThenAnInterstitialThatClosesAndThePageStillPaints
 }
 
 // Outside the EEA no form comes first: the menu asks for its banner at once
-// and lays itself out above the strip the banner takes, at every window shape.
+// (on the built-in values: the shipped account names no document) and lays
+// itself out above the strip the banner takes, at every window shape.
 TEST(AdsFlow, TheMenuKeepsClearOfItsBannerAtEveryWindowShape) {
     struct Case {
         int width, height;
@@ -111,12 +122,16 @@ TEST(AdsFlow, TheMenuKeepsClearOfItsBannerAtEveryWindowShape) {
         std::filesystem::remove(shot);
         std::ofstream(dir / "banner.script")
             << "wait 80\nscreenshot " << shot.string() << "\nquit\n";
-        auto run =
-            testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--size", size, "--data-dir",
-                                     data.string(), "--script", (dir / "banner.script").string()},
-                                    {{"TINTWELL_ADS_DOCUMENT_URL", "https://127.0.0.1:1/ads.json"},
-                                     {"TINTWELL_NO_ADS", std::nullopt}});
+        auto run = testsupport::RunProcess(
+            {TINTWELL_APP_PATH, "--headless", "--size", size, "--data-dir", data.string(),
+             "--script", (dir / "banner.script").string()},
+            {{"TINTWELL_ADS_DOCUMENT_URL", std::nullopt}, {"TINTWELL_NO_ADS", std::nullopt}});
         ASSERT_EQ(run.exitCode, 0) << run.err;
+        // The shipped account names no document: nothing is fetched.
+        EXPECT_NE(run.err.find("No ad configuration address (documentUrl in ads/account.json): "
+                               "the ads start on their built-in values"),
+                  std::string::npos);
+        EXPECT_EQ(run.err.find("[ Json Server ] Error"), std::string::npos);
         const engine::RgbaImage menu = scenario::ReadScreenshot(shot);
         ASSERT_EQ(menu.width, c.width);
 

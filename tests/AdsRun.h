@@ -4,12 +4,27 @@
 // run without them, see NoAdsByDefault.cpp).
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/io/SettingsStore.h"
 #include "testsupport/Process.h"
 
 namespace scenario {
+
+// A data folder for an ads run: the stand-ins answer within `latency`
+// seconds, the consent platform tries `geography` (1 the EEA, 2 elsewhere, 0
+// the desktop's own), and `more` sets what else the run needs.
+inline void SeedAdsStore(const std::filesystem::path& data, float latency, int geography = 0,
+                         const std::function<void(engine::SettingsStore&)>& more = {}) {
+    std::filesystem::create_directories(data);
+    auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
+    store->SetFloat("Ads StandIn Latency", latency);
+    if (geography != 0) store->SetInt("Consent Debug Geography", geography);
+    if (more) more(*store);
+    store->Save();
+}
 
 // The headless app on `script` in `data`, the ad configuration fetched from
 // `documentUrl`, trusting the roots in `caFile` (a loopback test server's).

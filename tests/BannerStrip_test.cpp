@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "engine/io/SettingsStore.h"
+#include "engine/render/Color32.h"
+#include "engine/ui/Theme.h"
 #include "tests/AdsRun.h"
 #include "tests/AppScript.h"
 #include "testsupport/HttpsTestServer.h"
@@ -89,6 +91,43 @@ TEST(BannerStrip, OnceABannerShowedTheMenuOpensAboveItsStrip) {
     EXPECT_EQ(scenario::PixelAt(up, 400, 760), kBannerYellow) << "a 728 x 90 banner";
     // The menu above the strip lies where it lay with the banner up.
     EXPECT_TRUE(SameAbove(up, scenario::Shot("strip_back.png"), 800 - 90));
+}
+
+// With a store that cannot be opened (a folder in its place) the menu tells
+// the grown-up so above the ad banner's strip, not under the banner.
+TEST(BannerStrip, TheStoreBannerLiesAboveTheAdBanner) {
+    const engine::Color32 danger = engine::ToColor32(engine::Theme::Current().danger);
+    const scenario::Rgba badge{danger.r, danger.g, danger.b, danger.a};
+    const struct {
+        int width, height, strip, banner;  // the banner's strip and width in pixels
+    } cases[] = {{1280, 800, 90, 728}, {800, 1280, 50, 320}};
+    for (const auto& c : cases) {
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        SCOPED_TRACE(size);
+        scenario::AppRun run;
+        std::filesystem::create_directories(run.data() / engine::kSettingsFileName);
+        const std::string shot = "strip_store_banner_" + size + ".png";
+        std::ofstream(run.dir / "store.script") << "wait 120\n"
+                                                << scenario::Screenshot(shot) << "quit\n";
+        // The built-in configuration: test ads, which always fill.
+        run.result = testsupport::RunProcess(
+            {TINTWELL_APP_PATH, "--headless", "--size", size, "--data-dir", run.data().string(),
+             "--script", (run.dir / "store.script").string()},
+            {{"TINTWELL_ADS_DOCUMENT_URL", "https://127.0.0.1:1/ads.json"},
+             {"TINTWELL_NO_ADS", std::nullopt}});
+        EXPECT_EQ(run.result.exitCode, 1) << "the store took nothing: " << run.result.err;
+        const engine::RgbaImage menu = scenario::Shot(shot);
+        EXPECT_EQ(scenario::PixelAt(menu, (c.width - c.banner) / 2 + 20, c.height - c.strip / 2),
+                  kBannerYellow)
+            << "the ad banner, left of its label";
+        // The banner's red badge, found in the lower half of the screen.
+        int lowest = -1;
+        for (int y = c.height / 2; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                if (scenario::PixelAt(menu, x, y) == badge) lowest = y;
+        ASSERT_GE(lowest, 0) << "the store banner shows";
+        EXPECT_LT(lowest, c.height - c.strip) << "above the ad strip";
+    }
 }
 
 }  // namespace

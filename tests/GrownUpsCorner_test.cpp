@@ -49,20 +49,21 @@ testsupport::ProcessResult RunMenu(const std::filesystem::path& data, int geogra
                                     {"TINTWELL_NO_ADS", std::nullopt}});
 }
 
-std::string OpenCorner() {
-    return "tap @menu.grownups\nwait 5\n" + scenario::Screenshot("grownups_gate.png") +
+// `gateShot`: each test its own file, as they run side by side.
+std::string OpenCorner(const std::string& gateShot) {
+    return "tap @menu.grownups\nwait 5\n" + scenario::Screenshot(gateShot) +
            "drag @gate.hold @gate.hold 190\nwait 10\n";
 }
 
 TEST(GrownUpsCorner, PrivacyChoicesOpenTheConsentFormAgainAndARefusalIsKept) {
     testsupport::TempDir dir;
-    const auto run = RunMenu(dir / "data", 1,
-                             "wait 20\ntap @consent.accept\nwait 90\n" + OpenCorner() +
-                                 scenario::Screenshot("grownups_corner.png") +
-                                 "tap @grownups.privacy\nwait 10\n" +
-                                 scenario::Screenshot("grownups_privacy_options.png") +
-                                 "tap @consent.reject\nwait 30\n" +
-                                 scenario::Screenshot("grownups_after.png") + "quit\n");
+    const auto run = RunMenu(
+        dir / "data", 1,
+        "wait 20\ntap @consent.accept\nwait 90\n" + OpenCorner("grownups_gate.png") +
+            scenario::Screenshot("grownups_corner.png") + "tap @grownups.privacy\nwait 10\n" +
+            scenario::Screenshot("grownups_privacy_options.png") +
+            "tap @consent.reject\nwait 30\n" + scenario::Screenshot("grownups_after.png") +
+            "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("[info] Showing privacy options form."), std::string::npos) << run.err;
 
@@ -85,10 +86,10 @@ TEST(GrownUpsCorner, PrivacyChoicesOpenTheConsentFormAgainAndARefusalIsKept) {
 TEST(GrownUpsCorner, OutsideTheEeaNothingNeedsAGrownUp) {
     testsupport::TempDir dir;
     const std::filesystem::path controls = dir / "controls.json";
-    const auto run = RunMenu(
-        dir / "data", 2,
-        "wait 90\n" + OpenCorner() + scenario::Screenshot("grownups_corner_empty.png") + "quit\n",
-        {"--list-controls", controls.string()});
+    const auto run = RunMenu(dir / "data", 2,
+                             "wait 90\n" + OpenCorner("grownups_gate_outside_eea.png") +
+                                 scenario::Screenshot("grownups_corner_empty.png") + "quit\n",
+                             {"--list-controls", controls.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto corner = scenario::Shot("grownups_corner_empty.png");
     EXPECT_EQ(PixelAt(corner, 900, 440), scenario::kCream) << "no line, the card's own colour";

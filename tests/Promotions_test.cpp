@@ -2,7 +2,8 @@
 // from a real HTTPS server on the loopback brings a cross-promotion and a
 // list of image promotions; the pop-up comes a few seconds after the menu
 // opens, its install button asks a grown-up first, and when no interstitial
-// network can fill, the image promotion takes the screen with its count-down.
+// network can fill, the image promotion takes the screen with its count-down
+// (on the first page: the document turns the built-in first-page rule off).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,7 +29,7 @@ constexpr Rgba kButtonBlue{51, 153, 255, 255};
 std::string Document(const testsupport::HttpsTestServer& server) {
     const auto url = [&](const char* path) { return "\"" + server.Url(path) + "\""; };
     return R"({"AdsManager":{"Admob":{"InterstitialId":"ca-app-pub-1111111111111111/1000000002"}},
-     "Settings":{"Ads":{"TestAds":false},
+     "Settings":{"Ads":{"TestAds":false,"SkipFirst":{"Interstitial":false}},
       "AdsPromote":{"Version":1,"Time":0,"UsePromote":true,"Ads":[
         {"Title":"Tintwell Puzzles","Icon":)" +
            url("/icon.png") + R"(,"Banner":)" + url("/banner.png") +
@@ -47,8 +48,8 @@ TEST(Promotions, PopUpThenGateThenTheImagePromotionWhenNoInterstitialFills) {
     testsupport::HttpsTestServer server(certificates.certFile, certificates.keyFile);
     ASSERT_TRUE(server.Listening());
     server.Serve("/ads.json", {200, Document(server)});
-    server.Serve("/icon.png", {200, SolidPng(128, 128, kIconGreen)});
-    server.Serve("/banner.png", {200, SolidPng(512, 192, kBannerOrange)});
+    server.Serve("/icon.png", {200, scenario::SolidPng(128, 128, kIconGreen)});
+    server.Serve("/banner.png", {200, scenario::SolidPng(512, 192, kBannerOrange)});
 
     const std::filesystem::path data = dir / "data";
     std::filesystem::create_directories(data);

@@ -22,11 +22,10 @@ using scenario::Rgba;
 constexpr Rgba kButtonBlue{51, 153, 255, 255};
 constexpr Rgba kRewardPink{255, 115, 153, 255};
 
-// The first drawing slot from the menu, the interstitial on the way closed
-// after its count-down, then the drawer and its sticker button.
+// The first drawing slot from the menu (the first page of a run shows no
+// interstitial), then the drawer and its sticker button.
 const char* const kOpenStickers =
-    "wait 30\ntap @menu.drawing\nwait 3\ntap @menu.slot.0\nwait 340\n"
-    "tap @ad.close\nwait 30\n"
+    "wait 30\ntap @menu.drawing\nwait 3\ntap @menu.slot.0\nwait 120\n"
     "tap @paint.drawer\nwait 30\ntap @drawer.stickers\nwait 30\n";
 
 int Count(const std::string& text, const std::string& line) {
@@ -35,12 +34,23 @@ int Count(const std::string& text, const std::string& line) {
     return n;
 }
 
+// A loopback HTTPS server that answers the connectivity probe.
+struct ProbeServer {
+    explicit ProbeServer(const testsupport::TempDir& dir)
+        : certificates(testsupport::TestCertificates::Make(dir.path(), "probe")),
+          server(certificates.certFile, certificates.keyFile) {
+        server.Serve("/generate_204", {204, ""});
+    }
+    testsupport::TestCertificates certificates;
+    testsupport::HttpsTestServer server;
+};
+
 TEST(RewardedStickers, AWatchedAdUnlocksTheBonusRowOnceAndForGood) {
     testsupport::TempDir dir;
-    const auto certificates = testsupport::TestCertificates::Make(dir.path(), "probe");
-    testsupport::HttpsTestServer server(certificates.certFile, certificates.keyFile);
-    ASSERT_TRUE(server.Listening());
-    server.Serve("/generate_204", {204, ""});
+    ProbeServer probe(dir);
+    ASSERT_TRUE(probe.server.Listening());
+    const testsupport::TestCertificates& certificates = probe.certificates;
+    testsupport::HttpsTestServer& server = probe.server;
 
     const std::filesystem::path data = dir / "data";
     std::filesystem::create_directories(data);
@@ -117,6 +127,52 @@ TEST(RewardedStickers, AWatchedAdUnlocksTheBonusRowOnceAndForGood) {
     EXPECT_NE(PixelAt(next, 520, 660), kButtonBlue);
     EXPECT_EQ(PixelAt(next, 640, 660), turtle);
     EXPECT_EQ(Count(second.err, "Bonus stickers unlocked"), 0);
+}
+
+// The child says no while "Loading Ads..." shows: the offer goes (Escape, or
+// the sticker panel under it closed) and no ad comes for that watch, however
+// late its network answers; the row stays locked.
+TEST(RewardedStickers, ClosingTheOfferWhileTheAdLoadsShowsNoAd) {
+    struct Case {
+        const char* name;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"escape", "key escape\n"},
+        {"the sticker panel closed", "tap @stickers.close\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        ProbeServer probe(dir);
+        ASSERT_TRUE(probe.server.Listening());
+        const std::filesystem::path data = dir / "data";
+        // A rewarded ad takes its time.
+        scenario::SeedAdsStore(data, 3.0f, 0, [&](engine::SettingsStore& store) {
+            store.SetString("Connectivity Probe Url", probe.server.Url("/generate_204"));
+        });
+        const std::string stem =
+            std::string("reward_cancelled_") + (c.close[0] == 'k' ? "escape" : "panel");
+        const auto shot = [&](const char* name) {
+            return (scenario::ScreenshotDir() / (stem + "_" + name + ".png")).string();
+        };
+        std::ofstream(dir / "cancel.script")
+            << kOpenStickers << "wait 300\n"  // the networks have started
+            << "tap @stickers.unlock\nwait 5\ntap @reward.watch\nwait 2\nscreenshot "
+            << shot("loading") << "\n"
+            << c.close << "wait 400\nscreenshot " << shot("after") << "\nquit\n";
+        const auto run = scenario::RunWithAds(
+            data, dir / "cancel.script", "https://127.0.0.1:1/ads.json", probe.certificates.caFile);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto loading = scenario::ReadScreenshot(shot("loading"));
+        EXPECT_EQ(PixelAt(loading, 520, 544), Rgba({147, 186, 226, 255}))
+            << "the watch button, disabled while loading";
+        const auto after = scenario::ReadScreenshot(shot("after"));
+        EXPECT_NE(PixelAt(after, 640, 230), kRewardPink) << "no rewarded ad";
+        EXPECT_EQ(Count(run.err, "Bonus stickers unlocked"), 0);
+        auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
+        EXPECT_EQ(store->GetString("Bonus Stickers Unlocked"), "");
+    }
 }
 
 }  // namespace

@@ -47,6 +47,22 @@ inline void ExpectPixels(const engine::RgbaImage& image, std::initializer_list<P
     for (const PixelCase& c : cases) EXPECT_EQ(PixelAt(image, c.x, c.y), c.expected) << c.what;
 }
 
+// The longest horizontal run of `colour` in rows [firstRow, endRow) (all rows
+// by default): a test banner is a strip of its yellow hundreds of pixels wide.
+inline int LongestRun(const engine::RgbaImage& image, Rgba colour, int firstRow = 0,
+                      int endRow = -1) {
+    if (endRow < 0 || endRow > image.height) endRow = image.height;
+    int longest = 0;
+    for (int y = firstRow; y < endRow; ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width; ++x) {
+            run = PixelAt(image, x, y) == colour ? run + 1 : 0;
+            longest = run > longest ? run : longest;
+        }
+    }
+    return longest;
+}
+
 // A PNG of one colour, as a test server hands out pictures.
 inline std::string SolidPng(int w, int h, Rgba colour) {
     std::vector<uint8_t> pixels;

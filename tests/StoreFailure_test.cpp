@@ -123,6 +123,19 @@ public:
         return mount(nullptr, file.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) ==
                0;
     }
+    // The whole data folder made read-only: a read-only view of it mounted
+    // over it for root, its mode otherwise.
+    bool ReadOnlyFolder() {
+        if (geteuid() != 0) {
+            fs::permissions(data_, fs::perms::owner_read | fs::perms::owner_exec);
+            readOnlyFolderMode_ = true;
+            return true;
+        }
+        if (mount(data_.c_str(), data_.c_str(), nullptr, MS_BIND, nullptr) != 0) return false;
+        readOnlyFolder_ = data_;
+        return mount(nullptr, data_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) ==
+               0;
+    }
     void HoldLock() {
         ASSERT_EQ(sqlite3_open_v2(File().c_str(), &holder_, SQLITE_OPEN_READWRITE, nullptr),
                   SQLITE_OK);
@@ -139,6 +152,10 @@ public:
         }
         if (!readOnlyFile_.empty()) umount2(readOnlyFile_.c_str(), MNT_DETACH);
         readOnlyFile_.clear();
+        if (!readOnlyFolder_.empty()) umount2(readOnlyFolder_.c_str(), MNT_DETACH);
+        readOnlyFolder_.clear();
+        if (readOnlyFolderMode_) fs::permissions(data_, fs::perms::owner_all);
+        readOnlyFolderMode_ = false;
         if (fs::exists(File()) && !fs::is_directory(File()))
             fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
         std::error_code ignored;
@@ -159,7 +176,8 @@ public:
     }
 
 private:
-    fs::path root_, data_, disk_, filler_, readOnlyFile_;
+    fs::path root_, data_, disk_, filler_, readOnlyFile_, readOnlyFolder_;
+    bool readOnlyFolderMode_ = false;
     sqlite3* holder_ = nullptr;
     int sizeLimitKib_ = 0;
 };
@@ -212,6 +230,13 @@ TEST(StoreFailure, TheBannerShowsTheLeavingAsksAndTheStoredPictureStays) {
                  return std::nullopt;
              }
              if (!b.ReadOnlyFileForRoot()) return "a read-only file for root needs bind mounts";
+             return std::nullopt;
+         }},
+        // Not "cannot start": the folder takes the read-only file's way.
+        {"a read-only data folder", "the file is read-only", true,
+         [](Breakage& b, const std::string& picture) -> std::optional<std::string> {
+             b.Store(picture);
+             if (!b.ReadOnlyFolder()) return "a read-only folder for root needs bind mounts";
              return std::nullopt;
          }},
         {"a lock held by another program", "another program is using the file", true,

@@ -106,7 +106,7 @@ TEST(WaysOut, EachPromotionAsksTheGateAndOpensItsLinkAfterTheHold) {
         "/ads.json",
         {200,
          R"({"AdsManager":{"Admob":{"InterstitialId":"ca-app-pub-1111111111111111/1000000002"}},
-     "Settings":{"Ads":{"TestAds":false},
+     "Settings":{"Ads":{"TestAds":false,"SkipFirst":{"Interstitial":false}},
       "AdsPromote":{"Version":1,"Time":0,"UsePromote":true,"Ads":[
         {"Title":"Tintwell Songs","Icon":)" +
              url("/icon.png") + R"(,"Banner":)" + url("/banner.png") +
@@ -118,7 +118,8 @@ TEST(WaysOut, EachPromotionAsksTheGateAndOpensItsLinkAfterTheHold) {
     server.Serve("/banner.png", {200, scenario::SolidPng(512, 192, {250, 140, 30, 255})});
 
     // The first page opens through the loading screen, whose interstitial
-    // no network fills: the image promotion shows.
+    // (the document asks for one on the first page too) no network fills:
+    // the image promotion shows.
     const std::string imagePromotion = "wait 60\ntap @menu.page.cat\nwait 150\n";
     const struct {
         const char* name;

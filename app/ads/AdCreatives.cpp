@@ -73,7 +73,9 @@ AdCreatives::Strips AdCreatives::BannerStrips() {
     if (!installed_) return strips;
     const float* tallest = installed_->reserved_;
     if (tallest[0] == 0 && tallest[1] == 0) return strips;
-    const float scale = installed_->Layer().GetComponent<engine::Canvas>()->scaleFactor();
+    const float scale = installed_->Layer(installed_->bannerLayer_, "Ad Banners", kBannerOrder)
+                            .GetComponent<engine::Canvas>()
+                            ->scaleFactor();
     strips.bottom = tallest[0] * scale;
     strips.top = tallest[1] * scale;
     return strips;
@@ -88,14 +90,14 @@ AdCreatives::Banner& AdCreatives::Entry(int id, bool top) {
     return it->second;
 }
 
-SceneObject& AdCreatives::Layer() {
-    if (!layer_) {
-        layer_ = &OverlayCanvas("Ad Creatives", kCreativeOrder);
+SceneObject& AdCreatives::Layer(engine::Ref<SceneObject>& layer, const char* name, int order) {
+    if (!layer) {
+        layer = &OverlayCanvas(name, order);
         // As the screens' controls scale: a banner keeps its size beside them
         // on every window shape rather than growing with the width alone.
-        layer_->GetComponent<engine::CanvasScaler>()->scaling = FitInside({1280, 720}, {720, 1280});
+        layer->GetComponent<engine::CanvasScaler>()->scaling = FitInside({1280, 720}, {720, 1280});
     }
-    return *layer_;
+    return *layer;
 }
 
 void AdCreatives::RequestBanner(int id, bool top) {
@@ -115,7 +117,8 @@ void AdCreatives::ShowBanner(int id, const std::string& network, bool top) {
     const bool wide = banner.size.x > 320;
     const engine::Vector2 edge{0.5f, banner.top ? 1.0f : 0.0f};
     SceneObject& strip =
-        engine::UiObject("Banner " + network, Layer(), engine::At(edge, {0, 0}, banner.size));
+        engine::UiObject("Banner " + network, Layer(bannerLayer_, "Ad Banners", kBannerOrder),
+                         engine::At(edge, {0, 0}, banner.size));
     engine::AddShape(strip, {1, 1, 1, 1});
     SceneObject& frame = engine::UiFill("Frame", strip, 3);
     engine::AddShape(frame, theme.accent).raycastTarget = false;
@@ -142,7 +145,8 @@ void AdCreatives::ShowFullScreen(const std::string& network, bool rewarded, floa
                                  std::function<void()> userClosed) {
     RemoveFullScreen();
     const Theme& theme = Theme::Current();
-    SceneObject& screen = engine::UiFill("Full-screen Test Ad", Layer());
+    SceneObject& screen = engine::UiFill("Full-screen Test Ad",
+                                         Layer(fullScreenLayer_, "Ad Creatives", kCreativeOrder));
     engine::AddShape(screen, {0.10f, 0.08f, 0.18f, 0.94f});  // takes every tap
     SceneObject& card =
         engine::UiObject("Creative", screen, engine::At({0.5f, 0.5f}, {0, 0}, {760, 440}));

@@ -12,11 +12,16 @@ namespace app {
 // The ad networks' test creatives on the desktop: a banner strip of 320 x 50
 // (728 x 90 on wide windows) with "Test Ad" at the top or bottom of the
 // screen, and full-screen test ads whose close button appears after a few
-// seconds, each with its network's title. They lie on a canvas of their own
-// over every screen.
+// seconds, each with its network's title. Full-screen ads lie over every
+// screen and pop-up; banners lie on a canvas of their own just over the
+// screens and under every pop-up (kBannerOrder): a pop-up's backdrop covers
+// the banner and takes its taps, and the loading screen hides it.
 class AdCreatives final : public ads::CreativeDisplay {
 public:
     static void Install();  // once, at start
+
+    // A canvas whose order is above this covers the banners.
+    static constexpr int kBannerOrder = 20;
 
     // The window's strips, in pixels, kept for banners: from the first banner
     // shown at an edge for the rest of the run, so the screens move once, not
@@ -41,10 +46,11 @@ private:
         engine::Vector2 size;  // canvas units of the creatives' layer
         engine::Ref<engine::SceneObject> strip;
     };
-    engine::SceneObject& Layer();
+    engine::SceneObject& Layer(engine::Ref<engine::SceneObject>& layer, const char* name,
+                               int order);
     Banner& Entry(int id, bool top);
 
-    engine::Ref<engine::SceneObject> layer_, fullScreen_;
+    engine::Ref<engine::SceneObject> bannerLayer_, fullScreenLayer_, fullScreen_;
     std::map<int, Banner> banners_;
     float reserved_[2] = {0, 0};  // the strip kept at the bottom and the top, canvas units
     static inline AdCreatives* installed_ = nullptr;

@@ -39,7 +39,8 @@ void AddRewardPopup(SceneObject& card, RewardPanel& reward) {
         PressTextButton("Watch", popup, TopLeft((kPopupW - 320) / 2, 188, 320, 88), "WATCH");
     reward.buttonWatch = &watch;
     engine::WithId(watch, "reward.watch");
-    reward.textButton = watch.gameObject().GetComponentInChildren<engine::Text>();
+    // The panel is built hidden: an active-only lookup would find no label.
+    reward.textButton = watch.gameObject().GetComponentInChildren<engine::Text>(true);
     reward.buttonX = &PressIconButton("Close Reward", popup, TopLeft(kPopupW - 88, 24, 64, 64),
                                       engine::icon::Close);
     engine::WithId(*reward.buttonX, "reward.close");

@@ -1,7 +1,7 @@
 #include "app/ads/PrivacyChoices.h"
 
-#include "ads/ConsentPlatform.h"
 #include "ads/GdprButton.h"
+#include "ads/PrivacyChoices.h"
 #include "app/shared/DebugShow.h"
 #include "app/shared/GrownUpsCorner.h"
 #include "engine/core/SceneObject.h"
@@ -13,9 +13,10 @@ namespace app {
 void AddPrivacyChoices(GrownUpsCorner& corner) {
     engine::Button& line =
         corner.AddEntry("grownups.privacy", "Privacy choices", engine::icon::Shield, [] {
-            // GdprButton opens the form once consent was given or refused;
-            // before that the grown-up must hear why nothing opens.
-            if (ConsentPlatform().GetConsentStatus() != adnetworks::ump::ConsentStatus::OBTAINED)
+            // GdprButton opens the form once consent was given or refused
+            // (ads::OpenPrivacyChoices); before that the grown-up must hear
+            // why nothing opens.
+            if (!ads::PrivacyChoicesAvailable())
                 DebugShow::Message("Privacy choices can't be opened yet. Try again later.");
         });
     line.gameObject().AddComponent<Plenko::CMP::GdprButton>();

@@ -20,10 +20,10 @@ void MenuModeView::Refresh() {
     SetActive(drawingMark, !coloring);
     if (!heading) return;
     heading->text = coloring ? "Pick a page to colour" : "Pick a sheet to draw on";
-    // Beside the chips it shrinks to its box, on two lines if need be; without
-    // them it runs on at full size.
-    heading->resizeTextForBestFit = coloring;
-    heading->wrap = coloring;
+    // It shrinks to its box beside the grown-ups' button, on two lines if
+    // need be.
+    heading->resizeTextForBestFit = true;
+    heading->wrap = true;
 }
 
 }  // namespace app

@@ -285,7 +285,6 @@ SceneObject& AddHeading(SceneObject& canvas, MenuModeView& view) {
     view.heading =
         &AddText(heading, "", theme.bodySize + 4, theme.text, engine::TextAnchor::MiddleLeft);
     view.heading->font = theme.titleFont;
-    view.heading->wrap = false;  // drawing mode's longer heading runs on where the chips hide
     view.heading->resizeTextMinSize = theme.bodySize - 8;
     view.heading->resizeTextMaxSize = theme.bodySize + 4;
     return heading;
@@ -330,6 +329,7 @@ void AddMenuOverlays(engine::Scene& scene, SceneObject& canvas, AdsSettings& ads
     StoreBanner& storeBanner = AddStoreBanner(
         canvas, Corner(kGalleryX + MenuLayout::kStoreBannerInset, kMargin + 4,
                        MenuLayout::kStoreBannerWidth, MenuLayout::kStoreBannerHeight));
+    storeBanner.tellsDamagedStore = true;
     parts.storeBanner = storeBanner.banner.get();
     AddRatingPrompt(scene);
     AddToastLayer(scene);  // for a link that cannot be opened

@@ -252,7 +252,7 @@ void AddFullNote(StickerPanel& panel) {
     const engine::Theme& theme = engine::Theme::Current();
     SceneObject& note =
         engine::UiObject("Stickers Full", panel.gameObject(),
-                         engine::Placement{{0.5f, 1}, {0.5f, 0}, {0, 8}, {460, 72}});
+                         engine::Placement{{0.5f, 1}, {0.5f, 0}, {0, 8}, {520, 72}});
     note.SetActive(false);
     AddCard(note, theme.accent).raycastTarget = false;
     engine::UiIcon(engine::UiObject("Full Picture", note, TopLeft(12, 4, 64, 64)),
@@ -261,7 +261,7 @@ void AddFullNote(StickerPanel& panel) {
     engine::UiIcon(engine::UiObject("Full Lock", note, TopLeft(52, 30, 36, 36)), engine::icon::Lock,
                    26, theme.text)
         .raycastTarget = false;
-    Caption(note, "This page is full of stickers", TopLeft(96, 4, 352, 64)).raycastTarget = false;
+    Caption(note, "This page is full of stickers", TopLeft(96, 4, 412, 64)).raycastTarget = false;
     panel.fullNote = &note;
 }
 

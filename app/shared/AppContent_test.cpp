@@ -20,7 +20,7 @@ TEST(ShippedAdsAccount, EveryValueIsThereInItsNetworksForm) {
          {&account.applovinBanner, &account.applovinInterstitial, &account.applovinReward})
         EXPECT_TRUE(std::regex_match(*id, unit)) << *id;
     EXPECT_TRUE(std::regex_match(account.unityGameId, std::regex("[0-9]+")));
-    EXPECT_EQ(account.documentUrl.rfind("https://", 0), 0u);
+    EXPECT_EQ(account.documentUrl, "") << "no address of someone else's";
 }
 
 }  // namespace

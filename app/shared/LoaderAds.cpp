@@ -15,7 +15,8 @@ engine::Event<>& LoaderAds::interstitialRequested() {
 }
 
 void LoaderAds::DestroyBanner() {
-    if (AdsManager::instance) AdsManager::instance->DestroyBanner();
+    // From here on no banner shows: not one still loading, not a backup's.
+    AdsManager::BannerScreen(false);
     bannerDestroyed().Invoke();
 }
 

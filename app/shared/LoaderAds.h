@@ -6,7 +6,8 @@
 // orchestrator, skipped while there is none, and raises its event (tests and
 // the debug scene listen).
 struct LoaderAds {
-    // The banner goes when a load starts.
+    // The banner goes when a load starts, and no other comes until a banner
+    // screen is up again.
     static void DestroyBanner();
     // An interstitial is asked for on every progress step from 65 % on; the
     // orchestrator ignores the calls after the first.

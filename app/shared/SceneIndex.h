@@ -9,5 +9,6 @@ inline constexpr int kCanvasDemoScene = 2;
 inline constexpr int kControlsGalleryScene = 3;
 inline constexpr int kArtworkSoakScene = 4;
 inline constexpr int kArtworkPaintScene = 5;
+inline constexpr int kAdsTestScene = 6;
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -15,8 +16,14 @@ public:
     engine::Ref<engine::SceneObject> banner;  // shown and hidden
     engine::Ref<engine::Text> line;           // the message
 
+    // Whether this banner says, once in a run, that the store was found
+    // damaged and kept aside (the menu's does).
+    bool tellsDamagedStore = false;
+
     // "Drawings can't be saved: the disk is full"
     static std::string Message(engine::StoreProblem problem);
+    // "Your drawings were in a damaged file; it was kept as <name>"
+    static std::string DamagedStoreMessage(const std::filesystem::path& keptAs);
 
     void VisitRefs(engine::RefVisitor& visit) override {
         visit(banner);
@@ -24,10 +31,12 @@ public:
     }
 
 protected:
-    void OnStart() override { Refresh(); }
+    void OnStart() override;
     void OnUpdate() override { Refresh(); }
 
 private:
     void Refresh();
     std::optional<engine::StoreProblem> shown_;
+    std::string damagedStore_;  // the notice this banner shows, if any
+    static inline bool damagedStoreTold_ = false;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
+
 #include "app/shared/SharedUi.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
@@ -47,6 +49,42 @@ TEST_F(StoreBannerTest, ShowsTheCauseWhileSavesFailAndGoesWhenOneGetsThrough) {
     EXPECT_TRUE(store->Save());
     Frame();
     EXPECT_FALSE(banner.banner->activeSelf());
+}
+
+// A store found damaged is kept aside and the app starts empty: the first
+// menu says so once, in the same banner; later screens do not.
+TEST_F(StoreBannerTest, TellsOnceWhereADamagedStoreWasKept) {
+    Prefs::SetCurrent(nullptr);
+    store.reset();
+    testsupport::TempDir damaged;
+    const std::filesystem::path damagedFile = damaged / kSettingsFileName;
+    std::ofstream(damagedFile, std::ios::binary) << std::string(4096, '\x7f');
+    Log::SetQuiet(true);
+    store = SettingsStore::Open(damagedFile);
+    Log::SetQuiet(false);
+    Prefs::SetCurrent(store.get());
+    ASSERT_FALSE(store->MovedAside().empty());
+
+    StoreBanner& painting =
+        app::AddStoreBanner(engine.scenes().activeScene(), At({0.5f, 0}, {0, 16}, {820, 72}));
+    StoreBanner& menu =
+        app::AddStoreBanner(engine.scenes().activeScene(), At({0.5f, 0}, {0, 96}, {820, 72}));
+    menu.tellsDamagedStore = true;
+    Frame();
+    EXPECT_FALSE(painting.banner->activeSelf());
+    EXPECT_TRUE(menu.banner->activeSelf());
+    EXPECT_EQ(menu.line->text, "Your drawings were in a damaged file; it was kept as " +
+                                   store->MovedAside().filename().string());
+    EXPECT_EQ(store->MovedAside().parent_path(), damaged.path());
+
+    StoreBanner& again =
+        app::AddStoreBanner(engine.scenes().activeScene(), At({0.5f, 0}, {0, 176}, {820, 72}));
+    again.tellsDamagedStore = true;
+    Frame();
+    EXPECT_FALSE(again.banner->activeSelf()) << "said once";
+    EXPECT_TRUE(menu.banner->activeSelf()) << "for as long as its screen is open";
+    Prefs::SetCurrent(nullptr);
+    store.reset();
 }
 
 }  // namespace

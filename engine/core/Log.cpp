@@ -108,4 +108,28 @@ bool LogCapture::Contains(std::string_view message) const {
                        [&](const LogEntry& e) { return e.message == message; });
 }
 
+std::string LogSafe(std::string_view text, size_t maxBytes) {
+    static const char kHex[] = "0123456789ABCDEF";
+    const bool cut = text.size() > maxBytes;
+    if (cut) {
+        size_t end = maxBytes;  // not inside a character
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        text = text.substr(0, end);
+    }
+    std::string out;
+    out.reserve(text.size() + 3);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || c == '\\') {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    if (cut) out += "...";
+    return out;
+}
+
 }  // namespace engine

@@ -57,4 +57,12 @@ private:
 
 const char* ToString(LogLevel level);
 
+// Longest piece of outside text (an address, a title) that a log line quotes.
+inline constexpr size_t kMaxLoggedOutsideText = 200;
+
+// Outside text made safe to quote in a log line: control characters, DEL and
+// backslashes become \xNN, so no text can break or forge a line, and text
+// past `maxBytes` is cut with "..." after it.
+std::string LogSafe(std::string_view text, size_t maxBytes = kMaxLoggedOutsideText);
+
 }  // namespace engine

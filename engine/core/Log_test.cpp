@@ -26,4 +26,29 @@ TEST(Log, CaptureStopsRecordingWhenDestroyed) {
     EXPECT_EQ(outer.Messages(), (std::vector<std::string>{"both", "outer only"}));
 }
 
+TEST(Log, OutsideTextIsEscapedAndCutSoItCannotForgeLines) {
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t maxBytes;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"plain", "https://example.org/a?b=c", 200, "https://example.org/a?b=c"},
+        {"line breaks", "a\r\n[error] forged", 200, "a\\x0D\\x0A[error] forged"},
+        {"controls, DEL and backslash", std::string("\x01\x1F\x7F\\", 4), 200,
+         "\\x01\\x1F\\x7F\\x5C"},
+        {"NUL", std::string("a\0b", 3), 200, "a\\x00b"},
+        {"cut", "abcdefgh", 5, "abcde..."},
+        // "é" is two bytes: the cut goes before it, not through it.
+        {"cut before a character", "abcd\xC3\xA9", 5, "abcd..."},
+        {"UTF-8 kept", "caf\xC3\xA9", 200, "caf\xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LogSafe(c.text, c.maxBytes), c.expected);
+    }
+    EXPECT_EQ(LogSafe(std::string(1000, 'x')), std::string(kMaxLoggedOutsideText, 'x') + "...");
+}
+
 }  // namespace engine

@@ -49,6 +49,13 @@ std::future<std::invoke_result_t<Fn&>> RunInBackground(Fn fn) {
     return future;
 }
 
+// Runs work on a thread of its own, counted like RunInBackground's; false
+// (and work not run) when no thread could be started, for work that must
+// never run on the caller's thread instead.
+inline bool TryRunInBackground(std::function<void()> work) {
+    return detail::StartWorker(std::move(work));
+}
+
 // Waits until no work handed to RunInBackground is still running, or until
 // `deadline`; true when none is. A headless frame is over long before a
 // device's 60th of a second: waiting here gives background work the real time

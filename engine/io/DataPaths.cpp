@@ -7,6 +7,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -38,9 +40,11 @@ Result<std::filesystem::path> Prepare(const std::filesystem::path& folder, const
         return Error{std::string("The ") + what + " folder " + folder.string() +
                      " is not a folder"};
     }
+    // A folder that is there but cannot be written is used as it stands: the
+    // settings store then opens read-only and says so on screen.
     if (access(folder.c_str(), W_OK | X_OK) != 0) {
-        return Error{std::string("Cannot write to the ") + what + " folder " + folder.string() +
-                     ": " + std::strerror(errno)};
+        Log::Warning(std::string("Cannot write to the ") + what + " folder " + folder.string() +
+                     ": " + std::strerror(errno) + "; nothing will be kept there");
     }
     return folder;
 }
@@ -65,9 +69,10 @@ Result<DataFolders> ResolveDataFolders(const std::optional<std::filesystem::path
     }
     auto preparedData = Prepare(data, "data");
     if (!preparedData) return Error{preparedData.error()};
+    // Without a cache only sharing fails, and it says so when asked.
     auto preparedCache = Prepare(cache, "cache");
-    if (!preparedCache) return Error{preparedCache.error()};
-    return DataFolders{*preparedData, *preparedCache};
+    if (!preparedCache) Log::Warning(preparedCache.error());
+    return DataFolders{*preparedData, cache};
 }
 
 }  // namespace engine

@@ -29,8 +29,10 @@ inline constexpr const char* kAppFolderName = "tintwell-paint";
 // run with --data-dir touches nothing else), else $XDG_DATA_HOME/tintwell-paint,
 // else ~/.local/share/tintwell-paint; the cache folder likewise under
 // $XDG_CACHE_HOME or ~/.cache. Relative XDG values are ignored, as the XDG rules
-// say. Both folders are created if missing; a folder that cannot be created or
-// written is an error whose text names it.
+// say. Both folders are created if missing. A data folder that cannot be
+// found or created is an error whose text names it; one that cannot be
+// written, or a cache folder that cannot be made, is a warning, and the app
+// goes on (the store then shows what it holds, read-only).
 Result<DataFolders> ResolveDataFolders(const std::optional<std::filesystem::path>& dataDir,
                                        const FolderEnvironment& environment);
 

@@ -1,12 +1,50 @@
 #include "engine/io/Json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace engine {
 namespace {
 
-struct TooDeep {};
+// How deep arrays and objects nest in the text, counting no further than
+// one past `limit`; brackets inside strings do not count. Checked before
+// parsing, in one pass: the library's own per-value callback would make a
+// long list cost the square of its length.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size() && deepest <= limit; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// The library's own words for what went wrong ("syntax error while parsing
+// value - unexpected end of input"), without the document text it quotes
+// after "last read:".
+std::string ErrorKind(const nlohmann::json::parse_error& e) {
+    std::string what = e.what();
+    if (const size_t colon = what.find(": "); colon != std::string::npos) what.erase(0, colon + 2);
+    if (const size_t quoted = what.find("; last read"); quoted != std::string::npos)
+        what.erase(quoted);
+    for (const char c : what)  // never document text, but one line whatever comes
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\'')
+            return "error " + std::to_string(e.id);
+    return what;
+}
 
 }  // namespace
 
@@ -16,19 +54,19 @@ Result<nlohmann::json> ParseJson(std::string_view text, const JsonLimits& limits
                      " bytes is larger than the limit of " + std::to_string(limits.maxBytes)};
     }
     const int maxDepth = limits.maxDepth;
-    auto checkDepth = [maxDepth](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        using Event = nlohmann::json::parse_event_t;
-        if ((event == Event::object_start || event == Event::array_start) && depth >= maxDepth) {
-            throw TooDeep{};
-        }
-        return true;
-    };
-    try {
-        return nlohmann::json::parse(text.begin(), text.end(), checkDepth);
-    } catch (const TooDeep&) {
+    if (NestingDepth(text, maxDepth) > maxDepth)
         return Error{"JSON document is nested deeper than " + std::to_string(maxDepth) + " levels"};
+    // The parser takes a NUL byte for the end of the text: whatever follows
+    // it would be ignored. JSON has no raw NUL anywhere, so it is an error here.
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos)
+        return Error{"invalid JSON: a NUL byte at byte " + std::to_string(nul + 1)};
+    try {
+        return nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::parse_error& e) {
+        // Where and what only: the text around the error may be a secret.
+        return Error{"invalid JSON: " + ErrorKind(e) + " at byte " + std::to_string(e.byte)};
     } catch (const nlohmann::json::exception& e) {
-        return Error{std::string("invalid JSON: ") + e.what()};
+        return Error{"invalid JSON: error " + std::to_string(e.id)};
     } catch (const std::bad_alloc&) {
         return Error{"out of memory while parsing JSON"};
     }

@@ -48,6 +48,19 @@ public:
     void Read(std::string_view key, double& field) const;
     // A string sets it; absent, null or another type leaves it as it was.
     void Read(std::string_view key, std::optional<std::string>& field) const;
+    // The same for a number or a switch: empty tells that the document did not say.
+    template <class T>
+    requires(std::same_as<T, bool> || std::same_as<T, int> ||
+             std::same_as<T, float>) void Read(std::string_view key,
+                                               std::optional<T>& field) const {
+        const nlohmann::json* found = Find(key);
+        if (!found) return;
+        // Two different starting values agree afterwards only when the value was taken.
+        T zero = T(0), one = T(1);
+        Assign(*found, zero);
+        Assign(*found, one);
+        if (zero == one) field = zero;
+    }
 
     template <JsonMappable T>
     void Read(std::string_view key, T& field) const {

@@ -87,6 +87,43 @@ TEST(Json, AbsentNullAndWrongTypedFieldsKeepTheirDefaults) {
     }
 }
 
+// Optional fields tell a value the document gave from one it left out.
+TEST(Json, OptionalFieldsAreSetOnlyByAValueOfTheirType) {
+    struct Settings {
+        std::optional<bool> on;
+        std::optional<int> count;
+        std::optional<float> minutes;
+    };
+    struct Case {
+        const char* text;
+        std::optional<bool> on;
+        std::optional<int> count;
+        std::optional<float> minutes;
+    };
+    const Case cases[] = {
+        {"{}", std::nullopt, std::nullopt, std::nullopt},
+        {R"({"On": false, "Count": 0, "Minutes": 0})", false, 0, 0.0f},
+        {R"({"On": true, "Count": 1, "Minutes": 1})", true, 1, 1.0f},
+        {R"({"On": null, "Count": "3", "Minutes": true})", std::nullopt, std::nullopt,
+         std::nullopt},
+        {R"({"On": 1, "Count": 2.5, "Minutes": 1e300})", std::nullopt, std::nullopt, std::nullopt},
+        {R"({"Count": -4, "Minutes": 2.5})", std::nullopt, -4, 2.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto json = ParseJson(c.text);
+        ASSERT_TRUE(json.ok());
+        Settings s;
+        const JsonObjectReader in(*json);
+        in.Read("On", s.on);
+        in.Read("Count", s.count);
+        in.Read("Minutes", s.minutes);
+        EXPECT_EQ(s.on, c.on);
+        EXPECT_EQ(s.count, c.count);
+        EXPECT_EQ(s.minutes, c.minutes);
+    }
+}
+
 TEST(Json, NumbersThatDoNotFitTheFieldKeepTheDefault) {
     struct Case {
         const char* number;
@@ -155,6 +192,39 @@ TEST(Json, BadDocumentsAreErrorsNotExceptions) {
             EXPECT_EQ(doc.error(), c.error);
         }
     }
+}
+
+TEST(Json, ErrorsSayWhereAndWhatButQuoteNoDocumentText) {
+    const std::string secret = "SeCrEtKeY_0123456789";
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"cut inside a string", R"({"AdsManager":{"Applovin":{"SdkKey":")" + secret},
+        {"cut after a string", R"({"SdkKey":")" + secret + "\""},
+        {"bad literal after it", R"({"SdkKey":")" + secret + R"(", x)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = ParseJson(c.text);
+        ASSERT_FALSE(doc.ok());
+        EXPECT_EQ(doc.error().rfind("invalid JSON: ", 0), 0u) << doc.error();
+        EXPECT_EQ(doc.error().find("SeCr"), std::string::npos) << doc.error();
+        EXPECT_EQ(doc.error().find("last read"), std::string::npos) << doc.error();
+        EXPECT_NE(doc.error().find(" at byte "), std::string::npos) << doc.error();
+    }
+}
+
+TEST(Json, AnythingButWhitespaceAfterTheValueIsRefused) {
+    using namespace std::string_literals;
+    EXPECT_TRUE(ParseJson("{\"Version\": 1} \r\n\t ").ok());
+    // The parser alone stops at a NUL byte and would take the document.
+    const auto nul = ParseJson("{\"Version\": 1}\0garbage"s);
+    ASSERT_FALSE(nul.ok());
+    EXPECT_EQ(nul.error(), "invalid JSON: a NUL byte at byte 15");
+    EXPECT_FALSE(ParseJson("{\"Version\": 1}\0"s).ok());
+    EXPECT_FALSE(ParseJson("{\"Version\": 1} {}").ok());
 }
 
 TEST(Json, AcceptsNestingUpToTheLimit) {

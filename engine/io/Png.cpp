@@ -3,12 +3,15 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <condition_variable>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/io/PngBands.h"
@@ -16,7 +19,18 @@
 namespace engine {
 namespace {
 
-constexpr size_t kMaxChunkBytes = size_t(8) << 20;  // text or profile chunks
+// Ancillary chunks are never needed to show a picture: text, profiles and
+// unknown chunks are skipped unread (not inflated), and what libpng still
+// keeps of the rest is bounded in count and size.
+constexpr size_t kMaxChunkBytes = size_t(1) << 20;
+constexpr png_uint_32 kMaxKeptChunks = 32;
+const png_byte kSkippedChunks[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf\0";
+constexpr int kSkippedChunkCount = 6;
+
+// Compressed pixel data a file may carry for its size: its filtered rows twice
+// over and a little, far more than any encoder writes. More is refused before
+// anything is inflated, so a small file cannot keep the decoder busy for long.
+constexpr size_t kCompressedSlack = size_t(64) << 10;
 
 // Everything the libpng callbacks touch. Plain data only: libpng reports errors
 // by longjmp, which must not skip C++ destructors.
@@ -91,6 +105,9 @@ bool ReadHeader(png_structp png, png_infop info, const PngLimits& limits, png_ui
     png_set_read_fn(png, png_get_error_ptr(png), ReadFromMemory);
     png_set_user_limits(png, png_uint_32(limits.maxWidth), png_uint_32(limits.maxHeight));
     png_set_chunk_malloc_max(png, kMaxChunkBytes);
+    png_set_chunk_cache_max(png, kMaxKeptChunks);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kSkippedChunks, kSkippedChunkCount);
     png_read_info(png, info);
 
     int bitDepth = 0, colorType = 0, interlace = 0;
@@ -111,14 +128,14 @@ bool ReadRows(png_structp png, png_uint_32 height, png_bytep row, PngRowSink* si
         png_read_row(png, row, nullptr);
         sink->Row(int(y), row);
     }
-    png_read_end(png, nullptr);  // the chunks after the pixels up to IEND
+    // Done once the rows are: the chunks after them were checked beforehand
+    // (CheckChunks), and data after the last row is never inflated.
     return true;
 }
 
-bool ReadPixels(png_structp png, png_infop info, png_bytepp rows) {
+bool ReadPixels(png_structp png, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
-    png_read_image(png, rows);
-    png_read_end(png, info);  // checks the chunks after the pixels up to IEND
+    png_read_image(png, rows);  // the chunks after the pixels: see ReadRows
     return true;
 }
 
@@ -198,6 +215,38 @@ Result<std::vector<uint8_t>> Encode(std::span<const uint8_t> rgba, int width, in
     return out;
 }
 
+uint32_t BigEndian32(const uint8_t* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+// The file's chunks up to IEND, whole and with sound checksums, and no more
+// compressed pixel data than the header's size allows; the reason otherwise.
+std::optional<Error> CheckChunks(std::span<const uint8_t> data) {
+    if (data.size() < 8 + 12 + 13) return DecodeFailure("data ends early (truncated)");
+    const uint8_t* ihdr = data.data() + 16;
+    const uint64_t width = BigEndian32(ihdr), height = BigEndian32(ihdr + 4);
+    static constexpr int kChannels[] = {1, 0, 3, 1, 2, 0, 4};
+    const int colorType = ihdr[9];
+    const uint64_t channels = colorType >= 0 && colorType <= 6 ? uint64_t(kChannels[colorType]) : 4;
+    const uint64_t rowBytes = (width * channels * ihdr[8] + 7) / 8;
+    const uint64_t budget = 2 * height * (rowBytes + 1) + kCompressedSlack;
+    uint64_t compressed = 0;
+    for (size_t at = 8;;) {
+        if (data.size() - at < 12) return DecodeFailure("data ends early (truncated)");
+        const uint32_t size = BigEndian32(&data[at]);
+        if (size > data.size() - at - 12) return DecodeFailure("data ends early (truncated)");
+        const uint8_t* typeAndData = &data[at + 4];
+        if (crc32(0, typeAndData, uInt(size) + 4) != BigEndian32(typeAndData + 4 + size))
+            return DecodeFailure("CRC error");
+        const std::string_view type(reinterpret_cast<const char*>(typeAndData), 4);
+        if (type == "IDAT" && (compressed += size) > budget)
+            return DecodeFailure("more compressed pixel data than a " + std::to_string(width) +
+                                 "x" + std::to_string(height) + " picture needs");
+        if (type == "IEND") return std::nullopt;
+        at += size + 12;
+    }
+}
+
 // A libpng reader past the header checks that every decode shares: signature,
 // header, 8-bit RGBA rows after transforms, size limits.
 class CheckedPngReader {
@@ -227,7 +276,9 @@ public:
         if (decodedBytes / rowBytes_ != height_ || decodedBytes > limits.maxDecodedBytes) {
             failure_ = DecodeFailure("image of " + std::to_string(width_) + "x" +
                                      std::to_string(height_) + " pixels is too large");
+            return;
         }
+        failure_ = CheckChunks(data);
     }
 
     const std::optional<Error>& failure() const { return failure_; }
@@ -246,10 +297,42 @@ private:
     std::optional<Error> failure_;
 };
 
+// Pictures decoded whole at the same time (a gallery's interlaced thumbnails,
+// each on a thread of its own) wait for each other's memory instead of adding
+// up: together they hold at most kWholeDecodeBudget, unless one alone needs more.
+constexpr size_t kWholeDecodeBudget = size_t(48) << 20;
+
+class WholeDecodeMemory {
+public:
+    explicit WholeDecodeMemory(size_t bytes) : bytes_(bytes) {
+        std::unique_lock lock(mutex_);
+        freed_.wait(lock, [&] { return inUse_ == 0 || inUse_ + bytes_ <= kWholeDecodeBudget; });
+        inUse_ += bytes_;
+    }
+    ~WholeDecodeMemory() {
+        {
+            std::lock_guard lock(mutex_);
+            inUse_ -= bytes_;
+        }
+        freed_.notify_all();
+    }
+    WholeDecodeMemory(const WholeDecodeMemory&) = delete;
+    WholeDecodeMemory& operator=(const WholeDecodeMemory&) = delete;
+
+private:
+    size_t bytes_;
+    static inline std::mutex mutex_;
+    static inline std::condition_variable freed_;
+    static inline size_t inUse_ = 0;
+};
+
+// `budgeted`: false when the caller already holds the picture's WholeDecodeMemory.
 Result<RgbaImage> DecodeWithLibrary(std::span<const uint8_t> data, RowOrder order,
-                                    const PngLimits& limits) {
+                                    const PngLimits& limits, bool budgeted = true) {
     CheckedPngReader reader(data, limits);
     if (reader.failure()) return *reader.failure();
+    std::optional<WholeDecodeMemory> memory;
+    if (budgeted) memory.emplace(reader.rowBytes() * reader.height());
     RgbaImage image;
     image.width = int(reader.width());
     image.height = int(reader.height());
@@ -259,7 +342,7 @@ Result<RgbaImage> DecodeWithLibrary(std::span<const uint8_t> data, RowOrder orde
         return DecodeFailure("out of memory");
     }
     auto rows = RowPointers(image.pixels.data(), reader.height(), reader.rowBytes(), order);
-    if (!ReadPixels(reader.png(), reader.info(), rows.data())) return reader.ReadFailure();
+    if (!ReadPixels(reader.png(), rows.data())) return reader.ReadFailure();
     return image;
 }
 
@@ -269,7 +352,8 @@ std::optional<Error> DecodeRows(std::span<const uint8_t> data, PngRowSink& sink,
     if (reader.failure()) return reader.failure();
     if (png_get_interlace_type(reader.png(), reader.info()) != PNG_INTERLACE_NONE) {
         // Rows of an interlaced file are complete only after the last pass.
-        auto image = DecodeWithLibrary(data, RowOrder::TopFirst, limits);
+        const WholeDecodeMemory memory(reader.rowBytes() * reader.height());
+        auto image = DecodeWithLibrary(data, RowOrder::TopFirst, limits, false);
         if (!image) return Error{image.error()};
         if (!sink.Begin(image->width, image->height)) return std::nullopt;
         for (int y = 0; y < image->height; ++y)

@@ -392,3 +392,78 @@ TEST(Png, FastPathDecodesLikeTheLibrary) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A chunk as a file holds it: length, type, data, CRC.
+Bytes ChunkBytes(const char* type, const Bytes& data) {
+    Bytes out(4);
+    PutBigEndian(out, 0, uint32_t(data.size()));
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    const uint32_t crc = uint32_t(crc32(0, out.data() + 4, uInt(data.size() + 4)));
+    out.resize(out.size() + 4);
+    PutBigEndian(out, out.size() - 4, crc);
+    return out;
+}
+
+// The picture with `chunks` between its header (which ends at byte 33) and its pixels.
+Bytes WithChunksAfterHeader(const Bytes& png, const Bytes& chunks) {
+    Bytes out(png.begin(), png.begin() + 33);
+    out.insert(out.end(), chunks.begin(), chunks.end());
+    out.insert(out.end(), png.begin() + 33, png.end());
+    return out;
+}
+
+// Text that inflates to 2 MiB from some 2 KB, in a compressed text chunk.
+Bytes CompressedTextChunk() {
+    const Bytes text(size_t(2) << 20, 'a');
+    uLongf size = compressBound(uLong(text.size()));
+    Bytes deflated(size);
+    compress2(deflated.data(), &size, text.data(), uLong(text.size()), 9);
+    deflated.resize(size);
+    Bytes data = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 0};
+    data.insert(data.end(), deflated.begin(), deflated.end());
+    return ChunkBytes("zTXt", data);
+}
+
+TEST(Png, TextAndUnknownChunksAreSkippedUnread) {
+    const Bytes pixels = DistinctPixels(8, 8);
+    const Bytes png = EncodeOrFail(pixels, 8, 8, RowOrder::TopFirst, PngSpeed::Small);
+    Bytes extra;
+    const Bytes text = CompressedTextChunk();
+    for (int i = 0; i < 500; ++i) extra.insert(extra.end(), text.begin(), text.end());
+    const Bytes unknown = ChunkBytes("prVt", Bytes(1000, 7));
+    for (int i = 0; i < 100; ++i) extra.insert(extra.end(), unknown.begin(), unknown.end());
+    // 500 x 2 MiB of text would be a gigabyte inflated; none of it is.
+    auto decoded = DecodePng(WithChunksAfterHeader(png, extra), RowOrder::TopFirst);
+    ASSERT_TRUE(decoded.ok()) << decoded.error();
+    EXPECT_EQ(decoded->pixels, pixels);
+}
+
+TEST(Png, RefusesMoreCompressedPixelDataThanThePictureNeeds) {
+    // 8 x 8 RGBA: 8 rows of 1 + 32 bytes, 264 in all; twice that and 64 KiB
+    // is the most that may come, 66064 bytes.
+    const Bytes png = EncodeOrFail(DistinctPixels(8, 8), 8, 8, RowOrder::TopFirst, PngSpeed::Small);
+    const std::vector<Chunk> chunks = Chunks(png);
+    const Chunk& iend = chunks.back();
+    ASSERT_EQ(iend.type, "IEND");
+    const auto withExtraIdat = [&](size_t bytes) {
+        Bytes out(png.begin(), png.begin() + iend.offset);
+        const Bytes idat = ChunkBytes("IDAT", Bytes(bytes, 0));
+        out.insert(out.end(), idat.begin(), idat.end());
+        out.insert(out.end(), png.begin() + iend.offset, png.end());
+        return out;
+    };
+    const size_t original = chunks[1].size - 12;
+    ASSERT_EQ(chunks[1].type, "IDAT");
+    // Data after the last row is never inflated: within the budget it is let be.
+    EXPECT_TRUE(DecodePng(withExtraIdat(66064 - original), RowOrder::TopFirst).ok());
+    ExpectRejected(withExtraIdat(66064 - original + 1),
+                   "Could not decode PNG image: more compressed pixel data than a 8x8 picture "
+                   "needs");
+}
+
+}  // namespace
+}  // namespace engine

@@ -13,6 +13,7 @@
 #if defined(__unix__)
 #include <sys/resource.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 #endif
 
 #include "engine/core/Log.h"
@@ -91,6 +92,11 @@ StoreProblem WriteProblem(const std::filesystem::path& file, StoreProblem classi
     if (classified == StoreProblem::Unusable && statvfs(file.parent_path().c_str(), &disk) == 0 &&
         disk.f_bavail == 0)
         return StoreProblem::DiskFull;
+    // A folder that cannot be written holds a file that cannot be either,
+    // whatever its own mode says: its log cannot be made beside it.
+    if (classified == StoreProblem::Unusable && access(file.parent_path().c_str(), W_OK) != 0 &&
+        (errno == EROFS || errno == EACCES))
+        return StoreProblem::ReadOnly;
 #endif
     return classified;
 }
@@ -424,14 +430,19 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
             Log::Error("Settings store " + name + " is unreadable (" + attempt.reason +
                        "); kept it as " + aside.string() + " and started with empty settings");
             OpenAttempt fresh = OpenFile(file);
+            std::unique_ptr<SettingsStore> store;
             if (fresh.outcome == OpenOutcome::Ok) {
-                return std::unique_ptr<SettingsStore>(new SettingsStore(fresh.db, file, true));
+                store.reset(new SettingsStore(fresh.db, file, true));
+            } else {
+                sqlite3_close_v2(fresh.db);
+                Log::Error("Cannot create settings store " + name + ": " + fresh.reason +
+                           "; settings will not be kept after this session");
+                store = OpenInMemoryFor(file, fresh.problem == StoreProblem::None
+                                                  ? StoreProblem::Unusable
+                                                  : fresh.problem);
             }
-            sqlite3_close_v2(fresh.db);
-            Log::Error("Cannot create settings store " + name + ": " + fresh.reason +
-                       "; settings will not be kept after this session");
-            return OpenInMemoryFor(
-                file, fresh.problem == StoreProblem::None ? StoreProblem::Unusable : fresh.problem);
+            store->movedAside_ = aside;
+            return store;
         }
         Log::Error("Settings store " + name + " is unreadable (" + attempt.reason +
                    ") and could not be moved aside (" + moveError +
@@ -639,6 +650,7 @@ void SettingsStore::ReportFailure(const std::string& reason, StoreProblem proble
         Log::Error("Could not save settings to " + file_.string() + ": " + reason);
     lastCommitFailed_ = true;
     writtenSinceFailure_ = false;
+    problem = WriteProblem(file_, problem);
     lastFailure_ = problem;
     problem_ = problem;
 }

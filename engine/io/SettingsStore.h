@@ -115,6 +115,9 @@ public:
     bool HadFailedSave() const { return lastFailure_ != StoreProblem::None; }
     StoreProblem LastFailure() const { return lastFailure_; }
     const std::filesystem::path& File() const { return file_; }
+    // Where Open() kept a file it could not read before starting empty; empty
+    // when it did not.
+    const std::filesystem::path& MovedAside() const { return movedAside_; }
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -154,6 +157,7 @@ private:
     bool unwritable_ = false;
     StoreProblem problem_ = StoreProblem::None;
     StoreProblem lastFailure_ = StoreProblem::None;
+    std::filesystem::path movedAside_;
 
     std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt: deleted
     std::map<std::string, LaterString, std::less<>> later_;

@@ -57,8 +57,18 @@ bool ValidSize(int width, int height) {
     return width >= 0 && height >= 0;
 }
 
+bool WithinLimit(int width, int height) {
+    return width <= kMaxTextureSide && height <= kMaxTextureSide;
+}
+
 std::string SizeText(int width, int height) {
     return std::to_string(width) + "x" + std::to_string(height);
+}
+
+std::string TooLarge(const std::string& name, int width, int height) {
+    return "Texture '" + name + "': " + SizeText(width, height) +
+           " is larger than the renderer's limit of " + std::to_string(kMaxTextureSide) +
+           " pixels a side; it is left empty";
 }
 
 }  // namespace
@@ -66,6 +76,9 @@ std::string SizeText(int width, int height) {
 Texture2D::Texture2D(int width, int height, std::string name) : name_(std::move(name)) {
     if (!ValidSize(width, height)) {
         Log::Error("Texture '" + name_ + "': invalid size " + SizeText(width, height));
+        width = height = 0;
+    } else if (!WithinLimit(width, height)) {
+        Log::Warning(TooLarge(name_, width, height));
         width = height = 0;
     }
     width_ = width;
@@ -193,6 +206,10 @@ void Texture2D::LoadRawTextureData(const uint8_t* data, std::size_t size) {
 void Texture2D::Reinitialize(int width, int height) {
     if (!ValidSize(width, height)) {
         Log::Error("Texture '" + name_ + "': invalid size " + SizeText(width, height));
+        return;
+    }
+    if (!WithinLimit(width, height)) {
+        Log::Warning(TooLarge(name_, width, height));
         return;
     }
     width_ = width;

@@ -33,6 +33,10 @@ enum class WrapMode { Clamp, Repeat };
 // Host copy: the renderer creates it at the first draw and uploads the bytes.
 // After that, changes reach the screen only through Apply(), which costs exactly
 // one upload at the next draw however often it is called in between.
+// The largest side a texture may have: what every renderer the app runs on
+// takes. A larger size is refused with a warning, never allocated.
+inline constexpr int kMaxTextureSide = 8192;
+
 class Texture2D {
 public:
     Texture2D(int width, int height, std::string name = {});
@@ -101,7 +105,8 @@ public:
     std::vector<uint8_t> CopyOfPixels() const;
 
     // New size; the pixels become transparent black and the Host copy is remade.
-    // Negative sizes log an error and change nothing.
+    // Negative sizes log an error, sizes past kMaxTextureSide a warning, and
+    // neither changes anything.
     void Reinitialize(int width, int height);
 
     // For the renderer and tests: whether the next draw uploads.

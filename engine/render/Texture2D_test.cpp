@@ -63,6 +63,24 @@ TEST(Texture2D, SetPixelRoundsHalfUpAndIgnoresOutsideCoordinates) {
     EXPECT_EQ(t->GetPixel32(1, 0), (Color32{0, 0, 0, 0}));
 }
 
+TEST(Texture2D, SizesPastTheRenderersLimitAreRefusedNotAllocated) {
+    LogCapture log;
+    Texture2D huge(kMaxTextureSide + 1, 16, "huge");
+    EXPECT_EQ(huge.Width(), 0);
+    EXPECT_EQ(huge.Height(), 0);
+    EXPECT_TRUE(huge.RawData().empty());
+    Texture2D fits(kMaxTextureSide, 1, "fits");
+    EXPECT_EQ(fits.RawData().size(), size_t(kMaxTextureSide) * 4);
+    fits.Reinitialize(4, kMaxTextureSide + 1);
+    EXPECT_EQ(fits.Width(), kMaxTextureSide) << "unchanged";
+    EXPECT_EQ(log.Messages(LogLevel::Warning),
+              (std::vector<std::string>{
+                  "Texture 'huge': 8193x16 is larger than the renderer's limit of 8192 pixels a "
+                  "side; it is left empty",
+                  "Texture 'fits': 4x8193 is larger than the renderer's limit of 8192 pixels a "
+                  "side; it is left empty"}));
+}
+
 TEST(Texture2D, RawDataOfTheWrongSizeIsRefusedAndChangesNothing) {
     LogCapture log;
     TextureHandle t = FourPixels(WrapMode::Clamp);

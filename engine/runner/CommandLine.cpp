@@ -1,7 +1,9 @@
 #include "engine/runner/CommandLine.h"
 
 #include <charconv>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 namespace engine::runner {
 
@@ -107,9 +109,15 @@ std::string Apply(Option option, std::string_view name, const std::string& value
         case Option::Script:
             options.scriptFile = value;
             break;
-        case Option::Screenshot:
+        case Option::Screenshot: {
+            // Made where it is asked for, never in folders made up on the way.
+            const std::filesystem::path folder = std::filesystem::path(value).parent_path();
+            std::error_code error;
+            if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+                return bad + "a file in a folder that exists, not " + Quoted(value);
             options.screenshotFile = value;
             break;
+        }
         case Option::AudioLog:
             options.audioLog = value;
             break;

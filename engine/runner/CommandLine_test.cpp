@@ -105,6 +105,9 @@ TEST(CommandLine, RejectsBadArgumentsWithOneLine) {
          "tintwell-paint: --scene must be a whole number of at least 0, not \"-1\""},
         {{"--headless", "--scene", "1x"},
          "tintwell-paint: --scene must be a whole number of at least 0, not \"1x\""},
+        {{"--screenshot", "/no/such/folder/shot.png"},
+         "tintwell-paint: --screenshot must be a file in a folder that exists, not "
+         "\"/no/such/folder/shot.png\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -1,9 +1,9 @@
 #include "engine/runner/ScriptParser.h"
 
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace engine::runner {
@@ -11,6 +11,36 @@ namespace engine::runner {
 namespace {
 
 constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
+// A script that waits longer than an hour of frames never ends in practice.
+constexpr int64_t kMaxFrames = 60 * 60 * 60;
+// Far outside any window, yet far inside what a float holds exactly enough.
+constexpr float kMaxCoordinate = 100000;
+constexpr size_t kMaxEchoedBytes = 40;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Key names as the window system reports them, lower case.
+bool IsKeyName(std::string_view name) {
+    static constexpr std::string_view kNamed[] = {
+        "escape",       "return",   "tab",       "backspace",    "space",       "delete",
+        "insert",       "home",     "end",       "page up",      "page down",   "left",
+        "right",        "up",       "down",      "left shift",   "right shift", "left ctrl",
+        "right ctrl",   "left alt", "right alt", "left gui",     "right gui",   "caps lock",
+        "keypad enter", "keypad +", "keypad -",  "keypad *",     "keypad /",    "keypad .",
+        "ac back",      "menu",     "pause",     "print screen", "numlock",     "scrolllock",
+    };
+    for (std::string_view known : kNamed)
+        if (name == known) return true;
+    if (name.size() == 1) return name[0] > ' ' && name[0] < 0x7F;  // a letter, digit or sign
+    if (name.size() == 8 && name.starts_with("keypad ") && name[7] >= '0' && name[7] <= '9')
+        return true;
+    if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f') {
+        int n = 0;
+        const auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
+        return ec == std::errc() && end == name.data() + name.size() && n >= 1 && n <= 24 &&
+               name[1] != '0';
+    }
+    return false;
+}
 
 struct Syntax {
     std::string_view name;
@@ -58,8 +88,31 @@ std::string_view WithoutComment(std::string_view text) {
     return hash == std::string_view::npos ? text : text.substr(0, hash);
 }
 
+bool IsValidUtf8(std::string_view text);
+
+// A word of the script as an error echoes it: control characters (and every
+// byte past ASCII when the word is not UTF-8) as \xNN, cut to a few dozen bytes.
+std::string Echo(std::string_view text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    const bool cut = text.size() > kMaxEchoedBytes;
+    if (cut) text = text.substr(0, kMaxEchoedBytes);
+    const bool utf8 = IsValidUtf8(text);
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || (!utf8 && byte >= 0x80)) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return cut ? out + "..." : out;
+}
+
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + Echo(text) + "\"";
 }
 
 bool NamesControl(std::string_view word) {
@@ -116,14 +169,15 @@ public:
         const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
         if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
             Fail(std::string(names_[index]) + " must be a number, not " + Quoted(word));
+        else if (std::fabs(value) > kMaxCoordinate)
+            Fail(std::string(names_[index]) + " is too large: " + Quoted(word));
         return value;
     }
 
     float Radius(size_t index) {
         const float value = Coordinate(index);
         if (value < 0)
-            Fail(std::string(names_[index]) + " must be at least 0, not " +
-                 std::string(words_[index]));
+            Fail(std::string(names_[index]) + " must be at least 0, not " + Echo(words_[index]));
         return value;
     }
 
@@ -137,8 +191,7 @@ public:
         if (!outOfRange && (ec != std::errc() || end != word.data() + word.size()))
             Fail(name + " must be a whole number, not " + Quoted(word));
         else if ((outOfRange && negative) || (!outOfRange && value < minimum))
-            Fail(name + " must be at least " + std::to_string(minimum) + ", not " +
-                 std::string(word));
+            Fail(name + " must be at least " + std::to_string(minimum) + ", not " + Echo(word));
         else if (outOfRange || value > maximum)
             Fail(name + " is too large: " + Quoted(word));
         return value;
@@ -169,7 +222,7 @@ public:
     }
 
     int Frames(size_t index, int minimum) {
-        return static_cast<int>(Whole(index, minimum, INT_MAX));
+        return static_cast<int>(Whole(index, minimum, kMaxFrames));
     }
 
     void Fail(std::string problem) {
@@ -184,8 +237,12 @@ private:
     std::string error_;
 };
 
-std::string UsageError(const Syntax& syntax) {
+// Too few arguments, or (with `extra`, the first one too many) too many.
+std::string UsageError(const Syntax& syntax, std::optional<std::string_view> extra = {}) {
     if (syntax.arguments.empty()) return std::string(syntax.name) + " takes no arguments";
+    if (extra)
+        return std::string(syntax.name) + ": unexpected " + Quoted(*extra) + " after " +
+               std::string(syntax.arguments);
     return std::string(syntax.name) + " needs " + std::string(syntax.arguments);
 }
 
@@ -217,6 +274,15 @@ const Syntax* ChooseForm(std::string_view name, const std::vector<std::string_vi
         if (anyStartsAlike && NamesControl(s.arguments) != startsWithControl) continue;
         if (!first) first = &s;
         forms += (forms.empty() ? "" : " or ") + std::string(s.arguments);
+    }
+    // A command of one form and more words than it takes: the first one too
+    // many is named.
+    int namesake = 0;
+    for (const Syntax& s : kSyntax) namesake += s.name == name ? 1 : 0;
+    const size_t wanted = SplitWords(first->arguments).size();
+    if (namesake == 1 && wanted > 0 && words.size() > wanted) {
+        error = UsageError(*first, words[wanted]);
+        return nullptr;
     }
     error = first->arguments.empty() ? UsageError(*first) : std::string(name) + " needs " + forms;
     return nullptr;
@@ -276,6 +342,10 @@ bool ParseKeyName(const Syntax& syntax, const std::vector<std::string_view>& wor
     }
     for (char& c : command.argument)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (!IsKeyName(command.argument)) {
+        error = "key: no key is named " + Quoted(command.argument);
+        return false;
+    }
     return true;
 }
 
@@ -351,6 +421,7 @@ bool ParseLine(std::string_view line, ScriptCommand& command, std::string& error
 bool ParseScript(std::string_view text, std::string_view fileName,
                  std::vector<ScriptCommand>& commands, std::string& error) {
     commands.clear();
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     int lineNumber = 0;
     size_t pos = 0;
     while (pos <= text.size()) {

@@ -164,10 +164,26 @@ TEST(ScriptParser, NamesTheFileLineAndProblemOfABadLine) {
         {"text \"\xC0\xAF\"", "paint.script:3: text: the string is not valid UTF-8"},
         {"text \"\xED\xA0\x80\"", "paint.script:3: text: the string is not valid UTF-8"},
         {"screenshot", "paint.script:3: screenshot needs FILE"},
-        {"screenshot a b", "paint.script:3: screenshot needs FILE"},
+        {"screenshot a b", "paint.script:3: screenshot: unexpected \"b\" after FILE"},
         {"quit now", "paint.script:3: quit takes no arguments"},
         {"close now", "paint.script:3: close takes no arguments"},
         {"background 1", "paint.script:3: background takes no arguments"},
+        {"wait 1 2", "paint.script:3: wait: unexpected \"2\" after FRAMES"},
+        {"wait 2000000000", "paint.script:3: wait: FRAMES is too large: \"2000000000\""},
+        {"wait 216001", "paint.script:3: wait: FRAMES is too large: \"216001\""},
+        {"drag 1 2 3 4 2000000000", "paint.script:3: drag: FRAMES is too large: \"2000000000\""},
+        {"pinch 1 2 3 4 999999", "paint.script:3: pinch: FRAMES is too large: \"999999\""},
+        {"tap 99999999999999999999 5",
+         "paint.script:3: tap: X is too large: \"99999999999999999999\""},
+        {"tap 5 -100001", "paint.script:3: tap: Y is too large: \"-100001\""},
+        {"key NOSUCHKEY", "paint.script:3: key: no key is named \"nosuchkey\""},
+        {"key f25", "paint.script:3: key: no key is named \"f25\""},
+        {"key left  shiftt", "paint.script:3: key: no key is named \"left shiftt\""},
+        {"\x01\x02wait 1", "paint.script:3: unknown command \"\\x01\\x02wait\""},
+        {"w\xFF\xFEit 1", "paint.script:3: unknown command \"w\\xFF\\xFEit\""},
+        {"\xEF\xBB\xBFwait 1", "paint.script:3: unknown command \"\xEF\xBB\xBFwait\""},
+        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+         "paint.script:3: unknown command \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...\""},
         {"tap @",
          "paint.script:3: tap: @ID must be @ and a control id (letters, digits, '.', "
          "'-', '_'), not \"@\""},
@@ -194,6 +210,22 @@ TEST(ScriptParser, NamesTheFileLineAndProblemOfABadLine) {
         EXPECT_EQ(error, c.error);
         EXPECT_TRUE(commands.empty());
     }
+}
+
+TEST(ScriptParser, SkipsAByteOrderMarkAtTheStartAndTakesTheLongestWaitAndKnownKeys) {
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(
+        ParseScript("\xEF\xBB\xBFwait 216000\ntap -100000 100000\nkey F12\nkey keypad +\n"
+                    "key ac back\nkey =\nquit\n",
+                    "paint.script", commands, error))
+        << error;
+    ASSERT_EQ(commands.size(), 7u);
+    EXPECT_EQ(commands[0].type, ScriptCommandType::Wait);
+    EXPECT_EQ(commands[0].frames, 216000);
+    EXPECT_EQ(commands[1].x, -100000.0f);
+    EXPECT_EQ(commands[2].argument, "f12");
+    EXPECT_EQ(commands[3].argument, "keypad +");
 }
 
 TEST(ScriptParser, LoadsAFileAndNamesItInErrors) {

@@ -27,6 +27,7 @@ Texture2D& Cached(std::map<int, TextureHandle>& cache, int size, UiBitmap (*make
 void LoadBitmap(Texture2D& texture, const UiBitmap& bitmap) {
     if (texture.Width() != bitmap.width || texture.Height() != bitmap.height)
         texture.Reinitialize(bitmap.width, bitmap.height);
+    if (texture.Width() != bitmap.width || texture.Height() != bitmap.height) return;  // refused
     std::span<uint8_t> out = texture.MutableRawData();
     const size_t row = size_t(bitmap.width) * 4;
     for (int y = 0; y < bitmap.height; ++y)

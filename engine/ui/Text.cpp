@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/BoxTextRasterizer.h"
 #include "engine/ui/RectTransform.h"
@@ -46,6 +47,57 @@ VerticalAlignment Vertical(TextAnchor a) {
 
 int Pixels(float units, float pixelsPerUnit) {
     return int(std::lround(units * pixelsPerUnit));
+}
+
+constexpr size_t kHostOnlyTextBytes = size_t(256) << 10;
+
+// A bitmap's bytes in a texture's order (row 0 at the bottom).
+std::vector<uint8_t> BottomRowFirst(const UiBitmap& bitmap) {
+    std::vector<uint8_t> out(bitmap.rgba.size());
+    const size_t row = size_t(bitmap.width) * 4;
+    for (int y = 0; y < bitmap.height; ++y)
+        std::copy_n(&bitmap.rgba[size_t(y) * row], row, &out[size_t(bitmap.height - 1 - y) * row]);
+    return out;
+}
+
+// Labels larger than the window draw only what the window can show, rounded
+// out to steps, so that moving one redraws it now and then only.
+constexpr int kClipStep = 32;
+
+int StepDown(float v) {
+    return int(std::floor(v / kClipStep)) * kClipStep;
+}
+int StepUp(float v) {
+    return int(std::ceil(v / kClipStep)) * kClipStep;
+}
+
+// The window's part in the box's pixels (from its top-left, y down), or none
+// when the label, however far its text runs over its box, lies inside it.
+std::optional<TextClip> OnScreenPart(const UiMeshBuilder& mesh, const Rect& rect, float ppu,
+                                     int boxWidth, int boxHeight) {
+    if (!Engine::HasCurrent()) return std::nullopt;
+    const Input& input = Engine::Current().input();
+    const float w = float(input.screenWidth()), h = float(input.screenHeight());
+    if (w <= 0 || h <= 0) return std::nullopt;
+    const Affine2D toOwn = mesh.ToWindow().Inverse();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vector2 corner : {Vector2{0, 0}, Vector2{w, 0}, Vector2{0, h}, Vector2{w, h}}) {
+        const Vector2 own = toOwn.Apply(corner);
+        const float bx = (own.x - rect.x) * ppu, by = (rect.y + rect.height - own.y) * ppu;
+        x0 = std::min(x0, bx), y0 = std::min(y0, by), x1 = std::max(x1, bx), y1 = std::max(y1, by);
+    }
+    if (!std::isfinite(x0) || !std::isfinite(y0) || x1 - x0 > 1e6f || y1 - y0 > 1e6f)
+        return std::nullopt;
+    const TextClip clip{StepDown(x0), StepDown(y0), 0, 0};
+    const TextClip part{clip.x, clip.y, StepUp(x1) - clip.x, StepUp(y1) - clip.y};
+    // The farthest a label's text may run over its box (RenderText's limit).
+    const int overX = std::max(boxWidth, kTextOverflowPixels);
+    const int overY = std::max(boxHeight, kTextOverflowPixels);
+    const bool whole = part.x <= -overX && part.y <= -overY &&
+                       part.x + part.width >= boxWidth + overX &&
+                       part.y + part.height >= boxHeight + overY;
+    if (whole) return std::nullopt;
+    return part;
 }
 
 }  // namespace
@@ -108,13 +160,23 @@ void Text::Populate(UiMeshBuilder& mesh, const Rect& rect, float pixelsPerUnit) 
                                    Pixels(float(resizeTextMinSize), pixelsPerUnit),
                                    Pixels(float(resizeTextMaxSize), pixelsPerUnit));
     }
+    key.clip = OnScreenPart(mesh, rect, pixelsPerUnit, key.boxWidth, key.boxHeight);
     if (!(key == cache_.rendered)) {
-        RenderedText rendered = rasterizer.Render(text, key.style, key.boxWidth, key.boxHeight);
+        const RenderedText rendered =
+            rasterizer.Render(text, key.style, key.boxWidth, key.boxHeight, key.clip);
         if (!cache_.texture) {
             cache_.texture = Texture2D::Create(1, 1, "Text");
             cache_.texture->SetWrap(WrapMode::Clamp);
         }
         LoadBitmap(*cache_.texture, rendered.bitmap);
+        // A large label's letters live on the host alone, drawn once more for
+        // the upload, so that a screen of them (a page of stickers) holds one
+        // copy, never two; small ones keep theirs and are drawn once.
+        if (rendered.bitmap.rgba.size() >= kHostOnlyTextBytes)
+            cache_.texture->KeepPixelsOnlyOnHost([text = text, style = key.style, w = key.boxWidth,
+                                                  h = key.boxHeight, clip = key.clip] {
+                return BottomRowFirst(Rasterizer().Render(text, style, w, h, clip).bitmap);
+            });
         // Colour emoji: a second texture, drawn over the letters untinted.
         const UiBitmap colours = rendered.bitmap.ColourPlane();
         if (colours.Empty()) {

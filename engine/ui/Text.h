@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/render/Texture2D.h"
@@ -58,6 +59,7 @@ private:
         std::string text;
         TextStyle style;
         int boxWidth = -1, boxHeight = -1;
+        std::optional<TextClip> clip = {};  // set while only part of the label is on screen
         bool operator==(const Key&) const = default;
     };
     TextStyle StyleAt(int pixelSize) const;

@@ -103,6 +103,43 @@ TEST(TextLayout, OverflowingTextGetsNegativeOffsets) {
     EXPECT_EQ(text.offsetY, -3);
 }
 
+TEST(TextLayout, TheBitmapStaysWithinAFewTimesTheBoxHoweverLongTheText) {
+    // Glyphs of size 10 are 6 px wide (3 * 10 / 5), lines 12 px apart
+    // (10 + 10 / 4) and 10 tall; the ellipsis is one glyph.
+    const BoxGlyphFace face(10);
+    struct Case {
+        const char* name;
+        std::string text;
+        bool wrap;
+        int boxWidth, boxHeight;
+        int width, height;  // the bitmap's
+    };
+    const std::string longText(size_t(1) << 18, 'w');
+    std::string words;
+    for (int i = 0; i < 100000; ++i) words += "ab ";
+    const Case cases[] = {
+        // Room: max(2 * 100, 100 + 512) = 612 px wide, max(2 * 20, 20 + 512) =
+        // 532 tall. 101 letters fit the 606 px left beside the ellipsis.
+        {"one long line", longText, false, 100, 20, 612, 10},
+        // Wrapped: 16 glyphs a line; ceil(532 / 12) = 45 lines start within
+        // 532 px: 44 * 12 + 10 = 538 tall.
+        {"a long wrapped word", longText, true, 100, 20, 96, 538},
+        // Five words a line: 5 * 12 + 4 * 6 = 84 px.
+        {"a long wrapped text of words", words, true, 100, 20, 84, 538},
+        // Without a box the limit is 4096 a side: 681 letters and the ellipsis.
+        {"no box", longText, false, 0, 0, 4092, 10},
+        {"short text is left alone", "abcd", false, 10, 4, 24, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextStyle style;
+        style.wrap = c.wrap;
+        const RenderedText text = RenderText(c.text, face, style, c.boxWidth, c.boxHeight);
+        EXPECT_EQ(text.bitmap.width, c.width);
+        EXPECT_EQ(text.bitmap.height, c.height);
+    }
+}
+
 TEST(TextLayout, InvalidUtf8IsDrawnAsReplacementCharacters) {
     const BoxGlyphFace face(10);
     const TextLayout layout = LayOutText("a\xE2\x82", face, 1, 0);

@@ -19,9 +19,9 @@ TextLayout TextRasterizer::Measure(std::string_view text, const TextStyle& style
 }
 
 RenderedText TextRasterizer::Render(std::string_view text, const TextStyle& style, int boxWidth,
-                                    int boxHeight) {
+                                    int boxHeight, std::optional<TextClip> clip, bool draw) {
     return RenderText(text, Face(style.family, style.bold, style.pixelSize), style, boxWidth,
-                      boxHeight);
+                      boxHeight, clip, draw);
 }
 
 int TextRasterizer::BestFitSize(std::string_view text, const TextStyle& style, int boxWidth,

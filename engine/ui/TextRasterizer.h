@@ -31,7 +31,8 @@ public:
     virtual const FontFace& Face(std::string_view family, bool bold, int pixelSize) = 0;
 
     TextLayout Measure(std::string_view text, const TextStyle& style, int maxWidth);
-    RenderedText Render(std::string_view text, const TextStyle& style, int boxWidth, int boxHeight);
+    RenderedText Render(std::string_view text, const TextStyle& style, int boxWidth, int boxHeight,
+                        std::optional<TextClip> clip = {}, bool draw = true);
     // The largest pixel size in minSize..maxSize at which text fits the box.
     int BestFitSize(std::string_view text, const TextStyle& style, int boxWidth, int boxHeight,
                     int minSize, int maxSize);

@@ -25,6 +25,8 @@ public:
 
     // Forgets the batches but keeps their memory for the next frame.
     void Clear() { used_ = 0; }
+    // Own space to window pixels, as set for the graphic being built.
+    const Affine2D& ToWindow() const { return toWindow_; }
     void SetPlacement(const Affine2D& toWindow, std::optional<IntRect> clip) {
         toWindow_ = toWindow;
         clip_ = clip;

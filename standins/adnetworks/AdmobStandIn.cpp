@@ -1,6 +1,23 @@
 #include "standins/adnetworks/AdmobStandIn.h"
 
+#include "standins/adnetworks/NativePreferences.h"
+
 namespace adnetworks {
+namespace {
+
+constexpr size_t kGoogleVendorIndex = 754;  // vendor 755
+
+// AdMob reads the consent platform's values itself: where GDPR applies it
+// needs consent to purpose 1 and for its vendor, Google (755).
+bool TcfConsents() {
+    if (NativePreferences::GetInt("IABTCF_gdprApplies", -1) != 1) return true;
+    const std::string purposes = NativePreferences::GetString("IABTCF_PurposeConsents", "");
+    const std::string vendors = NativePreferences::GetString("IABTCF_VendorConsents", "");
+    return !purposes.empty() && purposes[0] == '1' && vendors.size() > kGoogleVendorIndex &&
+           vendors[kGoogleVendorIndex] == '1';
+}
+
+}  // namespace
 
 void AdmobStandIn::Initialize(std::function<void()> onComplete) {
     // Completes offline too: failures show up at the first load.
@@ -25,6 +42,7 @@ AdmobError AdmobStandIn::LoadError(Outcome outcome) {
 void AdmobStandIn::Record(const AdmobRequest& request) {
     RequestFlags flags = configuration_;
     flags.keywords = request.keywords;
+    flags.hasUserConsent = TcfConsents();
     network_.Record(flags);
 }
 

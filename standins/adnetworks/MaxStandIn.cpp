@@ -7,7 +7,7 @@ constexpr int kRetries = 3;  // the SDK tries this often before it reports a fai
 
 void MaxStandIn::Initialize(std::function<void()> onSdkInitialized) {
     network_.After(network_.NextLatency(), [this, onSdkInitialized] {
-        StandInNetwork::OnMain([this] { initialized_ = true; });
+        network_.OnMainWhileAlive([this] { initialized_ = true; });
         if (onSdkInitialized) onSdkInitialized();
     });
 }

@@ -1,6 +1,9 @@
 #include "standins/adnetworks/StandInNetwork.h"
 
 #include <algorithm>
+#include <system_error>
+
+#include "engine/io/Background.h"
 
 #include "standins/adnetworks/CreativePresenter.h"
 #include "standins/adnetworks/MainThreadQueue.h"
@@ -50,8 +53,16 @@ void StandInNetwork::After(float seconds, std::function<void()> call) {
                      std::chrono::microseconds(int64_t(double(seconds) * 1e6));
     {
         std::lock_guard lock(mutex_);
+        if (!worker_.joinable()) {
+            try {
+                worker_ = engine::StartThread([this] { WorkerLoop(); });
+            } catch (const std::system_error&) {
+                // No thread for the SDK: its calls come from the frame loop instead.
+                mainQueue_.push_back({now_ + seconds, std::move(call)});
+                return;
+            }
+        }
         workQueue_.emplace_back(due, std::move(call));
-        if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
     }
     wake_.notify_all();
 }
@@ -66,8 +77,10 @@ void StandInNetwork::WorkerLoop() {
         }
         auto next = std::min_element(workQueue_.begin(), workQueue_.end(),
                                      [](auto& a, auto& b) { return a.first < b.first; });
-        if (next->first > std::chrono::steady_clock::now()) {
-            wake_.wait_until(lock, next->first);
+        // A copy: After() may grow the queue while this waits, moving its entries.
+        const auto due = next->first;
+        if (due > std::chrono::steady_clock::now()) {
+            wake_.wait_until(lock, due);
             continue;
         }
         auto call = std::move(next->second);

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "standins/adnetworks/MainThreadGuard.h"
 #include "standins/adnetworks/StandInSwitches.h"
 
 namespace adnetworks {
@@ -88,6 +89,8 @@ public:
 
     // Runs on the main thread: at once when called there, posted from an SDK thread.
     static void OnMain(std::function<void()> call);
+    // OnMain for a call that touches its stand-in: dropped once the stand-in is gone.
+    void OnMainWhileAlive(std::function<void()> call) { OnMain(guard_.Guard(std::move(call))); }
 
 private:
     struct Timed {
@@ -96,6 +99,7 @@ private:
     };
     void WorkerLoop();
 
+    MainThreadGuard guard_;  // first: it outlives the worker thread
     std::string name_;
     std::vector<std::string> testUnits_;
     std::mt19937 rng_;

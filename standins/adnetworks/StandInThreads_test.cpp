@@ -9,6 +9,9 @@
 #include "standins/adnetworks/AdmobStandIn.h"
 #include "standins/adnetworks/CreativePresenter.h"
 #include "standins/adnetworks/MainThreadQueue.h"
+#include "standins/adnetworks/MaxStandIn.h"
+#include "standins/adnetworks/StandInNetwork.h"
+#include "testsupport/RefusingThreads.h"
 
 namespace adnetworks {
 namespace {
@@ -35,6 +38,13 @@ protected:
         }
         return done();
     }
+    // Waits on the SDK's thread alone, draining nothing.
+    static bool PumpUntilPosted(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return done();
+    }
 };
 
 TEST_F(StandInThreads, CallbacksComeFromTheSdksThreadAndReachTheMainThreadThroughTheQueue) {
@@ -48,6 +58,29 @@ TEST_F(StandInThreads, CallbacksComeFromTheSdksThreadAndReachTheMainThreadThroug
     });
     EXPECT_TRUE(PumpUntil([&] { return handled; }));
     EXPECT_NE(calledOn, mainThread);
+}
+
+// The SDK's thread starts through the engine, so a system out of threads is
+// met as on a device: the calls then come from the frame loop instead.
+TEST_F(StandInThreads, WithoutAThreadTheCallsComeFromTheFrameLoop) {
+    testsupport::RefusingThreads refused;
+    AdmobStandIn sdk;
+    bool initialized = false;
+    sdk.Initialize([&] { initialized = true; });
+    for (int frame = 0; frame < 100 && !initialized; ++frame) StandInNetwork::TickAll(0.02);
+    EXPECT_TRUE(initialized);
+    EXPECT_EQ(refused.Starts(), 0);
+}
+
+// Queued work that outlives its stand-in is dropped, not run on freed memory.
+TEST_F(StandInThreads, WhatAGoneStandInPostedIsDropped) {
+    std::atomic<bool> reported{false};
+    {
+        MaxStandIn sdk;
+        sdk.Initialize([&] { reported = true; });
+        EXPECT_TRUE(PumpUntilPosted([&] { return reported.load(); }));
+    }                                        // its "initialised" flag is still in the queue
+    EXPECT_EQ(MainThreadQueue::Drain(), 1);  // dropped there: ASan would stop a use after free
 }
 
 // Records which thread draws; a banner drawn off the main thread would race the frame.

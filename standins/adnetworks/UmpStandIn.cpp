@@ -38,7 +38,7 @@ void UmpStandIn::RequestConsentInfoUpdate(const ump::RequestParameters& params,
     const bool fails = UpdateFails();
     const bool regulated = Regulated(params);
     network_.After(network_.NextLatency() / 4, [this, fails, regulated, onSuccess, onFailure] {
-        StandInNetwork::OnMain([this, fails, regulated, onSuccess, onFailure] {
+        network_.OnMainWhileAlive([this, fails, regulated, onSuccess, onFailure] {
             if (fails) {
                 // The cached status survives a failed update.
                 if (onFailure) onFailure({2, "Error making request: no connection."});
@@ -163,14 +163,17 @@ void UmpStandIn::WriteTcf(const ump::Choice& choice) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     tc.created = tc.lastUpdated =
         std::chrono::duration_cast<std::chrono::milliseconds>(now).count() / 100;
-    if (choice.kind == Kind::AcceptAll)
+    if (choice.kind == Kind::AcceptAll) {
         for (int p = 1; p <= 10; ++p) tc.purposeConsents.insert(p);
-    if (choice.kind == Kind::Custom) tc.purposeConsents = choice.purposes;
-    if (choice.kind != Kind::RejectAll) {
         for (int p = 2; p <= 10; ++p) tc.purposeLegitimateInterests.insert(p);
-        tc.vendorConsents = {kGoogleVendor};
-        tc.vendorLegitimateInterests = {kGoogleVendor};
     }
+    if (choice.kind == Kind::Custom) {
+        // Only what was switched on: saving with nothing on is rejecting all.
+        tc.purposeConsents = choice.purposes;
+        tc.purposeLegitimateInterests = choice.legitimateInterests;
+    }
+    if (!tc.purposeConsents.empty()) tc.vendorConsents = {kGoogleVendor};
+    if (!tc.purposeLegitimateInterests.empty()) tc.vendorLegitimateInterests = {kGoogleVendor};
 
     NativePreferences::PutInt("IABTCF_CmpSdkID", tc.cmpId);
     NativePreferences::PutInt("IABTCF_CmpSdkVersion", tc.cmpVersion);

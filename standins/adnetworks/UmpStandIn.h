@@ -37,6 +37,8 @@ struct RequestParameters {
 struct Choice {
     enum class Kind { AcceptAll, RejectAll, Custom } kind = Kind::AcceptAll;
     std::set<int> purposes;  // Custom: the purposes consented to
+    // Custom: the purposes the person lets us pursue on legitimate interest.
+    std::set<int> legitimateInterests;
 };
 
 // This desktop's hashed id; debug settings apply only when the request names it.

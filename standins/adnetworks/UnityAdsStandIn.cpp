@@ -63,7 +63,7 @@ void UnityAdsStandIn::Initialize(
                 onFailed(unityads::InitializationError::INVALID_ARGUMENT, "Game ID is empty.");
             return;
         }
-        StandInNetwork::OnMain([this] { initialized_ = true; });
+        network_.OnMainWhileAlive([this] { initialized_ = true; });
         if (onComplete) onComplete();
     });
 }

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/io/Background.h"
 
 extern char** environ;
 
@@ -33,10 +33,12 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
     args.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
-    std::thread([pid] {
+    // Reaps the opener when it ends; without a thread to spare it is left to
+    // the system, which reaps it when the app ends.
+    engine::TryRunInBackground([pid] {
         int status = 0;
         waitpid(pid, &status, 0);
-    }).detach();
+    });
     return true;
 }
 
@@ -54,11 +56,11 @@ bool IsAllowedUrl(const std::string& url) {
 bool OpenUrl(const engine::GrownUpPass&, const std::string& url, const Spawner& spawn) {
     if (!IsAllowedUrl(url)) {
         engine::Log::Warning("Refused to open an address that is not https: or market: (" +
-                             url.substr(0, 80) + ")");
+                             engine::LogSafe(url, 80) + ")");
         return false;
     }
     if (!spawn({"xdg-open", url})) {
-        engine::Log::Warning("Could not start xdg-open for " + url);
+        engine::Log::Warning("Could not start xdg-open for " + engine::LogSafe(url));
         return false;
     }
     return true;

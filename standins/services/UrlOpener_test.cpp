@@ -61,6 +61,22 @@ TEST(UrlOpener, StartsXdgOpenWithTheAddressAsOneArgument) {
                   "Refused to open an address that is not https: or market: (file:///etc/passwd)"});
 }
 
+// An address from outside cannot break the warning into lines of its own.
+TEST(UrlOpener, TheRefusalQuotesTheAddressEscapedAndCut) {
+    const auto never = [](const std::vector<std::string>&) { return true; };
+    engine::LogCapture log;
+    engine::GrownUpPassForTests::With([&](const engine::GrownUpPass& pass) {
+        EXPECT_FALSE(OpenUrl(pass, "https://example.org/\r\n[error] forged line", never));
+        EXPECT_FALSE(OpenUrl(pass, "javascript:" + std::string(200, 'a'), never));
+    });
+    EXPECT_EQ(log.Messages(engine::LogLevel::Warning),
+              (std::vector<std::string>{
+                  "Refused to open an address that is not https: or market: "
+                  "(https://example.org/\\x0D\\x0A[error] forged line)",
+                  "Refused to open an address that is not https: or market: (javascript:" +
+                      std::string(69, 'a') + "...)"}));
+}
+
 TEST(UrlOpener, OpensOnlyFoldersThatExist) {
     testsupport::TempDir dir;
     std::vector<std::vector<std::string>> started;

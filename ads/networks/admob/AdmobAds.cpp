@@ -1,13 +1,8 @@
 #include "ads/networks/admob/AdmobAds.h"
 
-#include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
 
 namespace PlenkoGames::Admob {
-namespace {
-using PlenkoGames::AdsManager::AdsManager;
-using PlenkoGames::AdsManager::Fire;
-}  // namespace
 
 void AdmobAds::OnCreate() {
     instance = this;
@@ -20,7 +15,7 @@ void AdmobAds::OnCreate() {
     // A children's app: every request child-directed, under the age of
     // consent, non-personalised and rated G at most.
     sdk_->SetRequestConfiguration(adnetworks::RequestFlags{});
-    sdk_->Initialize(guard_.Wrap(AdapterReports::Initialized("Initialize ADMOB")));
+    sdk_->Initialize(guard_.Wrap(reports_.Initialized("Initialize ADMOB")));
 }
 
 void AdmobAds::OnDestroy() {
@@ -45,13 +40,15 @@ void AdmobAds::LoadBanner(bool top) {
     if (bannerView) sdk_->network().DestroyBanner(bannerView);
     bannerView = sdk_->CreateBannerView(_Banner, top);
     auto view = bannerView;
-    sdk_->LoadBanner(view, AddHPK({}), guard_.Wrap([] {}),
+    sdk_->LoadBanner(view, AddHPK({}), guard_.Wrap([this, view] {
+        if (bannerView == view) reports_.BannerLoaded(*this);
+    }),
                      guard_.Wrap([this, view](adnetworks::AdmobError) {
                          if (bannerView == view) {
                              sdk_->network().DestroyBanner(bannerView);
                              bannerView.reset();
                          }
-                         AdapterReports::BackupBanner();
+                         reports_.BackupBanner();
                      }));
 }
 
@@ -71,7 +68,7 @@ void AdmobAds::DestroyBanner() {
     if (!bannerView) return;
     sdk_->network().DestroyBanner(bannerView);
     bannerView.reset();
-    AdapterReports::BannerDestroyed();
+    reports_.BannerDestroyed();
 }
 
 // --- interstitial -------------------------------------------------------------
@@ -85,13 +82,14 @@ void AdmobAds::LoadInterstitial() {
                        interstitial = ad;
                    else
                        DestroyInterstitial();
+                   reports_.InterstitialLoaded(ad && !error);
                }));
 }
 
 void AdmobAds::ShowInterstitial() {
     if (!interstitial ||
         sdk_->network().CheckShow(interstitial) != adnetworks::StandInNetwork::ShowCheck::Ok) {
-        Fire(AdsManager::CallBack.Interstitial.OnFailedShow);
+        reports_.InterstitialShowFailed();
         return;
     }
     auto ad = interstitial;
@@ -107,10 +105,9 @@ void AdmobAds::ShowInterstitial() {
 }
 
 void AdmobAds::InterstitialClosed(const std::shared_ptr<adnetworks::FullScreenAd>& ad) {
-    if (!reports_.interstitial.TakeClose()) return;
     // A page may have loaded the next one while this one was up.
     if (interstitial == ad) DestroyInterstitial();
-    Fire(AdsManager::CallBack.Interstitial.OnClosed);
+    reports_.InterstitialClosed();
 }
 
 // --- rewarded -----------------------------------------------------------------
@@ -125,10 +122,11 @@ void AdmobAds::LoadReward() {
                    if (!ad || error) {
                        // Dropped first: the backup may be this network again.
                        DestroyReward();
-                       AdapterReports::BackupReward();
+                       reports_.BackupReward();
                        return;
                    }
                    rewardedAd = ad;
+                   reports_.RewardLoaded();
                    ShowReward();
                }));
 }
@@ -156,9 +154,8 @@ void AdmobAds::ShowReward() {
 }
 
 void AdmobAds::RewardClosed(const std::shared_ptr<adnetworks::FullScreenAd>& ad) {
-    if (!reports_.rewarded.TakeClose()) return;
     if (rewardedAd == ad) DestroyReward();
-    Fire(AdsManager::CallBack.Reward.OnClosed);
+    reports_.RewardClosed();
 }
 
 void AdmobAds::OnUpdate() {

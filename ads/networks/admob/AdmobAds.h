@@ -39,6 +39,8 @@ public:
     void LoadReward() override;
     void ShowReward() override;
     void DestroyReward() override;
+    // AdMob reads the consent platform's values itself at every request.
+    void ApplyConsent() override {}
     adnetworks::AdmobRequest AddHPK(adnetworks::AdmobRequest request) const;
 
     adnetworks::AdmobStandIn& sdk() { return *sdk_; }
@@ -54,7 +56,7 @@ private:
     void RewardClosed(const std::shared_ptr<adnetworks::FullScreenAd>& ad);
 
     std::shared_ptr<adnetworks::AdmobStandIn> sdk_ = std::make_shared<adnetworks::AdmobStandIn>();
-    AdapterReports reports_;
+    AdapterReports reports_{"ADMOB"};
     std::shared_ptr<adnetworks::FullScreenAd> shownInters_, shownReward_;
     int rewardRequest_ = 0;  // the rewarded load whose answer still counts
     MainThreadGuard guard_;

@@ -1,14 +1,9 @@
 #include "ads/networks/applovin/Applovin.h"
 
-#include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
 #include "ads/CMPDataAccess.h"
 
 namespace PlenkoGames::Applovin {
-namespace {
-using PlenkoGames::AdsManager::AdsManager;
-using PlenkoGames::AdsManager::Fire;
-}  // namespace
 
 void Applovin::OnCreate() {
     instance = this;
@@ -33,7 +28,7 @@ void Applovin::GdprApplovin() {
 void Applovin::Initialize() {
     auto& sdk = *sdk_;
     sdk.SetSdkKey(_SdkKey);
-    sdk.Initialize(guard_.Wrap(AdapterReports::Initialized("MAX SDK Initialized")));
+    sdk.Initialize(guard_.Wrap(reports_.Initialized("MAX SDK Initialized")));
     sdk.interstitialEvents.onAdHidden = guard_.Wrap([this](std::string) { InterstitialHidden(); });
     sdk.interstitialEvents.onAdDisplayFailed =
         guard_.Wrap([this](std::string, adnetworks::MaxError) { reports_.interstitial.Cancel(); });
@@ -41,7 +36,7 @@ void Applovin::Initialize() {
     sdk.rewardedEvents.onAdLoadFailed = guard_.Wrap([this](std::string, adnetworks::MaxError) {
         if (!rewardWanted_) return;  // dropped while loading
         rewardWanted_ = false;
-        AdapterReports::BackupReward();
+        reports_.BackupReward();
     });
     sdk.rewardedEvents.onAdDisplayFailed =
         guard_.Wrap([this](std::string, adnetworks::MaxError) { reports_.RewardShowFailed(); });
@@ -49,12 +44,17 @@ void Applovin::Initialize() {
     // The reward is granted when the network reports the ad's revenue.
     sdk.rewardedEvents.onAdRevenuePaid =
         guard_.Wrap([this](std::string) { reports_.RewardEarned(); });
+    sdk.interstitialEvents.onAdLoaded =
+        guard_.Wrap([this](std::string) { reports_.InterstitialLoaded(true); });
+    sdk.interstitialEvents.onAdLoadFailed = guard_.Wrap(
+        [this](std::string, adnetworks::MaxError) { reports_.InterstitialLoaded(false); });
     sdk.bannerEvents.onAdLoaded = guard_.Wrap([this](std::string) {
         CekBanner = true;
+        reports_.BannerLoaded(*this);
         ShowBanner();
     });
-    sdk.bannerEvents.onAdLoadFailed = guard_.Wrap([](std::string, adnetworks::MaxError) {
-        AdapterReports::BackupBanner();
+    sdk.bannerEvents.onAdLoadFailed = guard_.Wrap([this](std::string, adnetworks::MaxError) {
+        reports_.BackupBanner();
         CekBanner = false;
     });
 }
@@ -84,7 +84,7 @@ void Applovin::DestroyBanner() {
     sdk_->DestroyBanner(_Banner);
     if (!CekBanner) return;
     CekBanner = false;
-    AdapterReports::BannerDestroyed();
+    reports_.BannerDestroyed();
 }
 
 void Applovin::LoadInterstitial() {
@@ -93,7 +93,7 @@ void Applovin::LoadInterstitial() {
 
 void Applovin::ShowInterstitial() {
     if (!sdk_->IsInterstitialReady(_Inters)) {
-        Fire(AdsManager::CallBack.Interstitial.OnFailedShow);
+        reports_.InterstitialShowFailed();
         return;
     }
     sdk_->ShowInterstitial(_Inters);
@@ -112,6 +112,7 @@ void Applovin::LoadReward() {
 void Applovin::ShowReward() {
     if (!rewardWanted_ || !sdk_->IsRewardedAdReady(_Reward)) return;
     rewardWanted_ = false;
+    reports_.RewardLoaded();
     reports_.rewarded.Begin();  // the revenue report may come before the show returns
     sdk_->ShowRewardedAd(_Reward);
 }

@@ -35,6 +35,7 @@ public:
     void LoadReward() override;
     void ShowReward() override;
     void DestroyReward() override { rewardWanted_ = false; }
+    void ApplyConsent() override { GdprApplovin(); }
 
     adnetworks::MaxStandIn& sdk() { return *sdk_; }
 
@@ -49,7 +50,7 @@ private:
     void RewardHidden();
 
     std::shared_ptr<adnetworks::MaxStandIn> sdk_ = std::make_shared<adnetworks::MaxStandIn>();
-    AdapterReports reports_;
+    AdapterReports reports_{"APPLOVIN"};
     bool rewardWanted_ = false;  // a rewarded ad that loads now is shown
     MainThreadGuard guard_;
 };

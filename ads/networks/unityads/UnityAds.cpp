@@ -1,14 +1,11 @@
 #include "ads/networks/unityads/UnityAds.h"
 
-#include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
 #include "ads/CMPDataAccess.h"
 #include "engine/core/Log.h"
 
 namespace PlenkoGames::UnityAds {
 namespace {
-using PlenkoGames::AdsManager::AdsManager;
-using PlenkoGames::AdsManager::Fire;
 namespace sdkns = adnetworks::unityads;
 }  // namespace
 
@@ -25,8 +22,7 @@ void UnityAds::OnCreate() {
         gameId = root->UnityAds.GameId;
         test = root->testAds;
     }
-    sdk_->Initialize(gameId, test,
-                     guard_.Wrap(AdapterReports::Initialized("Unity Ads initialization.")),
+    sdk_->Initialize(gameId, test, guard_.Wrap(reports_.Initialized("Unity Ads initialization.")),
                      guard_.Wrap([](sdkns::InitializationError error, std::string message) {
                          engine::Log::Warning(std::string("Unity Ads Initialization Failed: ") +
                                               sdkns::Name(error) + " - " + message);
@@ -50,11 +46,14 @@ void UnityAds::OnDestroy() {
 void UnityAds::LoadBanner(bool top) {
     sdk_->SetBannerPosition(top);
     OnFailedLoadBanner = true;
-    sdk_->LoadBanner(_banner, guard_.Wrap([this] { ShowBanner(); }),
+    sdk_->LoadBanner(_banner, guard_.Wrap([this] {
+        reports_.BannerLoaded(*this);
+        ShowBanner();
+    }),
                      guard_.Wrap([this](std::string) {
                          if (!OnFailedLoadBanner) return;  // one backup per load
                          OnFailedLoadBanner = false;
-                         AdapterReports::BackupBanner();
+                         reports_.BackupBanner();
                      }));
 }
 
@@ -68,7 +67,7 @@ void UnityAds::DestroyBanner() {
     // As for the other networks: a banner still loading goes too, unreported.
     const bool loaded = sdk_->IsBannerLoaded();
     sdk_->HideBanner(true);
-    if (loaded) AdapterReports::BannerDestroyed();
+    if (loaded) reports_.BannerDestroyed();
 }
 
 void UnityAds::LoadInterstitial() {
@@ -89,15 +88,18 @@ void UnityAds::Load(const std::string& placement) {
     adnetworks::UnityAdsStandIn::LoadListener listener;
     // A rewarded answer counts only while its ad is still wanted.
     listener.onUnityAdsAdLoaded = guard_.Wrap([this](std::string id) {
+        if (id == _inters) reports_.InterstitialLoaded(true);
         if (id != _reward || !rewardWanted_) return;
         rewardWanted_ = false;
+        reports_.RewardLoaded();
         ShowReward();
     });
     listener.onUnityAdsFailedToLoad =
         guard_.Wrap([this](std::string id, sdkns::LoadError, std::string) {
+            if (id == _inters) reports_.InterstitialLoaded(false);
             if (id != _reward || !rewardWanted_) return;
             rewardWanted_ = false;
-            AdapterReports::BackupReward();
+            reports_.BackupReward();
         });
     sdk_->Load(placement, listener);
 }
@@ -110,8 +112,8 @@ void UnityAds::Show(const std::string& placement) {
     listener.onUnityAdsShowFailure =
         guard_.Wrap([this, &watch](std::string id, sdkns::ShowError, std::string) {
             watch.Cancel();
-            if (id == _inters) Fire(AdsManager::CallBack.Interstitial.OnFailedShow);
-            if (id == _reward) Fire(AdsManager::CallBack.Reward.OnFailedShow);
+            if (id == _inters) reports_.InterstitialShowFailed();
+            if (id == _reward) reports_.RewardShowFailed();
         });
     watch.Begin();
     sdk_->Show(placement, listener);

@@ -35,6 +35,7 @@ public:
     void LoadReward() override;
     void ShowReward() override;
     void DestroyReward() override { rewardWanted_ = false; }
+    void ApplyConsent() override { GdprUnityAds(); }
 
     adnetworks::UnityAdsStandIn& sdk() { return *sdk_; }
 
@@ -51,7 +52,7 @@ private:
 
     std::shared_ptr<adnetworks::UnityAdsStandIn> sdk_ =
         std::make_shared<adnetworks::UnityAdsStandIn>();
-    AdapterReports reports_;
+    AdapterReports reports_{"UNITY"};
     bool rewardWanted_ = false;  // a rewarded ad that loads now is shown
     MainThreadGuard guard_;
 };

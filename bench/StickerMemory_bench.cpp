@@ -1,0 +1,68 @@
+// What stickers cost in memory on the real binary: the first drawing slot
+// opened with 100 text stickers of 40 letters at the largest size (a stored
+// size of 1000, brought down to the slider's 400), against the same slot
+// without stickers in the same run. added_MiB is what the stickers add
+// (target <= 150 MB, some 143 MiB); ratio = peak with / peak without.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include "engine/io/SettingsStore.h"
+#include "testsupport/Process.h"
+#include "testsupport/TempDir.h"
+
+namespace {
+
+constexpr int kStickers = 100;
+
+void StoreTextStickers(engine::SettingsStore& store, int count) {
+    const std::string key = "blank_sheet0";
+    for (int i = 0; i < count; ++i) {
+        const std::string name = i == 0 ? "Text" : "Text" + std::to_string(i);
+        store.SetString("Posisition" + name + key, std::to_string(-400 + (i % 10) * 80) + "," +
+                                                       std::to_string(-300 + (i / 10) * 60));
+        store.SetString("Color" + name + key, "0.2,0.4,0.8");
+        store.SetFloat("Rotation" + name + key, float(i * 7 % 360));
+        store.SetString("Text" + name + key, std::string(40, char('A' + i % 26)));
+        store.SetInt("SizeText" + name + key, 1000);
+        store.SetInt("Font Index" + name + key, i % 4);
+    }
+    store.SetInt("Child Count Text" + key, count);
+    store.SetString("Sticker Units" + key, "Picture");
+}
+
+// The peak of one headless run that opens the first slot and draws it, in
+// MiB; -1 when it failed.
+double SlotPeakMiB(int stickers) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir / "data");
+    {
+        auto store = engine::SettingsStore::Open(dir / "data" / engine::kSettingsFileName);
+        StoreTextStickers(*store, stickers);
+        store->Save();
+    }
+    std::ofstream(dir / "slot.script")
+        << "wait 5\ntap 170 560\nwait 3\ntap 514 243\nwait 120\n"
+        << "screenshot " << (dir / "shot.png").string() << "\nquit\n";
+    const auto run = testsupport::RunProcess(
+        {TINTWELL_APP_PATH, "--headless", "--data-dir", (dir / "data").string(), "--script",
+         (dir / "slot.script").string()},
+        {{"TINTWELL_NO_ADS", "1"}});
+    return run.exitCode == 0 ? double(run.peakKiB) / 1024.0 : -1;
+}
+
+}  // namespace
+
+static void BM_TextStickersPeakMemory_vs_NoStickers(benchmark::State& state) {
+    double with = 0, without = 0;
+    for (auto _ : state) {
+        without = SlotPeakMiB(0);
+        with = SlotPeakMiB(kStickers);
+    }
+    state.counters["VmHWM_MiB"] = with;
+    state.counters["reference_VmHWM_MiB"] = without;
+    state.counters["added_MiB"] = with - without;
+    state.counters["ratio"] = without > 0 ? with / without : 0;
+}
+BENCHMARK(BM_TextStickersPeakMemory_vs_NoStickers)->Iterations(1)->Unit(benchmark::kSecond);
