@@ -66,35 +66,51 @@ void DrawTurned(engine::RgbaImage& target, const engine::RgbaImage& sticker, flo
         }
 }
 
-StickerLooks LookOfStickers(int pageWidth, int pageHeight, int shrink) {
+namespace {
+
+void DrawKept(StickerLooks& looks) {
+    if (looks.drawn.pixels.empty())
+        looks.drawn = {looks.width, looks.height,
+                       std::vector<uint8_t>(size_t(looks.width) * size_t(looks.height) * 4, 0)};
+    for (const StickerLooks::Look& look : looks.stickers)
+        DrawTurned(looks.drawn, look.image, look.x, look.y, look.degrees);
+    looks.stickers.clear();
+}
+
+}  // namespace
+
+StickerLooks LookOfStickers(int pageWidth, int pageHeight, int shrink, size_t keepBytes) {
     StickerLooks looks;
     looks.width = std::max(1, pageWidth / std::max(shrink, 1));
     looks.height = std::max(1, pageHeight / std::max(shrink, 1));
     const float scale = float(looks.width) / float(std::max(pageWidth, 1));
+    size_t kept = 0;
     for (StickerManager* kind : StickerManager::Kinds())
         for (const Sticker* sticker : kind->AllStickers()) {
             engine::RgbaImage look = sticker->Appearance(scale);
             if (look.pixels.empty()) continue;
+            kept += look.pixels.size();
             const engine::Vector2 at =
                 engine::RectTransform::Of(sticker->gameObject()).anchoredPosition;
             looks.stickers.push_back({std::move(look), (float(pageWidth) / 2 + at.x) * scale,
                                       (float(pageHeight) / 2 + at.y) * scale,
                                       sticker->transform().localRotation});
+            if (kept > keepBytes) {
+                DrawKept(looks);
+                kept = 0;
+            }
         }
     return looks;
 }
 
-engine::RgbaImage DrawLooks(const StickerLooks& looks) {
-    engine::RgbaImage picture{
-        looks.width, looks.height,
-        std::vector<uint8_t>(size_t(looks.width) * size_t(looks.height) * 4, 0)};
-    for (const StickerLooks::Look& look : looks.stickers)
-        DrawTurned(picture, look.image, look.x, look.y, look.degrees);
-    return picture;
+engine::RgbaImage DrawLooks(StickerLooks looks) {
+    DrawKept(looks);
+    return std::move(looks.drawn);
 }
 
 engine::RgbaImage DrawStickers(int pageWidth, int pageHeight, int shrink) {
-    return DrawLooks(LookOfStickers(pageWidth, pageHeight, shrink));
+    // Each sticker drawn as soon as it is made: one look held at a time.
+    return DrawLooks(LookOfStickers(pageWidth, pageHeight, shrink, 0));
 }
 
 void StickerPicture::Save() {

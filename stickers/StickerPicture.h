@@ -20,7 +20,9 @@ engine::RgbaImage DrawStickers(int pageWidth, int pageHeight, int shrink);
 
 // DrawStickers in two halves: how each sticker looks and where it lies, read
 // on the main thread (text is drawn there); and the drawing of them onto the
-// picture, which any thread may do.
+// picture, which any thread may do. Looks of more than keepBytes in all are
+// drawn onto the picture at once (`drawn`), so that many large stickers never
+// hold more than that besides the picture.
 struct StickerLooks {
     struct Look {
         engine::RgbaImage image;  // upright, at the picture's scale
@@ -29,9 +31,10 @@ struct StickerLooks {
     };
     int width = 0, height = 0;  // the picture's
     std::vector<Look> stickers;
+    engine::RgbaImage drawn;  // those drawn already; empty while none
 };
-StickerLooks LookOfStickers(int pageWidth, int pageHeight, int shrink);
-engine::RgbaImage DrawLooks(const StickerLooks& looks);
+StickerLooks LookOfStickers(int pageWidth, int pageHeight, int shrink, size_t keepBytes);
+engine::RgbaImage DrawLooks(StickerLooks looks);
 
 // Draws `sticker` (canvas layout) over `target` with its middle at (x, y) of
 // the target, turned by `degrees` counter-clockwise and `scale` times its

@@ -45,10 +45,10 @@ constexpr Strip Around(double x0, double y0, double x1, double y1) {
     return {int(x0) - kShadow, int(y0) - kShadow, int(x1) + 1 + kShadow, int(y1) + 1 + kShadow};
 }
 constexpr double kScale = 1.6;
-// The save and share buttons: two 96 buttons 16 apart, 16 from the right and
-// 16 under the top bar (112). The zoom buttons: four 80 buttons 12 apart, 16
+// The save, share and print buttons: three 96 buttons 16 apart, 16 from the
+// right and 16 under the top bar (112). The zoom buttons: four 80 buttons 12 apart, 16
 // left of those, centred between the top bar and the palette (88).
-constexpr double kExportTop = 112 + 16, kExportBottom = kExportTop + 2 * 96 + 16;
+constexpr double kExportTop = 112 + 16, kExportBottom = kExportTop + 3 * 96 + 2 * 16;
 constexpr double kZoomHalf = (4 * 80 + 3 * 12) / 2.0 * kScale;
 constexpr double kZoomMiddle = kH / 2.0 + (112 - 88) / 2.0 * kScale;
 // The picture tools: three 96 toggles 12 apart, 16 from the left, centred.

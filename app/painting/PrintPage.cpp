@@ -8,6 +8,13 @@
 #include "stickers/StickerPicture.h"
 
 namespace app {
+namespace {
+
+// What the stickers' looks may hold until the worker lays them on the page;
+// beyond it they are laid there at once.
+constexpr size_t kKeptLooks = size_t(32) << 20;
+
+}  // namespace
 
 PrintablePage CanvasPrintPage() {
     PrintablePage page;
@@ -29,11 +36,12 @@ PrintablePage CanvasPrintPage() {
         stickers::StickerLooks looks;
         if (!emptyPage) {
             layers.paint = canvas->pixels;
-            looks = stickers::LookOfStickers(layers.width, layers.height, 1);
+            looks = stickers::LookOfStickers(layers.width, layers.height, 1, kKeptLooks);
         }
         // The stickers are laid on the picture on the worker too.
         return [layers = std::move(layers), looks = std::move(looks)]() mutable {
-            if (!looks.stickers.empty()) layers.stickers = stickers::DrawLooks(looks).pixels;
+            if (!looks.stickers.empty() || !looks.drawn.pixels.empty())
+                layers.stickers = stickers::DrawLooks(std::move(looks)).pixels;
             return artwork::ComposePrintPicture(layers);
         };
     };
