@@ -3,13 +3,17 @@
 // on the paper asked for, and every failure says why on the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <regex>
 #include <thread>
 
 #include "app/shared/AppContent.h"
+#include "artwork/StarPreview.h"
+#include "engine/io/SettingsStore.h"
 #include "printing/PageLayout.h"
 #include "tests/AppScript.h"
+#include "tests/ControlList.h"
 #include "tests/CupsDaemon.h"
 #include "tests/PrintedPage.h"
 
@@ -260,6 +264,105 @@ TEST(SaveAsPdf, ThePaintedCarIsSavedOnTheLocalesPaperAsTheChildSeesIt) {
     EXPECT_EQ(scenario::PdfPageSize(saved[0]), "792 x 612");
     ExpectLikeTheScreen(scenario::RenderPdf(saved[0], kDpi), PictureOnPage(printing::kLetter),
                         scenario::Shot("pdf_picture.png"), "pdf_car");
+}
+
+std::filesystem::path OnlyPdfIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> saved;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        saved.push_back(entry.path());
+    EXPECT_EQ(saved.size(), 1u) << folder;
+    return saved.empty() ? std::filesystem::path() : saved[0];
+}
+
+std::string PdfTitle(const std::filesystem::path& pdf) {
+    const auto run = testsupport::RunProcess({"/usr/bin/pdfinfo", pdf.string()});
+    std::smatch title;
+    return std::regex_search(run.out, title, std::regex("Title:\\s+([^\\n]*)")) ? title[1].str()
+                                                                                : "";
+}
+
+// From the menu, the page last opened as the store keeps it: the artwork, the
+// outlines and the menu's picture of the stickers (a quarter of the page's
+// size, drawn up to it, so its edges are softer than on the screen).
+TEST(SaveAsPdf, TheMenuSavesThePageLastOpenedAsStored) {
+    scenario::AppRun run;
+    {
+        std::filesystem::create_directories(run.data());
+        auto store = engine::SettingsStore::Open(run.data() / engine::kSettingsFileName);
+        store->SetInt(kStarPreviewDoneKey, 1);  // no rating prompt over the menu
+        store->Save();
+    }
+    scenario::RunApp(run,
+                     kPaintedCar + scenario::Screenshot("pdf_menu_picture.png") +
+                         "tap @paint.back\nwait 60\ntap @menu.grownups\n" + kHold +
+                         "wait 5\ntap @grownups.save-as-pdf\nwait 10\n" +
+                         scenario::Screenshot("pdf_menu_dialog.png") + "tap @print.pdf\n" + kHold +
+                         "wait 60\nquit\n",
+                     {}, {{"HOME", run.dir.path().string()}, {"LC_ALL", "de_DE.UTF-8"}});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    const std::filesystem::path saved = OnlyPdfIn(run.data() / "Pictures" / "MyPictures");
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(PdfTitle(saved), "Tintwell Paint - Car");
+    EXPECT_EQ(scenario::PdfPageSize(saved), "842 x 595");  // A4 for de_DE, held wide
+    const engine::RgbaImage page = scenario::RenderPdf(saved, kDpi);
+    const Area picture = PictureOnPage(printing::kA4);
+    const scenario::Likeness like = scenario::Compare(
+        scenario::BlockMeans(page, picture, kCols, kRows),
+        scenario::BlockMeans(scenario::Shot("pdf_menu_picture.png"), kFrameOnScreen, kCols, kRows));
+    EXPECT_LT(like.worst, 40);
+    EXPECT_LT(like.mean, 3);
+    ExpectBlankAround(page, picture);
+    scenario::KeepPicture(page, picture, "pdf_menu_page.png");
+}
+
+// The printer button and the dialog at every window shape: the dialog's
+// controls lie whole in the window, apart, and the button beside the other
+// controls of the screen, over none of them.
+TEST(PrintDialogShapes, EveryControlIsWholeAndApartAtEveryShape) {
+    const char* const ours[] = {"print.picture", "print.empty", "print.go", "print.pdf",
+                                "dialog.close"};
+    for (const auto& [width, height] :
+         {std::pair{1280, 800}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{800, 1280}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        scenario::AppRun run;
+        const std::filesystem::path list = run.dir / "controls.json";
+        scenario::RunApp(run,
+                         "wait 5\ntap @menu.page.car\nwait 90\n" +
+                             scenario::Screenshot("print_button_" + size + ".png") +
+                             "tap @paint.print\nwait 10\n" +
+                             scenario::Screenshot("print_dialog_" + size + ".png") + "quit\n",
+                         {"--size", size, "--list-controls", list.string()},
+                         {{"CUPS_SERVER", (run.dir / "no-scheduler.sock").string()}});
+        ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+        const std::vector<scenario::ControlRect> controls = scenario::ListedControls(list);
+        const auto find = [&](const std::string& id) {
+            return std::find_if(controls.begin(), controls.end(),
+                                [&](const scenario::ControlRect& c) { return c.id == id; });
+        };
+        for (const char* id : ours) {
+            SCOPED_TRACE(id);
+            const auto control = find(id);
+            ASSERT_NE(control, controls.end());
+            EXPECT_GE(control->x, 0);
+            EXPECT_GE(control->y, 0);
+            EXPECT_LE(control->x + control->width, float(width));
+            EXPECT_LE(control->y + control->height, float(height));
+            for (const char* other : ours) {
+                if (std::string(other) != id) {
+                    EXPECT_FALSE(scenario::Overlap(*control, *find(other))) << other;
+                }
+            }
+        }
+        const auto print = find("paint.print");
+        ASSERT_NE(print, controls.end());
+        for (const scenario::ControlRect& control : controls) {
+            if (control.id.rfind("paint.", 0) == 0 && control.id != "paint.print") {
+                EXPECT_FALSE(scenario::Overlap(*print, control)) << control.id;
+            }
+        }
+    }
 }
 
 }  // namespace
