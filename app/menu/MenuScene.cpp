@@ -18,6 +18,7 @@
 #include "app/shared/StoreBanner.h"
 #include "app/shared/UiKit.h"
 #include "app/sound/SoundSettingsPanel.h"
+#include "app/sound/SpeakerIcon.h"
 #include "artwork/ColoringOption.h"
 #include "artwork/DrawingPanel.h"
 #include "artwork/LoadTexturePanel.h"
@@ -299,6 +300,7 @@ void AddHeaderControls(engine::Scene& scene, SceneObject& canvas, MenuParts& par
                                                   engine::icon::VolumeUp),
                                   "menu.sound");
     OpensOnClick(*parts.sound, AddSoundSettings(scene));
+    ShowSoundState(*parts.sound);
     parts.rate = &AddRateButton(
         canvas, Corner(MenuLayout::kRateX, headerY, MenuLayout::kSoundButton, kHeaderHeight));
     GrownUpsCorner& corner = AddGrownUpsCorner(scene);
