@@ -11,9 +11,9 @@
 // left, save, share and print at the right under the top bar, and the zoom
 // buttons under those where the window is tall enough, else beside them. Held
 // upright they stand in rows: the picture tools and save, share and print
-// under the top bar, the
-// zoom buttons over the palette. The sheet keeps its drawing clear of all of
-// them (SheetFit), so no part of a page lies under a button.
+// under the top bar, the zoom buttons over the palette. The sheet keeps its
+// drawing clear of all of them (SheetFit), so no part of a page lies under a
+// button.
 class FloatingControls final : public engine::ComponentOf<FloatingControls> {
 public:
     struct Group {
