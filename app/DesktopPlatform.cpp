@@ -9,6 +9,7 @@
 #include "app/shared/SfxPlayer.h"
 #include "artwork/ExportPlatform.h"
 #include "engine/core/Log.h"
+#include "printing/Printing.h"
 #include "standins/services/DesktopGallerySaver.h"
 #include "standins/services/DesktopShareSheet.h"
 #include "standins/services/PicturesFolder.h"
@@ -44,6 +45,7 @@ void InstallDesktopPlatform(const engine::DataFolders& folders,
     p.productName = kProductName;
     p.packageId = kPackageId;
     p.cacheFolder = folders.cache;
+    p.picturesFolder = pictures;
     p.gallery = gallery.get();
     p.shareSheet = &shareSheet;
     p.openUrl = [](const engine::GrownUpPass& pass, const std::string& url) {
@@ -55,6 +57,8 @@ void InstallDesktopPlatform(const engine::DataFolders& folders,
     // The ads' links (install, promotions, more apps) leave the same way,
     // behind the gate.
     LinkOpener::askGate = [](LinkOpener::Request passed) { AskParentalGate(std::move(passed)); };
+    // Printing and PDFs: CUPS and cairo where the platform has them.
+    printing::InstallSystemPrinting();
     LinkOpener::open = [](const engine::GrownUpPass& pass, const std::string& url) {
         if (!platform::OpenUrl(pass, url)) DebugShow::Message("That page could not be opened.");
     };

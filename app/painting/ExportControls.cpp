@@ -2,11 +2,13 @@
 
 #include "app/painting/FloatingControls.h"
 #include "app/painting/PaintingScene.h"
+#include "app/painting/PrintPage.h"
 #include "app/painting/ShareDialog.h"
 #include "app/painting/SheetFit.h"
 #include "app/painting/ShotFlash.h"
 #include "app/shared/ModalPanel.h"
 #include "app/shared/ParentalGatePanel.h"
+#include "app/shared/PrintDialog.h"
 #include "app/shared/UiKit.h"
 #include "artwork/ScreenShotPicture.h"
 #include "artwork/SharePicture.h"
@@ -63,10 +65,10 @@ void AttachExport(engine::Scene& scene, const PaintingScreen& screen) {
     picture.backgroundShot = &flash;
     picture.deniedPanel = &AddDeniedPanel(scene, picture);
 
-    // The two buttons float beside the sheet, under the top bar at the right.
+    // The three buttons float beside the sheet, under the top bar at the right.
     engine::SceneObject& column =
         engine::UiObject("Export Buttons", controls,
-                         engine::At({1, 1}, {-kGap, -kGap}, {kButton, 2 * kButton + kGap}));
+                         engine::At({1, 1}, {-kGap, -kGap}, {kButton, 3 * kButton + 2 * kGap}));
     if (screen.floating) screen.floating->exportButtons = {&column, kButton, kGap};
     if (screen.sheetFit) screen.sheetFit->keepClearOf.push_back(&column);
 
@@ -88,6 +90,15 @@ void AttachExport(engine::Scene& scene, const PaintingScreen& screen) {
 
     AddShareDialog(scene);
     AddParentalGate(scene);
+    // Print or save as PDF: the dialog asks the gate before anything goes.
+    engine::Button& print = FloatingIconButton(
+        "Print", column, engine::TopLeft(0, 2 * (kButton + kGap), kButton, kButton),
+        engine::icon::Print);
+    engine::WithId(print, "paint.print");
+    engine::Ref<PrintDialog> dialog = &AddPrintDialog(scene);
+    print.onClick.Add([dialog] {
+        if (dialog) dialog->Open(PrintDialog::Action::Both, {CanvasPrintPage()});
+    });
 }
 
 }  // namespace app

@@ -6,13 +6,14 @@
 #include "engine/core/Ref.h"
 
 // Places the controls that float beside the sheet, each group a line of
-// equal buttons: the picture tools, the save and share buttons and the zoom
-// buttons. Held wide they stand in columns: the picture tools at the left,
-// save and share at the right under the top bar, and the zoom buttons under
-// those where the window is tall enough, else beside them. Held upright they
-// stand in rows: the picture tools and save and share under the top bar, the
-// zoom buttons over the palette. The sheet keeps its drawing clear of all of
-// them (SheetFit), so no part of a page lies under a button.
+// equal buttons: the picture tools, the save, share and print buttons and the
+// zoom buttons. Held wide they stand in columns: the picture tools at the
+// left, save, share and print at the right under the top bar, and the zoom
+// buttons under those where the window is tall enough, else beside them. Held
+// upright they stand in rows: the picture tools and save, share and print
+// under the top bar, the zoom buttons over the palette. The sheet keeps its
+// drawing clear of all of them (SheetFit), so no part of a page lies under a
+// button.
 class FloatingControls final : public engine::ComponentOf<FloatingControls> {
 public:
     struct Group {
