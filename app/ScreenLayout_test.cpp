@@ -181,6 +181,19 @@ TEST_F(ScreenLayoutTest, PaintingScreenFitsEveryWindow) {
         EXPECT_LE(sheet.y + kSheetFrameTop * sheet.height, topRect.y + 1);
         EXPECT_GE(sheet.x + kSheetFrameLeft * sheet.width, -1);
         EXPECT_LE(sheet.x + kSheetFrameRight * sheet.width, float(w.width) + 1);
+        // The controls that float beside the sheet lie in the window, clear
+        // of the bars, of each other and of the frame (the drawing with its
+        // margin): no part of a page is under a button.
+        std::vector<engine::SceneObject*> floating;
+        for (const char* name : {"Picture Tools", "Zoom Buttons", "Export Buttons"})
+            floating.push_back(&Find("Controls", name));
+        ExpectLaidOut({&top, &palette, floating[0], floating[1], floating[2]}, w);
+        const engine::Rect frame{sheet.x + kSheetFrameLeft * sheet.width,
+                                 sheet.y + kSheetFrameBottom * sheet.height,
+                                 (kSheetFrameRight - kSheetFrameLeft) * sheet.width,
+                                 (kSheetFrameTop - kSheetFrameBottom) * sheet.height};
+        for (engine::SceneObject* control : floating)
+            EXPECT_FALSE(Overlap(frame, engine::ScreenRect(*control))) << control->name();
     }
     // The picture tools' column and each of their cards, clear of the bars and of each other.
     engine::SceneObject& column = Find("Controls", "Picture Tools");

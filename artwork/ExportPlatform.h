@@ -70,6 +70,9 @@ struct ExportPlatform {
     std::string productName;
     std::string packageId;
     std::filesystem::path cacheFolder;
+    // Where the gallery's albums are folders; a page saved as a PDF goes into
+    // the gallery's album there too.
+    std::filesystem::path picturesFolder;
     GallerySaver* gallery = nullptr;
     ShareSheet* shareSheet = nullptr;
     UrlOpener openUrl;

@@ -43,4 +43,9 @@ TEST(GalleryFileName, TwoSavesInOneSecondShareTheName) {
     EXPECT_EQ(artwork::GalleryFileName("P", t), artwork::GalleryFileName("P", t));
 }
 
+TEST(GalleryFileName, APdfTakesTheSameNameWithItsOwnExtension) {
+    EXPECT_EQ(artwork::GalleryFileName("Tintwell Paint", At(2027, 1, 3, 9, 5, 0), ".pdf"),
+              "Tintwell Paint 2027-01-03_09-05-00.pdf");
+}
+
 }  // namespace

@@ -26,17 +26,6 @@ void WarnUndecodable(const std::filesystem::path& file) {
     engine::Log::Warning("Could not decode the picture " + file.string());
 }
 
-std::optional<engine::RgbaImage> ReadPngPicture(const std::filesystem::path& file) {
-    std::optional<std::vector<uint8_t>> bytes = ReadPictureFile(file);
-    if (!bytes) return std::nullopt;
-    auto image = engine::DecodePng(*bytes, engine::RowOrder::BottomFirst);
-    if (!image) {
-        WarnUndecodable(file);
-        return std::nullopt;
-    }
-    return std::move(*image);
-}
-
 // Stops the decode at the header: only the picture's size is wanted.
 struct PictureSize final : engine::PngRowSink {
     int width = 0, height = 0;
@@ -49,6 +38,17 @@ struct PictureSize final : engine::PngRowSink {
 };
 
 }  // namespace
+
+std::optional<engine::RgbaImage> ReadPngPicture(const std::filesystem::path& file) {
+    std::optional<std::vector<uint8_t>> bytes = ReadPictureFile(file);
+    if (!bytes) return std::nullopt;
+    auto image = engine::DecodePng(*bytes, engine::RowOrder::BottomFirst);
+    if (!image) {
+        WarnUndecodable(file);
+        return std::nullopt;
+    }
+    return std::move(*image);
+}
 
 engine::TextureHandle LoadPngTexture(const std::filesystem::path& file, const std::string& name) {
     std::optional<engine::RgbaImage> image = ReadPngPicture(file);

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "artwork/TextureColoring.h"
+#include "engine/io/Png.h"
 #include "engine/render/Texture2D.h"
 
 namespace artwork {
 
+// A PNG file's picture, row 0 at the bottom; nullopt and a warning when the
+// file cannot be read or decoded. Safe on any thread.
+std::optional<engine::RgbaImage> ReadPngPicture(const std::filesystem::path& file);
 // A PNG file as a texture named `name` (row 0 at the bottom, as the canvas
 // keeps it); nullptr and a warning when the file cannot be read or decoded.
 engine::TextureHandle LoadPngTexture(const std::filesystem::path& file, const std::string& name);

@@ -1,5 +1,6 @@
-// A pinch frame on the app's painting screen: the zoom camera follows two
-// fingers, and the scene (a 2048 x 1536 canvas) and its controls are drawn
+// A pinch frame on the app's painting screen in the zoom mode: the zoom
+// camera follows two fingers, and the scene (a 2048 x 1536 canvas with the
+// line art of a page composed into it) and its controls are drawn
 // through the moved camera. Uploads are paid for as a driver would copy them,
 // so a frame that sends the canvas again shows in the figure.
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "bench/BenchHosts.h"
 #include "bench/BenchUtil.h"
 #include "canvas/Tintwell.h"
+#include "controls/PinchZoomCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
@@ -40,6 +42,16 @@ public:
         });
         engine.scenes().LoadScene(1);
         Frame({});
+        // A page's line art over it, as in colouring mode, and the zoom mode
+        // on, as the zoom toggle leaves it: two fingers pinch.
+        auto page = engine::Texture2D::Create(2048, 1536, "page");
+        std::vector<uint8_t> lines(page->RawData().size(), 0);
+        for (size_t row = 0; row < 1536; row += 64)
+            for (size_t x = 0; x < 2048; ++x) lines[(row * 2048 + x) * 4 + 3] = 255;
+        page->LoadRawTextureData(lines);
+        canvas->SetMaskImage(page);
+        if (auto* zoom = engine::Engine::FindObjectOfType<PinchZoomCamera>()) zoom->ZoomArea(true);
+        canvas->SetPanZoomMode(true);
         Frame({});
         Frame({FingerAt(engine::InputEventType::FingerDown, 1, 540),
                FingerAt(engine::InputEventType::FingerDown, 2, 740)});

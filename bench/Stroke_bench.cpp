@@ -90,10 +90,14 @@ public:
         }
     }
 
-    bool Painted(engine::Vector2 p) const {
-        const size_t i = (size_t(p.y) * size_t(canvas->texWidth) + size_t(p.x)) * 4;
-        return canvas->pixels[i] != 255 || canvas->pixels[i + 1] != 255 ||
-               canvas->pixels[i + 2] != 255;  // paint on the white sheet
+    // Pixels with paint on the white sheet (the sheet is fitted between the
+    // bars: a screen point is not the canvas pixel of the same numbers).
+    size_t PaintedPixels() const {
+        size_t n = 0;
+        for (size_t i = 0; i + 4 <= canvas->pixels.size(); i += 4)
+            n += canvas->pixels[i] != 255 || canvas->pixels[i + 1] != 255 ||
+                 canvas->pixels[i + 2] != 255;
+        return n;
     }
 
     engine::Engine engine;
@@ -132,7 +136,7 @@ static void BM_StrokeFrame_vs_Memcpy(benchmark::State& state) {
     PaintingScene scene;
     scene.Down(0, kPathA[0]);
     scene.Drag({&kPathA});
-    if (!scene.Painted(kPathA[3])) {
+    if (scene.PaintedPixels() == 0) {
         state.SkipWithError("the drag did not paint");
         return;
     }
@@ -162,9 +166,11 @@ static void BM_StrokeFrame_TwoFingers_vs_One(benchmark::State& state) {
     scene.Down(0, kPathA[0]);
     scene.Drag({&kPathA});
     const double one = bench::TimeOnce([&] { scene.Drag({&kPathA}); }, 20);
+    // The first finger paints over its own path again: more paint is the second's.
+    const size_t oneFinger = scene.PaintedPixels();
     scene.Down(1, kPathB[0]);
     scene.Drag({&kPathA, &kPathB});
-    if (!scene.Painted(kPathB[3])) {
+    if (scene.PaintedPixels() <= oneFinger) {
         state.SkipWithError("the second finger did not paint");
         return;
     }

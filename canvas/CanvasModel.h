@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "canvas/ChangedTiles.h"
 #include "canvas/FillWorkspace.h"
 #include "canvas/PixelBuffer.h"
 #include "canvas/UndoList.h"
@@ -103,14 +104,20 @@ struct CanvasModel {
     UndoList undoPixels;  // oldest first; each step holds the tiles it changed
     int maxUndoBuffers = 10;
 
+    // The tiles of pixels the screen's copy has not seen yet (Tintwell::UpdateTexture).
+    ChangedTiles changedTiles;
+
     // Every writer of pixels calls one of these first, so that the undo step
-    // being taken keeps what was there: pixels [x, x + count) of row y;
-    // `count` pixels from pixel index `first`; the whole canvas.
+    // being taken keeps what was there and the screen's copy follows: pixels
+    // [x, x + count) of row y; `count` pixels from pixel index `first`; the
+    // whole canvas.
     void WillChange(int x, int y, int count) {
         undoPixels.SaveRun(pixels.data(), pixels.size(), texWidth, texHeight, x, y, count);
+        changedTiles.MarkRun(texWidth, texHeight, x, y, count);
     }
     void WillChangeLinear(int64_t first, int64_t count) {
         undoPixels.SaveLinear(pixels.data(), pixels.size(), texWidth, texHeight, first, count);
+        changedTiles.MarkLinear(texWidth, texHeight, first, count);
     }
     void WillChangeAll() { WillChangeLinear(0, int64_t(texWidth) * int64_t(texHeight)); }
 

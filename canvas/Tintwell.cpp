@@ -15,6 +15,7 @@
 #include "canvas/PatternBrush.h"
 #include "canvas/ReferenceArea.h"
 #include "canvas/RoundBrush.h"
+#include "canvas/ShownCanvas.h"
 #include "canvas/StampBrush.h"
 #include "canvas/Undo.h"
 #include "engine/core/Engine.h"
@@ -257,12 +258,16 @@ void Tintwell::InitializeEverything() {
 void Tintwell::NewDrawingTexture() {
     drawingTexture = engine::Texture2D::Create(texWidth, texHeight, name() + " canvas");
     pixels.assign(BufferBytes(), 0);
+    changedTiles.MarkAll();
 }
 
 void Tintwell::ShowDrawingTexture() {
     engine::Material* material = CanvasMaterial();
     if (material && material->HasProperty(targetTexture))
         material->SetTexture(targetTexture, drawingTexture);
+    // The drawing texture shows the line art laid over the paint already
+    // (ShowPixels): the renderer must not lay it over once more.
+    if (material) material->ownerComposes = true;
     drawingTexture->SetFilter(filterMode);
     drawingTexture->SetWrap(engine::WrapMode::Clamp);
 }
@@ -366,6 +371,7 @@ void Tintwell::SetMaskImage(engine::TextureHandle newTexture) {
     if (material && material->HasProperty(engine::Material::kMaskTex))
         material->SetTexture(engine::Material::kMaskTex, newTexture);
     ReadMaskImage();
+    changedTiles.MarkAll();
     textureNeedsUpdate = true;
 }
 
@@ -410,6 +416,7 @@ void Tintwell::ReadClearingImage() {
     const std::span<const uint8_t> shown = drawingTexture->ReadableData();
     if (shown.size() == clearPixels.size() && !shown.empty())
         std::memcpy(clearPixels.data(), shown.data(), clearPixels.size());
+    changedTiles.MarkAll();  // the texture holds the image now, not the canvas
 }
 
 void Tintwell::SetCanvasImage(engine::TextureHandle newTexture) {
@@ -432,15 +439,18 @@ void Tintwell::ClearImage(bool updateUndoBuffer) {
 }
 
 void Tintwell::ClearImageWithImage() {
-    if (!::gravlin_Tintwell::ClearImageWithImage(*this) || !drawingTexture) return;
-    drawingTexture->LoadRawTextureData(clearPixels);
-    drawingTexture->Apply();
+    if (::gravlin_Tintwell::ClearImageWithImage(*this)) ShowPixels();
 }
 
 void Tintwell::UpdateTexture() {
     textureNeedsUpdate = false;
+    ShowPixels();
+}
+
+void Tintwell::ShowPixels() {
     if (!drawingTexture) return;
-    drawingTexture->LoadRawTextureData(pixels);
+    if (!UpdateShownCanvas(*this, drawingTexture->MutableRawData()))
+        drawingTexture->LoadRawTextureData(pixels);  // reports the wrong size
     drawingTexture->Apply();
 }
 
@@ -624,10 +634,10 @@ void Tintwell::FinishUndoStep() {
     ::gravlin_Tintwell::FinishUndoStep(*this);
 }
 void Tintwell::DoUndo() {
-    if (::gravlin_Tintwell::DoUndo(*this)) UploadRestored();
+    if (::gravlin_Tintwell::DoUndo(*this)) ShowPixels();
 }
 void Tintwell::DoRedo() {
-    if (::gravlin_Tintwell::DoRedo(*this)) UploadRestored();
+    if (::gravlin_Tintwell::DoRedo(*this)) ShowPixels();
 }
 void Tintwell::AddUndoAction(std::shared_ptr<UndoAction> action) {
     if (!undoEnabled) return;
@@ -645,12 +655,6 @@ bool Tintwell::CanUndo() const {
 bool Tintwell::CanRedo() const {
     return ::gravlin_Tintwell::CanRedo(*this);
 }
-void Tintwell::UploadRestored() {
-    if (!drawingTexture) return;
-    drawingTexture->LoadRawTextureData(pixels);
-    drawingTexture->Apply();
-}
-
 void Tintwell::VisitRefs(engine::RefVisitor& v) {
     v(referenceArea);
     v(previewLineCircle);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "canvas/CanvasModel.h"
+#include "canvas/FingerLocks.h"
 #include "canvas/PixelBuffer.h"
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
@@ -185,6 +186,9 @@ public:
     int SnapToGrid(int val) const;
 
     static constexpr int kMaxFingers = 20;
+    // Lock-area buffers held: one, and one more for each further area that
+    // fingers paint in at once.
+    int LockBuffers() const { return fingerLocks_.Buffers(*this); }
 
     void VisitRefs(engine::RefVisitor& v) override;
 
@@ -207,7 +211,9 @@ private:
     // The quad on these screen corners (bottom-left, top-left, top-right, bottom-right).
     void BuildQuad(const std::vector<engine::Vector2>& corners);
     void ParkLinePreview();
-    void UploadRestored();
+    // Brings drawingTexture up to date with the tiles of pixels that changed:
+    // the artwork with the mask layer laid over it, as the screen shows it.
+    void ShowPixels();
 
     // Stroke driver helpers (TintwellInput.cpp).
     engine::EventSystem* Events() const;
@@ -216,7 +222,16 @@ private:
     engine::Vector2 HitPixel() const;
     // A pixel position truncated toward zero, kept on the canvas.
     std::pair<int, int> Truncated(engine::Vector2 p) const;
-    void StrokeStart();
+    // A press or a finger begins: the controls hide, the undo step begins
+    // (one per gesture of the fingers), and the lock area waits for the
+    // stroke's first pixel on the canvas.
+    void StrokeStart(bool newUndoStep);
+    // Where the lock area of a stroke that starts at (x, y) is seeded:
+    // there, or on a page the open paper nearest to it within the finger
+    // (nothing: no area, the stroke paints nothing).
+    std::optional<std::pair<int, int>> LockSeed(int x, int y);
+    // The straight line being dragged, to `end`, as it is let go.
+    void DrawFinalLine(engine::Vector2 end);
     void EndStroke();
     void ModeDab(int x, int y, bool singlePointer, bool pressStart);
     // fingerRadius in canvas pixels around the last hit.
@@ -250,6 +265,12 @@ private:
     int lastFinger_ = -1;             // the last finger processed with a slot
     bool lockAreaPending_ = false;    // the stroke began off the canvas
     bool lockMissingWarned_ = false;  // in this stroke
+    // Each finger paints its own stroke in its own lock area.
+    FingerLocks fingerLocks_;
+    std::array<bool, kMaxFingers> fingerLockPending_{};
+    int strokeFinger_ = -1;     // the finger being processed; -1: the mouse path
+    int lineFinger_ = -1;       // the finger that drags the straight line
+    bool lockRefused_ = false;  // the stroke's lock seed found no area
     int screenW_ = -1, screenH_ = -1;
     bool awaitRelease_ = false;
     bool gesturePaused_ = false;    // BeginGesture turned the pan-zoom mode on

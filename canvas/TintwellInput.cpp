@@ -37,10 +37,13 @@ void Tintwell::OnUpdate() {
     WatchScreenSize();
     if (AwaitingRelease()) {
         // Still held from before a gesture: no stroke.
-    } else if (enableTouch)
+    } else if (enableTouch && (CurrentInput().touchCount() > 0 || wasTouching)) {
         TouchPaint();
-    else
+    } else {
+        // Without fingers on the screen the mouse paints, also on the touch
+        // path: a desktop has no fingers, a tablet no mouse.
         MousePaint();
+    }
     if (textureNeedsUpdate && (realTimeTexUpdate || engine::Time::time() > nextTextureUpdate)) {
         nextTextureUpdate = engine::Time::time() + textureUpdateSpeed;
         UpdateTexture();
@@ -169,21 +172,49 @@ float Tintwell::FingerRadiusOnCanvas() {
 
 // --- what the current mode does -------------------------------------------------------
 
-void Tintwell::StrokeStart() {
+void Tintwell::StrokeStart(bool newUndoStep) {
     if (hideUIWhilePainting && isUIVisible) HideUI();
-    if (undoEnabled) GrabUndoBufferNow();
-    lockAreaPending_ = useLockArea;
+    if (undoEnabled && newUndoStep) GrabUndoBufferNow();
+    if (strokeFinger_ >= 0)
+        fingerLockPending_[size_t(strokeFinger_)] = useLockArea;
+    else
+        lockAreaPending_ = useLockArea;
+    lockRefused_ = false;
     lockMissingWarned_ = false;
 }
 
+std::optional<std::pair<int, int>> Tintwell::LockSeed(int x, int y) {
+    // As a bucket tap does (FingerFill): a stroke that starts on an outline or
+    // its soft edge means the area beside it. Seeded on a half-opaque pixel,
+    // the area would take in every line and region of the page.
+    if (!useMaskLayerOnly || maskPixels.size() != BufferBytes()) return std::pair{x, y};
+    return NearestOpenMaskPixel(*this, x, y, FingerRadiusOnCanvas());
+}
+
 void Tintwell::LockAreaOnEntry(int x, int y) {
-    if (!lockAreaPending_) return;
-    lockAreaPending_ = false;
-    if (useLockArea) CreateAreaLockMask(x, y);
+    bool& pending =
+        strokeFinger_ >= 0 ? fingerLockPending_[size_t(strokeFinger_)] : lockAreaPending_;
+    if (!pending) return;
+    pending = false;
+    if (!useLockArea) return;
+    const std::optional<std::pair<int, int>> seed = LockSeed(x, y);
+    if (strokeFinger_ >= 0) {
+        if (seed)
+            fingerLocks_.Build(*this, strokeFinger_, seed->first, seed->second);
+        else
+            fingerLocks_.Lift(strokeFinger_);
+        lockRefused_ = !fingerLocks_.Use(*this, strokeFinger_);
+    } else {
+        // A stroke on a thick line with no area within the finger paints nothing.
+        lockRefused_ = !seed;
+        if (seed) CreateAreaLockMask(seed->first, seed->second);
+    }
 }
 
 bool Tintwell::LockAreaMissing() {
-    if (!useLockArea || lockMaskPixels.size() == BufferBytes()) return false;
+    if (!useLockArea) return false;
+    if (lockRefused_) return true;
+    if (lockMaskPixels.size() == BufferBytes()) return false;
     if (!lockMissingWarned_)
         WarnSkipped("Stroke", "lockMaskPixels do not match texWidth x texHeight");
     lockMissingWarned_ = true;
@@ -228,6 +259,9 @@ void Tintwell::ModeDab(int x, int y, bool singlePointer, bool pressStart) {
             DrawPatternCircle(x, y);
             break;
         case DrawMode::ShapeLines:
+            // One line at a time: the finger that began it drags it.
+            if (strokeFinger_ >= 0 && lineFinger_ < 0) lineFinger_ = strokeFinger_;
+            if (strokeFinger_ >= 0 && lineFinger_ != strokeFinger_) break;
             DrawShapeLinePreview(snapLinesToGrid ? SnapToGrid(x) : x,
                                  snapLinesToGrid ? SnapToGrid(y) : y);
             break;
@@ -301,8 +335,31 @@ void Tintwell::DrawShapeLinePreview(int x, int y) {
 bool Tintwell::EndLinePreview() {
     const bool started = haveStartedLine;
     haveStartedLine = false;
+    lineFinger_ = -1;
     ParkLinePreview();
     return started;
+}
+
+void Tintwell::DrawFinalLine(Vector2 end) {
+    if (LockAreaMissing()) return;
+    // Lengthened by a quarter of the brush at both ends, each end dabbed
+    // (the line's own dabs fall every brushSizeDiv4 + 1 points, not on its
+    // ends), so that the round ends cover the points the child chose.
+    const Vector2 along = end - Vector2{float(firstClickX), float(firstClickY)};
+    const float length = along.Length();
+    Vector2 d{};
+    if (length > 0 && std::isfinite(length)) d = along * (float(brushSize) * 0.25f / length);
+    const int dx = int(d.x), dy = int(d.y);
+    const int startX = firstClickX - dx, startY = firstClickY - dy;
+    int endX = int(end.x) + dx, endY = int(end.y) + dy;
+    if (snapLinesToGrid) {
+        endX = SnapToGrid(endX);
+        endY = SnapToGrid(endY);
+    }
+    DrawCircle(startX, startY);
+    DrawLine(startX, startY, endX, endY);
+    DrawCircle(endX, endY);
+    textureNeedsUpdate = true;
 }
 
 // --- single pointer --------------------------------------------------------------------
@@ -337,7 +394,8 @@ void Tintwell::MousePaint() {
     const bool released = input.GetMouseButtonUp(0);
 
     if (down) {
-        StrokeStart();
+        strokeFinger_ = -1;
+        StrokeStart(true);
         if (useLockArea) {
             if (!CastPointer(mouse)) return;  // built where the stroke reaches the canvas
             const auto [x, y] = Truncated(HitPixel());
@@ -359,11 +417,13 @@ void Tintwell::MousePaint() {
         ModeDab(x, y, true, down);
     }
     if (released && onStample) {
-        const auto [x, y] = Truncated(pixelUV);
-        DrawCustomBrush(x, y);
-        textureNeedsUpdate = true;
         onStample = false;
-        onToolApplied.Invoke(DrawMode::Stample);
+        if (!LockAreaMissing()) {
+            const auto [x, y] = Truncated(pixelUV);
+            DrawCustomBrush(x, y);
+            textureNeedsUpdate = true;
+            onToolApplied.Invoke(DrawMode::Stample);
+        }
     }
     if (down) {
         if (!CastPointer(mouse)) return;
@@ -379,22 +439,7 @@ void Tintwell::MousePaint() {
     if (!released) return;
     if (getAreaSize && useLockArea && useMaskLayerOnly && drawMode != DrawMode::FloodFill)
         LockAreaFillWithThresholdMaskOnlyGetArea(initialX, initialY, true);
-    if (drawMode == DrawMode::ShapeLines && EndLinePreview()) {
-        // Lengthened by a quarter of the brush at both ends, so that the round
-        // ends cover the points the child chose.
-        const Vector2 along = pixelUV - Vector2{float(firstClickX), float(firstClickY)};
-        const float length = along.Length();
-        Vector2 d{};
-        if (length > 0 && std::isfinite(length)) d = along * (float(brushSize) * 0.25f / length);
-        const int dx = int(d.x), dy = int(d.y);
-        int endX = int(pixelUV.x) + dx, endY = int(pixelUV.y) + dy;
-        if (snapLinesToGrid) {
-            endX = SnapToGrid(endX);
-            endY = SnapToGrid(endY);
-        }
-        DrawLine(firstClickX - dx, firstClickY - dy, endX, endY);
-        textureNeedsUpdate = true;
-    }
+    if (drawMode == DrawMode::ShapeLines && EndLinePreview()) DrawFinalLine(pixelUV);
     EndStroke();
 }
 
@@ -429,6 +474,8 @@ bool Tintwell::TouchesOnControls(engine::EventSystem& events) {
     return events.currentSelectedGameObject() != nullptr;
 }
 
+// One finger's share of the frame: its own stroke, with its own lock area.
+// False when the frame's touches stop here.
 bool Tintwell::TouchSample(const engine::Touch& t, engine::EventSystem* events) {
     const int f = t.fingerId;
     if (f < 0 || f >= kMaxFingers || size_t(f) >= pixelUVs.size() ||
@@ -438,68 +485,70 @@ bool Tintwell::TouchSample(const engine::Touch& t, engine::EventSystem* events) 
                          " has no stroke slot, the touch is ignored");
         return true;
     }
+    strokeFinger_ = f;
     lastFinger_ = f;
+    const size_t slot = size_t(f);
     const bool began = t.phase == engine::TouchPhase::Began;
     const bool moved = t.phase == engine::TouchPhase::Moved;
     if (began) {
+        // The fingers of one gesture paint one undo step together.
+        StrokeStart(!wasTouching);
         wasTouching = true;
-        StrokeStart();
         if (useLockArea) {
             if (!CastPointer(t.position)) {
                 wentOutside = true;
                 return false;
             }
-            pixelUVs[f] = HitPixel();
+            pixelUVs[slot] = HitPixel();
             if (wentOutside) {
-                pixelUVOlds[f] = pixelUVs[f];
+                pixelUVOlds[slot] = pixelUVs[slot];
                 wentOutside = false;
             }
-            const auto [x, y] = Truncated(pixelUVs[f]);
+            const auto [x, y] = Truncated(pixelUVs[slot]);
             LockAreaOnEntry(x, y);
         }
     }
+    if (useLockArea) lockRefused_ = !fingerLocks_.Use(*this, f);
     if (moved && events && events->IsPointerOverGameObject(f)) {
         // Slid over a control: nothing is painted under it, and the way
         // back starts a new segment.
-        fingerRejoin_[size_t(f)] = true;
+        fingerRejoin_[slot] = true;
         return true;
     }
     if (began || moved) {
         if (CastPointer(t.position)) {
-            pixelUVOlds[f] = pixelUVs[f];
-            pixelUVs[f] = HitPixel();
-            if (fingerRejoin_[size_t(f)]) {
-                pixelUVOlds[f] = pixelUVs[f];
-                fingerRejoin_[size_t(f)] = false;
+            pixelUVOlds[slot] = pixelUVs[slot];
+            pixelUVs[slot] = HitPixel();
+            if (fingerRejoin_[slot]) {
+                pixelUVOlds[slot] = pixelUVs[slot];
+                fingerRejoin_[slot] = false;
             }
-            const auto [x, y] = Truncated(pixelUVs[f]);
+            const auto [x, y] = Truncated(pixelUVs[slot]);
             ModeDab(x, y, false, began);
             textureNeedsUpdate = true;
             wasTouching = true;  // so that the gesture's end is handled
         } else {
             // Off the canvas (or the window): the way back starts a new segment.
-            fingerRejoin_[size_t(f)] = true;
+            fingerRejoin_[slot] = true;
         }
     }
-    if (began) pixelUVOlds[f] = pixelUVs[f];
+    if (began) pixelUVOlds[slot] = pixelUVs[slot];
     if (connectBrushStokes && textureNeedsUpdate) {
-        ModeLine(pixelUVOlds[f], pixelUVs[f]);
+        ModeLine(pixelUVOlds[slot], pixelUVs[slot]);
         textureNeedsUpdate = true;
-        pixelUVOlds[f] = pixelUVs[f];
+        pixelUVOlds[slot] = pixelUVs[slot];
     }
     return true;
 }
 
 void Tintwell::EndTouchGesture() {
     wasTouching = false;
+    fingerLocks_.EndGesture();
     if (useLockArea && useMaskLayerOnly && drawMode == DrawMode::Default)
         LockAreaFillWithThresholdMaskOnlyGetArea(initialX, initialY, true);
-    if (drawMode == DrawMode::ShapeLines && EndLinePreview() && lastFinger_ >= 0) {
-        Vector2 end = pixelUVs[size_t(lastFinger_)];
-        if (snapLinesToGrid) end = {float(SnapToGrid(int(end.x))), float(SnapToGrid(int(end.y)))};
-        DrawLine(Vector2{float(firstClickX), float(firstClickY)}, end);
-        textureNeedsUpdate = true;
-    }
+    const int lineFinger = lineFinger_ >= 0 ? lineFinger_ : lastFinger_;
+    if (drawMode == DrawMode::ShapeLines && EndLinePreview() && lineFinger >= 0)
+        DrawFinalLine(pixelUVs[size_t(lineFinger)]);
     EndStroke();
 }
 
@@ -512,7 +561,11 @@ void Tintwell::TouchPaint() {
     for (const engine::Touch& t : input.touches()) {
         touch = t;
         ++i;
-        if (!TouchSample(t, events)) return SkipTouchFrame();
+        const bool goOn = TouchSample(t, events);
+        strokeFinger_ = -1;
+        if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled)
+            fingerLocks_.Lift(t.fingerId);
+        if (!goOn) return SkipTouchFrame();
     }
     if (wasTouching && count == 0) EndTouchGesture();
 }

@@ -31,6 +31,14 @@ std::vector<uint8_t> Bytes(const Tintwell& canvas) {
     return {raw.begin(), raw.end()};
 }
 
+// A straight line as it is let go: a dab on each of its lengthened ends and
+// the line between them.
+void DrawLetGoLine(CanvasModel& c, int x0, int y0, int x1, int y1) {
+    DrawCircle(c, x0, y0);
+    DrawLine(c, x0, y0, x1, y1);
+    DrawCircle(c, x1, y1);
+}
+
 using engine::InputEvent;
 using engine::InputEventType;
 using engine::Vector2;
@@ -112,6 +120,8 @@ protected:
         SplitByBar(canvas);
         return canvas;
     }
+
+    static int CountLockBuffers(const Tintwell& canvas) { return canvas.LockBuffers(); }
 
     // The canvas's buffers and settings as they are now, to paint the
     // expected result on directly.
@@ -238,6 +248,7 @@ TEST_F(StrokeTest, EveryDrawModeDabsAndJoinsWithItsOwnTools) {
             });
             canvas.ReadCurrentCustomBrush();
             testing::FillRandom(canvas.pixels, 7);
+            canvas.changedTiles.MarkAll();  // written past the tools, which mark what they change
             CanvasModel expected = Model(canvas);
             if (touchPath)
                 FingerDrag({path[0], path[1], path[2]});
@@ -339,8 +350,9 @@ TEST_F(StrokeTest, StraightLinesFollowThePreviewAndTheGrid) {
          100,
          203,
          100},
-        {"fingers", true, false, 32, {100, 100}, {200, 100}, {100, 100}, 100, 100, 200, 100},
-        {"fingers on grid", true, true, 32, {103, 107}, {197, 100}, {100, 100}, 100, 100, 190, 100},
+        // the same with fingers
+        {"fingers", true, false, 32, {100, 100}, {200, 100}, {100, 100}, 94, 100, 206, 100},
+        {"fingers on grid", true, true, 32, {103, 107}, {197, 100}, {100, 100}, 94, 100, 200, 100},
     };
     using T = InputEventType;
     for (const Case& c : cases) {
@@ -383,8 +395,17 @@ TEST_F(StrokeTest, StraightLinesFollowThePreviewAndTheGrid) {
         EXPECT_EQ(canvas.lineRenderer->GetPosition(0), hidden);
         EXPECT_EQ(canvas.lineRenderer->GetPosition(1), hidden);
         EXPECT_EQ(canvas.previewLineCircleEnd->transform().position(), hidden);
-        DrawLine(expected, c.x0, c.y0, c.x1, c.y1);
+        DrawLetGoLine(expected, c.x0, c.y0, c.x1, c.y1);
         ExpectSameBytes(canvas, expected);
+        if (!c.snap) {
+            // As far past each point as the brush's radius and a quarter of it.
+            int left = kW, right = -1;
+            for (int x = 0; x < kW; ++x)
+                if (testing::PixelAt(canvas, x, 100) != testing::PixelAt(before, kW, x, 100))
+                    left = std::min(left, x), right = std::max(right, x);
+            EXPECT_EQ(left, int(c.from.x) - 6 - 24);
+            EXPECT_EQ(right, int(c.to.x) + 6 + 23);
+        }
         engine::Engine::Destroy(&canvas.gameObject());
         Frame();
     }
@@ -638,6 +659,134 @@ TEST_F(StrokeTest, AFillTapOnALineFillsTheAreaNearestTheFinger) {
     }
 }
 
+// A line with a pixel of every class of edge at each side: open paper at
+// x < 90 and x >= 110, the core at 98..101, and between them the alphas a
+// renderer's soft edges take: within the fill's threshold of the paper (up to
+// 128, the half-opaque 127 and 128 among them) and beyond it.
+void DrawEveryEdgeClass(Tintwell& canvas) {
+    constexpr uint8_t kEdge[8] = {1, 64, 126, 127, 128, 129, 200, 254};
+    canvas.maskPixels.assign(canvas.BufferBytes(), 0);
+    for (int y = 0; y < canvas.texHeight; ++y) {
+        uint8_t* row = &canvas.maskPixels[size_t(y) * size_t(canvas.texWidth) * 4];
+        for (int k = 0; k < 8; ++k) row[(90 + k) * 4 + 3] = row[(109 - k) * 4 + 3] = kEdge[k];
+        for (int x = 98; x < 102; ++x) row[x * 4 + 3] = 255;
+    }
+}
+
+// A stroke, an image-brush stroke, a pattern stroke and a stamp that start on
+// any pixel of the line keep to the area of the paper nearest to where they
+// start: the paper and the soft edge within the threshold of it (x <= 94 on
+// the left, x >= 105 on the right), whichever way they go.
+TEST_F(StrokeTest, ToolsStartedOnAnEdgePixelPaintOnlyTheAreaBesideIt) {
+    const struct Tool {
+        const char* name;
+        DrawMode mode;
+    } tools[] = {{"round brush", DrawMode::Default},
+                 {"image brush", DrawMode::CustomBrush},
+                 {"pattern", DrawMode::Pattern},
+                 {"stamp", DrawMode::Stample}};
+    for (bool touchPath : {false, true}) {
+        for (const Tool& tool : tools) {
+            if (touchPath && tool.mode == DrawMode::Stample) continue;  // the pointer's tool
+            for (int x = 90; x < 110; ++x) {
+                SCOPED_TRACE(std::string(touchPath ? "fingers, " : "mouse, ") + tool.name + ", x " +
+                             std::to_string(x));
+                Tintwell& canvas = StartLocked(touchPath, [&](Tintwell& t) {
+                    t.SetBrushSize(6);
+                    t.drawMode = tool.mode;
+                    t.fingerRadius = 12;
+                    t.useCustomBrushes = true;
+                    t.customBrushes = {SolidTexture(9, 9, kBlue)};
+                    t.useCustomPatterns = true;
+                    t.customPatterns = {SolidTexture(4, 4, {0, 200, 0, 255})};
+                });
+                canvas.ReadCurrentCustomBrush();
+                DrawEveryEdgeClass(canvas);
+                const std::vector<uint8_t> before = canvas.pixels;
+                // The paper nearest to x: 89 or 110 (x 99 is 10 from the one, 11
+                // from the other).
+                const bool left = x <= 99;
+                const int across = left ? 160 : 40, back = left ? 60 : 140;
+                const std::initializer_list<Vector2> path = {At(x, 100), At(across, 100),
+                                                             At(back, 120)};
+                touchPath ? FingerDrag(path) : Drag(path);
+                if (tool.mode == DrawMode::Stample) Drag({At(x, 60), At(back, 60)});
+                int outside = 0, inside = 0;
+                for (int y = 0; y < kH; ++y) {
+                    for (int px = 0; px < kW; ++px) {
+                        const size_t i = (size_t(y) * kW + size_t(px)) * 4;
+                        if (std::equal(&before[i], &before[i] + 4, &canvas.pixels[i])) continue;
+                        ++((left ? px <= 94 : px >= 105) ? inside : outside);
+                    }
+                }
+                EXPECT_EQ(outside, 0);
+                EXPECT_GT(inside, 0);
+                engine::Engine::Destroy(&canvas.gameObject());
+                Frame();
+            }
+        }
+    }
+}
+
+// Two children at one tablet: each finger's stroke keeps to the area where
+// it began while the other paints in another. Fingers in one area share a
+// lock buffer; each other area takes one more, freed when the gesture ends.
+TEST_F(StrokeTest, FingersInDifferentAreasEachKeepToTheirOwn) {
+    using T = InputEventType;
+    Tintwell& canvas = StartLocked(true, [](Tintwell& t) { t.SetBrushSize(4); });
+    // Three fingers left of the bar at x 100..109, two right of it; each
+    // then crosses to the other side.
+    const float starts[5] = {30.5f, 60.5f, 150.5f, 80.5f, 250.5f};
+    std::vector<InputEvent> down, across, up;
+    for (int k = 0; k < 5; ++k) {
+        const float y = 20.5f + 35 * k, to = starts[k] < 100 ? 200.5f : 20.5f;
+        down.push_back(Finger(T::FingerDown, 10 + k, starts[k], y));
+        across.push_back(Finger(T::FingerMove, 10 + k, to, y));
+        up.push_back(Finger(T::FingerUp, 10 + k, to, y));
+    }
+    Frame(down);
+    EXPECT_EQ(canvas.lockMaskPixels.size(), canvas.BufferBytes());
+    Frame(across);
+    Frame(up);
+    Frame();
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        const int y = 20 + 35 * k;
+        const bool left = starts[k] < 100;
+        EXPECT_EQ(testing::PixelAt(canvas, int(starts[k]), y), kRed) << "where it began";
+        EXPECT_EQ(testing::PixelAt(canvas, left ? 95 : 115, y), kRed) << "up to the bar";
+        EXPECT_EQ(testing::PixelAt(canvas, left ? 115 : 95, y), kWhite) << "not past it";
+        EXPECT_EQ(testing::PixelAt(canvas, 104, y), kWhite) << "nor on it";
+    }
+    EXPECT_FALSE(canvas.wasTouching);
+
+    // While they paint: one buffer per area, none once they lift.
+    Frame({Finger(T::FingerDown, 1, 30.5f, 50.5f), Finger(T::FingerDown, 2, 60.5f, 80.5f)});
+    Frame({Finger(T::FingerDown, 3, 200.5f, 50.5f)});
+    EXPECT_EQ(CountLockBuffers(canvas), 2);
+    Frame({Finger(T::FingerUp, 1, 30.5f, 50.5f), Finger(T::FingerUp, 2, 60.5f, 80.5f),
+           Finger(T::FingerUp, 3, 200.5f, 50.5f)});
+    Frame();
+    EXPECT_EQ(CountLockBuffers(canvas), 1);
+}
+
+// On a thick line with no paper within the finger a stroke paints nothing,
+// as a bucket tap there fills nothing.
+TEST_F(StrokeTest, AStrokeOnALineWithNoPaperWithinTheFingerPaintsNothing) {
+    for (bool touchPath : {false, true}) {
+        SCOPED_TRACE(touchPath ? "fingers" : "mouse");
+        Tintwell& canvas = StartLocked(touchPath, [](Tintwell& t) { t.fingerRadius = 4; });
+        const std::vector<uint8_t> before = canvas.pixels;
+        engine::LogCapture log;
+        const std::initializer_list<Vector2> path = {At(104, 100), At(160, 100), At(40, 100)};
+        touchPath ? FingerDrag(path) : Drag(path);
+        EXPECT_EQ(canvas.pixels, before);
+        EXPECT_TRUE(log.Messages(engine::LogLevel::Warning).empty());
+        engine::Engine::Destroy(&canvas.gameObject());
+        Frame();
+    }
+}
+
 TEST_F(StrokeTest, AStrokeFromOutsideTheWindowLocksTheAreaWhereItComesIn) {
     // Pressed left of the window, it comes in at x 120 right of the bar at
     // x 100..109 and goes on across it: only the right region takes paint,
@@ -769,10 +918,8 @@ TEST_F(StrokeOverControlsTest, PointerFromAControlStartsItsOwnStrokeOnTheCanvas)
                 DrawCircle(expected, 150, 150);
                 DrawCircle(expected, 200, 150);
                 DrawLine(expected, At(150, 150), At(200, 150));
-            } else if (touchPath) {
-                DrawLine(expected, {150, 150}, At(200, 150));
             } else {
-                DrawLine(expected, 145, 150, 205, 150);  // lengthened by 5.99 and 0.06
+                DrawLetGoLine(expected, 145, 150, 205, 150);  // 5.99 on, truncated to 5
             }
             ExpectSameBytes(canvas, expected);
             engine::Engine::Destroy(&canvas.gameObject());
@@ -813,7 +960,7 @@ TEST_F(StrokeOverControlsTest, LineLetGoOverAControlIsDropped) {
     EXPECT_FALSE(canvas.haveStartedLine);
     EXPECT_EQ(canvas.pixels, expected.pixels);
     Drag({{200, 100}, {250, 100}});
-    DrawLine(expected, 194, 100, 256, 100);
+    DrawLetGoLine(expected, 194, 100, 256, 100);
     ExpectSameBytes(canvas, expected);
 }
 

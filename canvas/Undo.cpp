@@ -30,14 +30,14 @@ void FinishUndoStep(CanvasModel& c) {
 bool DoUndo(CanvasModel& c) {
     if (!c.undoEnabled || c.undoPixels.empty()) return false;
     return Restored(c.undoPixels.Undo(c.pixels.data(), c.pixels.size(), c.texWidth, c.texHeight,
-                                      c.maxUndoBuffers),
+                                      c.maxUndoBuffers, &c.changedTiles),
                     "DoUndo");
 }
 
 bool DoRedo(CanvasModel& c) {
     if (!c.undoEnabled || c.undoPixels.RedoSize() == 0) return false;
     return Restored(c.undoPixels.Redo(c.pixels.data(), c.pixels.size(), c.texWidth, c.texHeight,
-                                      c.maxUndoBuffers),
+                                      c.maxUndoBuffers, &c.changedTiles),
                     "DoRedo");
 }
 

@@ -108,20 +108,9 @@ void UndoList::Save(const uint8_t* pixels, size_t bytes, int width, int height, 
 
 void UndoList::SaveLinear(const uint8_t* pixels, size_t bytes, int width, int height, int64_t first,
                           int64_t count) {
-    if (!watching_ || width <= 0) return;
-    const int64_t total = int64_t(width) * int64_t(height);
-    if (first < 0) {
-        count += first;
-        first = 0;
-    }
-    count = std::min(count, total - first);
-    while (count > 0) {
-        const int64_t y = first / width, x = first % width;
-        const int64_t n = std::min<int64_t>(count, width - x);
-        Save(pixels, bytes, width, height, int(x), int(y), int(n));
-        first += n;
-        count -= n;
-    }
+    if (!watching_) return;
+    ForEachRowRun(width, height, first, count,
+                  [&](int x, int y, int n) { Save(pixels, bytes, width, height, x, y, n); });
 }
 
 void UndoList::KeepTile(Step& s, int32_t index, const uint8_t* pixels) {
@@ -182,9 +171,10 @@ bool UndoList::Unchanged(const Step& s, const Tile& tile, const uint8_t* pixels)
     });
 }
 
-void UndoList::SwapWithCanvas(Step& s, uint8_t* pixels) {
+void UndoList::SwapWithCanvas(Step& s, uint8_t* pixels, ChangedTiles* changed) {
     for (Tile& tile : s.tiles) {
         const TileRect r = RectOf(s.width, s.height, s.tilesX, tile.index);
+        if (changed) changed->MarkRun(s.width, s.height, r.x0, r.y0, r.w);
         const size_t rowBytes = size_t(r.w) * 4;
         EachRow(s.rows[size_t(tile.index)], [&](int row) {
             SwapBytes(pixels + RowOffset(s.width, r.x0, r.y0 + row),
@@ -194,7 +184,8 @@ void UndoList::SwapWithCanvas(Step& s, uint8_t* pixels) {
     }
 }
 
-UndoList::Result UndoList::Undo(uint8_t* pixels, size_t bytes, int width, int height, int limit) {
+UndoList::Result UndoList::Undo(uint8_t* pixels, size_t bytes, int width, int height, int limit,
+                                ChangedTiles* changed) {
     Finish(pixels, bytes, width, height, limit);
     if (steps_.empty()) return Result::Nothing;
     Step s = std::move(steps_.back());
@@ -203,7 +194,7 @@ UndoList::Result UndoList::Undo(uint8_t* pixels, size_t bytes, int width, int he
     Result result = Result::WrongSize;
     std::shared_ptr<UndoAction> action;
     if (Fits(s, bytes, width, height)) {
-        SwapWithCanvas(s, pixels);
+        SwapWithCanvas(s, pixels, changed);
         action = s.action;
         redo_.push_back(std::move(s));
         result = Result::Done;
@@ -213,7 +204,8 @@ UndoList::Result UndoList::Undo(uint8_t* pixels, size_t bytes, int width, int he
     return result;
 }
 
-UndoList::Result UndoList::Redo(uint8_t* pixels, size_t bytes, int width, int height, int limit) {
+UndoList::Result UndoList::Redo(uint8_t* pixels, size_t bytes, int width, int height, int limit,
+                                ChangedTiles* changed) {
     Finish(pixels, bytes, width, height, limit);
     if (redo_.empty()) return Result::Nothing;
     Step s = std::move(redo_.back());
@@ -221,7 +213,7 @@ UndoList::Result UndoList::Redo(uint8_t* pixels, size_t bytes, int width, int he
     Result result = Result::WrongSize;
     std::shared_ptr<UndoAction> action;
     if (Fits(s, bytes, width, height)) {
-        SwapWithCanvas(s, pixels);
+        SwapWithCanvas(s, pixels, changed);
         action = s.action;
         steps_.push_back(std::move(s));
         newestIsNew_ = false;

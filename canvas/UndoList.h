@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "canvas/ChangedTiles.h"
 #include "canvas/UndoAction.h"
 
 namespace gravlin_Tintwell {
@@ -62,9 +63,11 @@ public:
 
     // Finishes the newest step, then swaps the newest undo (redo) step with the
     // canvas and moves it to the other list. A step of another canvas size is
-    // dropped (WrongSize).
-    Result Undo(uint8_t* pixels, size_t bytes, int width, int height, int limit);
-    Result Redo(uint8_t* pixels, size_t bytes, int width, int height, int limit);
+    // dropped (WrongSize). The tiles swapped are marked in `changed`.
+    Result Undo(uint8_t* pixels, size_t bytes, int width, int height, int limit,
+                ChangedTiles* changed = nullptr);
+    Result Redo(uint8_t* pixels, size_t bytes, int width, int height, int limit,
+                ChangedTiles* changed = nullptr);
 
     // Bytes held by every step, undo and redo: the kept tiles, their index,
     // and the spare buffers.
@@ -130,7 +133,7 @@ private:
     // Exchanges each tile's written rows with the canvas: undoing a step
     // leaves the tiles as the step left them, for redo, and redoing it the
     // reverse.
-    static void SwapWithCanvas(Step& s, uint8_t* pixels);
+    static void SwapWithCanvas(Step& s, uint8_t* pixels, ChangedTiles* changed);
     void ClearRedo();
     void Update() { watching_ = !steps_.empty() || !redo_.empty(); }
 

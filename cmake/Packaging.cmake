@@ -3,8 +3,10 @@
 #
 # The libraries' packages come from dpkg-shlibdeps, from what the program
 # links, so they name the packages (and versions) of the system that built
-# it. What the program only opens at run time is listed here: the fonts it
-# draws with and xdg-open for links. tests/DebPackage checks both.
+# it (printing's libcups2 and libcairo2 among them). What the program only
+# opens at run time is listed here: the fonts it draws with and xdg-open for
+# links. tests/DebPackage checks both. The print system itself is only
+# suggested: without one the app says printing is not available.
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
     return()
 endif()
@@ -29,4 +31,5 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 list(JOIN TINTWELL_RUNTIME_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS cups)
 include(CPack)

@@ -16,7 +16,7 @@ public:
     bool overrideColor = true;
     int indexCurrent = 0;
 
-    void SetCustomBrush(int index) { Select(index); }
+    void SetCustomBrush(int index) { Choose(index); }
 
     void VisitRefs(engine::RefVisitor& v) override {
         ImageChoicePanel::VisitRefs(v);

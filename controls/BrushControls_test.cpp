@@ -10,6 +10,7 @@
 #include "controls/ToolsTestScene_test.h"
 #include "controls/UIPersenSlider.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UiFactory.h"
 
 namespace tools_testing {
 namespace {
@@ -108,6 +109,37 @@ TEST_F(OpacityTest, TopOfTheSliderPaintsWithoutBlendingAndBelowItBlends) {
     slider.SetValue(0.00001f);
     EXPECT_EQ(number.text, "1");
     slider.SetValue(0.1f);
+    EXPECT_FALSE(tintwell->useAdditiveColors);
+}
+
+// The drawer's slider as the screen builds it, handle and all: dragged to
+// the end of its track it reads 100 and paints solid, also once the drawer
+// is opened again.
+TEST_F(OpacityTest, DraggedToTheEndOfItsTrackTheSliderIsAtTheTop) {
+    engine::SceneObject& drawer = Rectangle("Drawer", nullptr, 0, 0, 600, 300);
+    engine::Slider& slider = engine::MakeSlider("Opacity Slider", drawer,
+                                                engine::TopLeft(100, 100, 400, 64), {1, 0, 0, 1});
+    BrushAlpha& alpha = Opacity(slider);
+    engine::Text& number = MakeLabel("Opacity Number");
+    number.gameObject().AddComponent<AlphaNumber>().sliderBrush = &slider;
+    Frame();
+    slider.SetValue(0.05f);
+    ASSERT_TRUE(tintwell->useAdditiveColors);
+    // The track's screen rectangle: x 100..500; the 64-wide handle's middle
+    // reaches 468 at its end.
+    const engine::Rect track = engine::ScreenRect(slider.owner());
+    const float y = track.y + track.height / 2;
+    Press(track.x + 200, y);
+    MoveTo(track.x + 300, y);
+    MoveTo(track.x + track.width - 32, y);
+    Release(track.x + track.width - 32, y);
+    EXPECT_FLOAT_EQ(slider.value(), 0.1f);
+    EXPECT_EQ(number.text, "100");
+    EXPECT_FALSE(tintwell->useAdditiveColors);
+    alpha.gameObject().SetActive(false);  // the drawer closes and opens again
+    Frame();
+    alpha.gameObject().SetActive(true);
+    Frame();
     EXPECT_FALSE(tintwell->useAdditiveColors);
 }
 

@@ -10,7 +10,7 @@ class GlitterPanel final : public engine::ComponentOf<GlitterPanel, PatternChoic
 public:
     int indexCurrent = 0;
 
-    void SetGlitter(int index) { Select(index); }
+    void SetGlitter(int index) { Choose(index); }
     // Builds the buttons (on start).
     void Glitter() { BuildButtons(); }
 

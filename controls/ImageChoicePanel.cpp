@@ -27,9 +27,9 @@ engine::Image* PictureOf(engine::SceneObject& button) {
 
 void ImageChoicePanel::OnEnable() {
     // The first enabling comes before start: the canvas is not known yet.
-    if (!tintwell_) return;
+    // A row the card does not paint with leaves the canvas to the one it does.
+    if (!tintwell_ || !Paints()) return;
     Select(CurrentChoice());
-    ApplySettings(*tintwell_);
 }
 
 void ImageChoicePanel::BuildButtons() {
@@ -53,32 +53,45 @@ void ImageChoicePanel::BuildButtons() {
         Select(FirstChoice());
         if (engine::Button* button = buttons_.back().get())
             button->onClick.Add([self, i] {
-                if (self) self->Select(int(i));
+                if (self) self->Choose(int(i));
             });
     }
     Cek = false;
     CekLastLoop = true;
     if (tintwell_) ApplySettings(*tintwell_);
+    if (rows) rows->Join(*this);
 }
 
-void ImageChoicePanel::Select(int index) {
+bool ImageChoicePanel::Select(int index) {
     if (index < 0 || size_t(index) >= Count()) {
         if (Count() > 0)
             engine::Log::Warning("No entry " + std::to_string(index) + " at " + name() +
                                  ": the choice is kept");
-        return;
+        return false;
     }
     if (tintwell_) {
-        if (!Install(*tintwell_, size_t(index))) return;
+        if (!Install(*tintwell_, size_t(index))) return false;
         if (!Cek) {
             Reread(*tintwell_);
             Cek = !CekLastLoop;
         }
+        ApplySettings(*tintwell_);
     }
     if (current) current->texture = Shown(size_t(index));
     CurrentChoice() = index;
+    ShowRing();
+    return true;
+}
+
+void ImageChoicePanel::Choose(int index) {
+    // A refused entry leaves the canvas as it was, and the card's ring with it.
+    if (Select(index) && rows) rows->Choose(*this);
+}
+
+void ImageChoicePanel::ShowRing() {
+    const int ringed = Paints() ? CurrentChoice() : -1;
     for (size_t i = 0; i < rings_.size(); ++i)
-        if (rings_[i]) rings_[i]->SetActive(int(i) == index);
+        if (rings_[i]) rings_[i]->SetActive(int(i) == ringed);
 }
 
 int ImageChoicePanel::RingedButton() const {
@@ -91,6 +104,7 @@ void ImageChoicePanel::VisitRefs(engine::RefVisitor& v) {
     v(buttonTemplate);
     v(current);
     v(buttonParent);
+    v(rows);
     v(tintwell_);
     v(buttons_);
     v(rings_);

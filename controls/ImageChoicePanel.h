@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "canvas/Tintwell.h"
+#include "controls/ChoiceRows.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
@@ -16,6 +17,9 @@
 // template's child "Picture" (or else its first image view) shows the
 // choice, and its child "Ring", hidden but on the current choice, rings it.
 //
+// Rows that share a card share `rows`: only the row chosen from last rings
+// its choice and puts it back into the canvas when the card reopens.
+//
 // Re-reading an image into the canvas costs a copy of it, so `Cek` and
 // `CekLastLoop` let only the first of the selections made while the row is
 // built re-read it; after building, every selection does.
@@ -27,6 +31,7 @@ public:
     engine::Ref<engine::Button> buttonTemplate;
     engine::Ref<engine::Image> current;             // preview of the current choice
     engine::Ref<engine::SceneObject> buttonParent;  // where the buttons go; this object if unset
+    engine::Ref<ChoiceRows> rows;                   // the card's rows, when it has several
     std::string controlIds;  // the buttons' ids are this, a dot and their number
     bool Cek = false, CekLastLoop = false;
 
@@ -34,6 +39,11 @@ public:
     const std::vector<engine::Ref<engine::Button>>& buttons() const { return buttons_; }
     // The button whose ring shows, or -1.
     int RingedButton() const;
+    // Whether the canvas paints with this row's choice (the card's row chosen
+    // from last; always for a row of its own).
+    bool Paints() const { return !rows || rows->Painting() == this; }
+    // Rings the current choice while the row paints, none otherwise.
+    void ShowRing();
 
     void VisitRefs(engine::RefVisitor& v) override;
 
@@ -47,8 +57,12 @@ protected:
 
     // Makes the row of buttons (see the class comment).
     void BuildButtons();
-    // Puts entry `index` into the canvas, shows it and remembers it.
-    void Select(int index);
+    // Puts entry `index` into the canvas, shows it and remembers it; false
+    // when the entry is refused.
+    bool Select(int index);
+    // A child's choice (a click, or the panel's own operation): the row
+    // paints from now on.
+    void Choose(int index);
 
     // The family's size and the picture shown for an entry.
     virtual size_t Count() const = 0;
@@ -61,7 +75,7 @@ protected:
     virtual int& CurrentChoice() = 0;
     // The choice the building selects.
     virtual int FirstChoice() { return CurrentChoice(); }
-    // Runs after building and on every reopening (the brush panels' colour override).
+    // Runs with every entry put into the canvas (the brush panels' colour override).
     virtual void ApplySettings(gravlin_Tintwell::Tintwell&) {}
 
     gravlin_Tintwell::Tintwell* canvas() const { return tintwell_.get(); }

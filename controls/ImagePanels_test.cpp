@@ -300,6 +300,110 @@ TEST_F(ImagePanelsTest, ReopeningAPanelPutsItsChoiceAndColourOverrideBack) {
     EXPECT_EQ(stamps.RingedButton(), 2);
 }
 
+// The brush card: image brushes (their own colours) over tips (the chosen
+// colour) in one card. The row chosen from last paints, is alone ringed, and
+// is what the card puts back when it opens again.
+TEST_F(ImagePanelsTest, TheRowOfACardChosenFromLastIsRingedAndPaintsAfterReopening) {
+    CustomBrushPaint& holder = Brushes(Family("tip", 2, 8, 10), Family("image", 3, 8, 20), {});
+    engine::SceneObject& card = Rectangle("Brush Card", nullptr, 0, 0, 800, 200);
+    card.SetActive(false);
+    ChoiceRows& rows = card.AddComponent<ChoiceRows>();
+    const auto row = [&](auto& panel) {
+        panel.brushPaint = &holder;
+        panel.rows = &rows;
+        panel.buttonTemplate = buttonTemplate->GetComponent<engine::Button>();
+    };
+    engine::SceneObject& imagesObject = Rectangle("Image Brushes", &card, 0, 0, 800, 100);
+    auto& images = imagesObject.AddComponent<gravlin_Tintwell::CustomBrushImage>();
+    row(images);
+    engine::SceneObject& tipsObject = Rectangle("Brushes", &card, 0, 100, 800, 100);
+    auto& tips = tipsObject.AddComponent<gravlin_Tintwell::CustomBrushPanel>();
+    row(tips);
+    const auto reopen = [&] {
+        card.SetActive(false);
+        Frame();
+        tintwell->selectedBrush = 2;  // a stamp meanwhile
+        tintwell->overrideCustomBrushColor = false;
+        card.SetActive(true);
+        Frame();
+    };
+    struct Expected {
+        int brush;
+        bool override;
+        int imagesRing, tipsRing;
+        uint8_t red;  // of the brush the canvas paints with
+    };
+    const auto expect = [&](const char* what, Expected e) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(tintwell->selectedBrush, e.brush);
+        EXPECT_EQ(tintwell->overrideCustomBrushColor, e.override);
+        EXPECT_EQ(images.RingedButton(), e.imagesRing);
+        EXPECT_EQ(tips.RingedButton(), e.tipsRing);
+        ASSERT_FALSE(tintwell->customBrushBytes.empty());
+        EXPECT_EQ(tintwell->customBrushBytes[0], e.red);
+    };
+    card.SetActive(true);
+    Frame();
+    expect("opened: the tips, built last", {0, true, -1, 0, 10});
+    Click(images, 2);
+    expect("an image brush chosen", {1, false, 2, -1, 22});
+    reopen();
+    expect("reopened after the image brush", {1, false, 2, -1, 22});
+    reopen();
+    expect("and again", {1, false, 2, -1, 22});
+    Click(tips, 1);
+    expect("a tip chosen", {0, true, -1, 1, 11});
+    reopen();
+    expect("reopened after the tip", {0, true, -1, 1, 11});
+}
+
+// The pattern card's textures, glitters and patterns: wood chosen, wood
+// ringed and painted, also after the card closes and opens again.
+TEST_F(ImagePanelsTest, ThePatternCardPaintsTheRowItRingsAfterEveryReopening) {
+    const Textures texture = Family("tex", 2, 4, 70);
+    AddPatternAndGlitter& holder =
+        Patterns(Family("pattern", 2, 4, 40), Family("glitter", 2, 4, 50), {}, texture);
+    engine::SceneObject& card = Rectangle("Pattern Card", nullptr, 0, 0, 800, 300);
+    card.SetActive(false);
+    ChoiceRows& rows = card.AddComponent<ChoiceRows>();
+    const auto add = [&](auto& panel) -> ImageChoicePanel& {
+        panel.PatternGlitter = &holder;
+        panel.rows = &rows;
+        panel.buttonTemplate = buttonTemplate->GetComponent<engine::Button>();
+        return panel;
+    };
+    ImageChoicePanel& textures =
+        add(Rectangle("Textures", &card, 0, 0, 800, 100).AddComponent<ImageTexture>());
+    ImageChoicePanel& glitters = add(Rectangle("Glitters", &card, 0, 100, 800, 100)
+                                         .AddComponent<gravlin_Tintwell::GlitterPanel>());
+    ImageChoicePanel& patterns = add(Rectangle("Patterns", &card, 0, 200, 800, 100)
+                                         .AddComponent<gravlin_Tintwell::PatternPanel>());
+    card.SetActive(true);
+    Frame();
+    const auto ringed = [&] {
+        return std::vector<int>{textures.RingedButton(), glitters.RingedButton(),
+                                patterns.RingedButton()};
+    };
+    EXPECT_EQ(ringed(), (std::vector<int>{-1, -1, 0}));
+    EXPECT_EQ(tintwell->selectedPattern, 1);
+    Click(textures, 1);  // the wood
+    for (int reopening = 0; reopening < 3; ++reopening) {
+        SCOPED_TRACE(reopening);
+        EXPECT_EQ(ringed(), (std::vector<int>{1, -1, -1}));
+        EXPECT_EQ(tintwell->selectedPattern, 2);
+        EXPECT_EQ(tintwell->customPatterns[2], texture[1]);
+        ASSERT_FALSE(tintwell->patternBrushBytes.empty());
+        EXPECT_EQ(tintwell->patternBrushBytes[0], 71);
+        card.SetActive(false);
+        Frame();
+        card.SetActive(true);
+        Frame();
+    }
+    Click(glitters, 1);
+    EXPECT_EQ(ringed(), (std::vector<int>{-1, 1, -1}));
+    EXPECT_EQ(tintwell->patternBrushBytes[0], 51);
+}
+
 TEST_F(ImagePanelsTest, BuildingARowReReadsTheImageOnceWhateverItsLength) {
     // Unreadable pictures log each time the canvas reads them: the log counts the reads.
     const std::string unreadable = "Texture 'stamp0' is not readable";

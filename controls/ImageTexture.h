@@ -10,7 +10,7 @@ class ImageTexture final : public engine::ComponentOf<ImageTexture, PatternChoic
 public:
     int selectCurrent = 0;
 
-    void SelectCurrent(int index) { Select(index); }
+    void SelectCurrent(int index) { Choose(index); }
     // Builds the buttons (on start).
     void ImageTex() { BuildButtons(); }
 

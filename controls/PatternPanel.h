@@ -9,7 +9,7 @@ class PatternPanel final : public engine::ComponentOf<PatternPanel, PatternChoic
 public:
     int indexCurrent = 0;
 
-    void SetCustomPattern(int index) { Select(index); }
+    void SetCustomPattern(int index) { Choose(index); }
 
 protected:
     int Slot() const override { return 1; }

@@ -178,10 +178,12 @@ void PinchZoomCamera::OnUpdate() {
     KeepInsideAfterResize();
     const engine::Input& input = engine::Engine::Current().input();
     const int touches = input.touchCount();
-    FollowPinch(touches);
+    // Only in the zoom mode do fingers move the picture: outside it every
+    // finger paints (two children at one tablet).
+    FollowPinch(touchArea ? touches : 0);
     if (touches == 1 && panEnabled && touchArea && !pinching_) {
         Pan(input.GetTouch(0).deltaPosition);
-    } else if (touches == 2 && zoomEnabled) {
+    } else if (touches == 2 && zoomEnabled && touchArea) {
         Pinch(input.GetTouch(0), input.GetTouch(1));
     }
     if (touches == 0) Desktop();

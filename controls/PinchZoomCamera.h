@@ -8,11 +8,10 @@
 #include "engine/render/Renderer.h"
 
 // Zooms and pans the main camera over the picture and keeps the view inside
-// it. Two fingers pinch at any time (a stroke in progress ends, and the
-// canvas paints nothing until every finger is lifted); the wheel and
-// ctrl/cmd with + or - step the zoom on a desktop. One finger, or a mouse
-// drag, pans only while `touchArea` is on (the zoom mode), so that painting
-// strokes never move the picture.
+// it. While `touchArea` is on (the zoom mode) two fingers pinch and one
+// finger, or a mouse drag, pans; outside it the fingers paint, each its own
+// stroke, and never move the picture. The wheel, ctrl/cmd with + or - and
+// the zoom buttons step the zoom in any mode.
 class PinchZoomCamera final : public engine::ComponentOf<PinchZoomCamera> {
 public:
     float orthoZoomSpeed = 0.5f;

@@ -46,6 +46,7 @@ protected:
 
 TEST_F(ZoomTest, PinchZoomsWithinTheSizeLimits) {
     FreeLimits();
+    zoom->ZoomArea(true);
     for (const tools_testing::PinchCase& c : tools_testing::kPinchCases) {
         SCOPED_TRACE(c.name);
         Place(c.size, 3, 2);
@@ -66,6 +67,7 @@ TEST_F(ZoomTest, ReachingTheWholePictureRecentres) {
     EXPECT_EQ(camera->orthographicSize, 100);
     EXPECT_EQ(Position(), (Vector3{0, 0, -10}));
     // A pinch out to the whole picture too.
+    zoom->ZoomArea(true);
     Place(95, 3, 2);
     Pinch(140, 100);
     EXPECT_EQ(Position(), (Vector3{0, 0, -10}));
@@ -175,29 +177,48 @@ TEST_F(ZoomTest, ResizeWhileZoomedKeepsTheViewInsideWithoutNaN) {
     }
 }
 
-TEST_F(ZoomTest, PinchDuringAStrokeEndsItWithOneUndoStep) {
+// Outside the zoom mode a second finger paints a stroke of its own and the
+// picture keeps its size; in it, the same fingers pinch (a stroke that was
+// painting ends there, one undo step) and paint nothing.
+TEST_F(ZoomTest, TwoFingersPaintOutsideTheZoomModeAndPinchInIt) {
+    tintwell->enableTouch = true;
     tintwell->undoEnabled = true;
+    tintwell->SetBrushSize(1);
     zoom->maxOrthoZoom = 5;
     zoom->minOrthoZoom = 1.25f;
     zoom->orthoZoomSpeed = 0.01f;
     const std::vector<uint8_t> blank = tintwell->pixels;
-    // The first finger paints (it is the primary pointer), the second one pinches.
-    Frame({FingerEvent(InputEventType::FingerDown, 1, 100, 400)});
-    Frame({FingerEvent(InputEventType::FingerMove, 1, 200, 400)});
-    const std::vector<uint8_t> stroke = tintwell->pixels;
-    EXPECT_NE(stroke, blank);
-    Frame({FingerEvent(InputEventType::FingerDown, 2, 900, 400)});
-    Frame({FingerEvent(InputEventType::FingerMove, 1, 100, 400),
-           FingerEvent(InputEventType::FingerMove, 2, 1100, 400)});
+    const auto twoFingers = [&](float y) {
+        Frame({FingerEvent(InputEventType::FingerDown, 1, 100, y)});
+        Frame({FingerEvent(InputEventType::FingerMove, 1, 200, y)});
+        Frame({FingerEvent(InputEventType::FingerDown, 2, 900, y)});
+        Frame({FingerEvent(InputEventType::FingerMove, 1, 100, y),
+               FingerEvent(InputEventType::FingerMove, 2, 1100, y)});
+    };
+    // Window (x, y), y down, on the 64 x 40 canvas across 1280 x 800.
+    const auto painted = [&](float x, float y) {
+        const size_t i = (size_t((800 - y) / 20) * 64 + size_t(x / 20)) * 4;
+        return tintwell->pixels[i] != blank[i] || tintwell->pixels[i + 1] != blank[i + 1];
+    };
+    twoFingers(400);
+    EXPECT_EQ(camera->orthographicSize, 5);
+    Lift({1, 2}, 1100, 400);
+    EXPECT_TRUE(painted(150, 400)) << "the first finger";
+    EXPECT_TRUE(painted(1000, 400)) << "the second finger";
+    EXPECT_EQ(tintwell->undoPixels.size(), 1u) << "one step for the gesture";
+    const std::vector<uint8_t> bothFingers = tintwell->pixels;
+
+    zoom->ZoomArea(true);  // the zoom mode's pan and pinch; the canvas still paints here
+    twoFingers(200);
     EXPECT_EQ(camera->orthographicSize, 2);  // 700 -> 1000 pixels apart
-    Lift({2}, 1100, 400);
-    Frame({FingerEvent(InputEventType::FingerMove, 1, 600, 200)});  // still down: no paint
-    Lift({1}, 600, 200);
-    EXPECT_EQ(tintwell->pixels, stroke);
+    Lift({2}, 1100, 200);
+    Frame({FingerEvent(InputEventType::FingerMove, 1, 600, 100)});  // still down: no paint
+    Lift({1}, 600, 100);
     EXPECT_TRUE(tintwell->isActiveAndEnabled());
-    EXPECT_EQ(tintwell->undoPixels.size(), 1u);
+    EXPECT_NE(tintwell->pixels, bothFingers) << "the first finger painted until the pinch";
+    EXPECT_EQ(tintwell->undoPixels.size(), 2u);
     tintwell->DoUndo();
-    EXPECT_EQ(tintwell->pixels, blank);
+    EXPECT_EQ(tintwell->pixels, bothFingers);
 }
 
 TEST_F(ZoomTest, SheetIsSampledNearestOnlyPastTwiceItsSize) {

@@ -22,6 +22,9 @@ packages=(
     fonts-lobster fonts-quicksand fonts-symbola  # symbols the sticker fonts lack
     fonts-noto-color-emoji  # emoji in colour on the text stickers
     xdg-utils   # xdg-open: the app opens store links and the shared picture's folder with it
+    libcairo2-dev libcups2-dev   # printing: PDFs with cairo, printers through libcups
+    # The printing scenarios' own scheduler, its PDF printer and the reader of what it prints.
+    cups-daemon cups-client printer-driver-cups-pdf poppler-utils
     dpkg-dev file   # make deb: dpkg-shlibdeps names the libraries' packages
     time   # /usr/bin/time: the hostile-input tests read a run's peak memory from it
 )

@@ -36,15 +36,15 @@ void Sample(const engine::RgbaImage& image, float x, float y, float out[4]) {
 }  // namespace
 
 void DrawTurned(engine::RgbaImage& target, const engine::RgbaImage& sticker, float x, float y,
-                float degrees) {
-    if (sticker.width <= 0 || sticker.height <= 0 ||
+                float degrees, float scale) {
+    if (sticker.width <= 0 || sticker.height <= 0 || !(scale > 0) ||
         sticker.pixels.size() != size_t(sticker.width) * size_t(sticker.height) * 4)
         return;
     const float r = degrees * std::numbers::pi_v<float> / 180;
     const float cs = std::cos(r), sn = std::sin(r);
     const float hw = float(sticker.width) / 2, hh = float(sticker.height) / 2;
-    const float reach = std::abs(hw * cs) + std::abs(hh * sn) + 1,
-                reachY = std::abs(hw * sn) + std::abs(hh * cs) + 1;
+    const float reach = (std::abs(hw * cs) + std::abs(hh * sn)) * scale + 1,
+                reachY = (std::abs(hw * sn) + std::abs(hh * cs)) * scale + 1;
     const int left = std::max(0, int(std::floor(x - reach))),
               right = std::min(target.width, int(std::ceil(x + reach)));
     const int bottom = std::max(0, int(std::floor(y - reachY))),
@@ -52,7 +52,7 @@ void DrawTurned(engine::RgbaImage& target, const engine::RgbaImage& sticker, flo
     for (int ty = bottom; ty < top; ++ty)
         for (int tx = left; tx < right; ++tx) {
             // The target pixel's centre, turned back into the sticker.
-            const float px = float(tx) + 0.5f - x, py = float(ty) + 0.5f - y;
+            const float px = (float(tx) + 0.5f - x) / scale, py = (float(ty) + 0.5f - y) / scale;
             const float sx = px * cs + py * sn + hw, sy = -px * sn + py * cs + hh;
             float s[4];
             Sample(sticker, sx, sy, s);
@@ -66,21 +66,51 @@ void DrawTurned(engine::RgbaImage& target, const engine::RgbaImage& sticker, flo
         }
 }
 
-engine::RgbaImage DrawStickers(int pageWidth, int pageHeight, int shrink) {
-    const int w = std::max(1, pageWidth / std::max(shrink, 1)),
-              h = std::max(1, pageHeight / std::max(shrink, 1));
-    engine::RgbaImage picture{w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4, 0)};
-    const float scale = float(w) / float(std::max(pageWidth, 1));
+namespace {
+
+void DrawKept(StickerLooks& looks) {
+    if (looks.drawn.pixels.empty())
+        looks.drawn = {looks.width, looks.height,
+                       std::vector<uint8_t>(size_t(looks.width) * size_t(looks.height) * 4, 0)};
+    for (const StickerLooks::Look& look : looks.stickers)
+        DrawTurned(looks.drawn, look.image, look.x, look.y, look.degrees);
+    looks.stickers.clear();
+}
+
+}  // namespace
+
+StickerLooks LookOfStickers(int pageWidth, int pageHeight, int shrink, size_t keepBytes) {
+    StickerLooks looks;
+    looks.width = std::max(1, pageWidth / std::max(shrink, 1));
+    looks.height = std::max(1, pageHeight / std::max(shrink, 1));
+    const float scale = float(looks.width) / float(std::max(pageWidth, 1));
+    size_t kept = 0;
     for (StickerManager* kind : StickerManager::Kinds())
         for (const Sticker* sticker : kind->AllStickers()) {
-            const engine::RgbaImage looks = sticker->Appearance(scale);
-            if (looks.pixels.empty()) continue;
+            engine::RgbaImage look = sticker->Appearance(scale);
+            if (look.pixels.empty()) continue;
+            kept += look.pixels.size();
             const engine::Vector2 at =
                 engine::RectTransform::Of(sticker->gameObject()).anchoredPosition;
-            DrawTurned(picture, looks, (float(pageWidth) / 2 + at.x) * scale,
-                       (float(pageHeight) / 2 + at.y) * scale, sticker->transform().localRotation);
+            looks.stickers.push_back({std::move(look), (float(pageWidth) / 2 + at.x) * scale,
+                                      (float(pageHeight) / 2 + at.y) * scale,
+                                      sticker->transform().localRotation});
+            if (kept > keepBytes) {
+                DrawKept(looks);
+                kept = 0;
+            }
         }
-    return picture;
+    return looks;
+}
+
+engine::RgbaImage DrawLooks(StickerLooks looks) {
+    DrawKept(looks);
+    return std::move(looks.drawn);
+}
+
+engine::RgbaImage DrawStickers(int pageWidth, int pageHeight, int shrink) {
+    // Each sticker drawn as soon as it is made: one look held at a time.
+    return DrawLooks(LookOfStickers(pageWidth, pageHeight, shrink, 0));
 }
 
 void StickerPicture::Save() {

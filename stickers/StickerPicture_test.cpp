@@ -58,6 +58,22 @@ TEST(StickerPicture, StickersAreDrawnTurnedAboutTheirMiddle) {
     }
 }
 
+// A 2 x 2 sticker, red column then blue, four times its size about (8, 8):
+// a pixel three eighths into its left half takes 7/8 red and 1/8 blue.
+TEST(StickerPicture, AScaledStickerIsSampledBetweenItsPixels) {
+    engine::RgbaImage sticker = Clear(2, 2);
+    for (int y = 0; y < 2; ++y) {
+        sticker.pixels[size_t(y) * 8 + 0] = 255, sticker.pixels[size_t(y) * 8 + 3] = 255;
+        sticker.pixels[size_t(y) * 8 + 6] = 255, sticker.pixels[size_t(y) * 8 + 7] = 255;
+    }
+    engine::RgbaImage picture = Clear(16, 16);
+    stickers::DrawTurned(picture, sticker, 8, 8, 0, 4);
+    // (6.5, 8.5) turns back to (0.625, 1.125) of the sticker.
+    EXPECT_EQ(At(picture, 6, 8), (Pixel{223, 0, 32, 255}));
+    EXPECT_EQ(At(picture, 9, 8), (Pixel{32, 0, 223, 255}));
+    EXPECT_EQ(At(picture, 2, 8), (Pixel{0, 0, 0, 0}));
+}
+
 using StickerPictureStore = stickers::testing::StickerTestScene;
 
 // Saving stores the page's stickers, a quarter of the page's size, under

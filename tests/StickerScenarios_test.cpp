@@ -9,6 +9,7 @@
 // screenshots (sticker_steps_<what>_<size>.png).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -214,8 +215,8 @@ TEST_F(StickerScenarios, TickPaintSelectAnOlderStickerThenUndoAndRedo) {
                             s.strokeTo.y + 20};
         // The brush's ring, as the screen showed it before any sticker.
         const Box ring{s.brush.x - 48, s.brush.y - 48, s.brush.x + 48, s.brush.y + 48};
-        const auto ringed = [](const scenario::Rgba& p) {
-            return p[0] > 240 && p[1] > 180 && p[1] < 215 && p[2] < 60;  // the accent yellow
+        const auto ringed = [](const scenario::Rgba& p) {  // the theme's dark text colour
+            return std::abs(p[0] - 51) <= 4 && std::abs(p[1] - 41) <= 4 && std::abs(p[2] - 77) <= 4;
         };
         const int ringAtStart = Count(s.Read("start"), ring, ringed).count;
         ASSERT_GT(ringAtStart, 50);

@@ -72,7 +72,7 @@ TEST(Stickers, PlacedStickersComeBackAfterARestart) {
         "tap @stickers.picture.9\nwait 2\n" +  // the cloud
         kOpenPanel +                           // again, for the selected cloud
         "drag @stickers.size 416 432 10\n"     // smaller
-        "drag @stickers.turn 911 432 10\n"     // a quarter turn
+        "drag @stickers.turn 895 432 10\n"     // a quarter turn: the handle's middle there
         "wait 2\nscreenshot " +
         panelShot.string() + "\n" + kClosePanel + "drag @sticker.picture 640 560 10\nwait 2\n" +
         kBrush + "screenshot " + placedShot.string() +

@@ -17,22 +17,21 @@
 
 namespace scenario {
 
-// Runs the headless app on `script` in a data folder of its own and returns the
-// first drawing slot's stored artwork, rows from the top; empty (with a
-// failure) when the run or the stored picture fails.
-inline engine::RgbaImage PaintAndReadStoredSlot(const std::string& script) {
-    testsupport::TempDir dir;
-    std::ofstream(dir / "paint.script") << script;
-    auto run = testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--size", "2048x1280",
-                                        "--data-dir", (dir / "data").string(), "--script",
-                                        (dir / "paint.script").string()});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    auto store = engine::SettingsStore::Open(dir / "data" / engine::kSettingsFileName);
+// The artwork stored under `key` (or the first of `keys` the store holds) in
+// the data folder, rows from the top; empty, with a failure, when there is none.
+inline engine::RgbaImage ReadStoredArtwork(const std::filesystem::path& data,
+                                           std::initializer_list<std::string> keys) {
+    auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
     if (!store) {
         ADD_FAILURE() << "no settings store";
         return {};
     }
-    const std::string key = store->HasKey("blank_sheet0") ? "blank_sheet0" : "blank_sheet1";
+    std::string key = *keys.begin();
+    for (const std::string& k : keys)
+        if (store->HasKey(k)) {
+            key = k;
+            break;
+        }
     auto png = engine::DecodeBase64(store->GetString(key));
     if (!png.ok()) {
         ADD_FAILURE() << "nothing stored under " << key;
@@ -44,6 +43,19 @@ inline engine::RgbaImage PaintAndReadStoredSlot(const std::string& script) {
         return {};
     }
     return std::move(stored).value();
+}
+
+// Runs the headless app on `script` in a data folder of its own and returns the
+// first drawing slot's stored artwork, rows from the top; empty (with a
+// failure) when the run or the stored picture fails.
+inline engine::RgbaImage PaintAndReadStoredSlot(const std::string& script) {
+    testsupport::TempDir dir;
+    std::ofstream(dir / "paint.script") << script;
+    auto run = testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--size", "2048x1280",
+                                        "--data-dir", (dir / "data").string(), "--script",
+                                        (dir / "paint.script").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return ReadStoredArtwork(dir / "data", {"blank_sheet0", "blank_sheet1"});
 }
 
 }  // namespace scenario

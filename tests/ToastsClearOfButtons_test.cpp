@@ -15,26 +15,12 @@
 
 #include "tests/AdsRun.h"
 #include "tests/AppScript.h"
+#include "tests/ControlList.h"
 
 namespace {
 
-struct ControlRect {
-    std::string id;
-    float x, y, width, height;  // window pixels from the top left
-};
-
-std::vector<ControlRect> ListedControls(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    const std::string json{std::istreambuf_iterator<char>(in), {}};
-    const std::regex entry(
-        R"re(\{"id":"([^"]+)","x":([-0-9.]+),"y":([-0-9.]+),"width":([0-9.]+),"height":([0-9.]+)\})re");
-    std::vector<ControlRect> controls;
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), entry);
-         it != std::sregex_iterator(); ++it)
-        controls.push_back({(*it)[1], std::stof((*it)[2]), std::stof((*it)[3]), std::stof((*it)[4]),
-                            std::stof((*it)[5])});
-    return controls;
-}
+using scenario::ControlRect;
+using scenario::ListedControls;
 
 // The box of the dark pixels that the toast adds: its card.
 struct Box {

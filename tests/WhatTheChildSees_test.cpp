@@ -146,10 +146,10 @@ TEST(WhatTheChildSees, LineSoftPaintPaperIconsStartAgainAndTheSave) {
     EXPECT_EQ(CountPixels(drawn, 670, 370, 730, 430, kInk), 0)
         << "the markers went with the finger";
 
-    // The toggle's accent ring shows while it is on.
+    // The toggle's dark ring shows while it is on.
     ExpectPixels(Shot("child_soft_after_eraser.png"),
                  {{"soft paint off after the eraser", 46, 544, kCream}});
-    ExpectPixels(Shot("child_soft_on.png"), {{"soft paint on", 46, 544, kAccent}});
+    ExpectPixels(Shot("child_soft_on.png"), {{"soft paint on", 46, 544, kInk}});
     // Reopened, the drawer's opacity slider (at its top) makes the brush solid
     // again: the toggle says so.
     ExpectPixels(Shot("child_soft_reopened.png"),

@@ -1,6 +1,7 @@
 // The app at the window shapes tablets and desktops give, wide and upright:
-// a dab of the round brush stays round and lands under the finger, the window
-// round the sheet shows paper, and the palette is whole on the cream bar. Each size leaves its menu
+// a dab of the round brush stays round and lands under the finger, a page
+// lies on the desk with its edge showing, and the palette is whole on the
+// cream bar. Each size leaves its menu
 // and painting screenshots for people to look at.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "tests/AppScript.h"
+#include "tests/LaidOutApp.h"
 #include "tests/Screenshots.h"
 #include "testsupport/Process.h"
 #include "testsupport/TempDir.h"
@@ -80,7 +82,6 @@ TEST(WindowShapes, ADabIsRoundUnderTheFingerAtEveryWindowShape) {
         EXPECT_LE(std::abs(width - height), 1) << width << " x " << height;
         EXPECT_LE(std::abs((left + right) - 2 * cx), 2) << "centred across the tap";
         EXPECT_LE(std::abs((top + bottom) - 2 * cy), 2) << "centred along the tap";
-        // Beside the sheet (wide) or above it (upright) the window shows paper.
         const bool upright = w.height > w.width;
         // The palette keeps clear of the window's sides, and the white swatch
         // has a dark edge on the cream bar (its 17th cell; upright, the 7th of
@@ -101,8 +102,59 @@ TEST(WindowShapes, ADabIsRoundUnderTheFingerAtEveryWindowShape) {
             darkest = std::min(darkest, p[0] + p[1] + p[2]);
         }
         EXPECT_LT(darkest, 255 + 247 + 224 - 60) << "the white swatch's edge";
-        EXPECT_EQ(upright ? PixelAt(shot, cx, int(w.height * 0.22)) : PixelAt(shot, 2, cy), white);
     }
+}
+
+// A page from the menu lies on the desk: where the fitted sheet leaves room
+// between the bars (beside it at 16:9, above and below it upright) the window
+// shows the desk colour, and a dark edge runs where the paper begins.
+TEST(WindowShapes, APageLiesOnTheDeskWithItsEdgeShowing) {
+    const Rgba white{255, 255, 255, 255}, desk{194, 214, 235, 255};
+    const auto sum = [](const Rgba& p) { return p[0] + p[1] + p[2]; };
+    const WindowCase windows[] = {{1280, 800}, {1280, 720}, {1024, 768}, {800, 1280}};
+    int sidesSeen = 0;
+    for (const WindowCase& w : windows) {
+        SCOPED_TRACE(SizeText(w));
+        const std::string name = "painting_page_" + SizeText(w) + ".png";
+        auto run = RunAt(w,
+                         "wait 5\ntap @menu.easy\ntap @menu.page.cat\nwait 70\n" +
+                             scenario::Screenshot(name) + "quit\n",
+                         0);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const engine::RgbaImage shot = scenario::Shot(name);
+        const scenario::ScreensAt screens = scenario::LayOutScreens(w.width, w.height, 2048, 1280);
+        const scenario::WindowRect sheet = screens.sheets[0];
+        // Each side of the sheet with desk beyond it, at the first point along
+        // it where no control stands beyond: (the side's start, its direction
+        // along, the step outwards).
+        struct Side {
+            double x, y, alongX, alongY;
+            int dx, dy;
+        };
+        const double right = sheet.x + sheet.width - 1, bottom = sheet.y + sheet.height - 1;
+        const Side sides[] = {{sheet.x, sheet.y, 0, sheet.height, -1, 0},
+                              {right, sheet.y, 0, sheet.height, 1, 0},
+                              {sheet.x, sheet.y, sheet.width, 0, 0, -1},
+                              {sheet.x, bottom, sheet.width, 0, 0, 1}};
+        for (const Side& side : sides) {
+            for (double t = 0.1; t < 0.9; t += 0.02) {
+                const int x = int(side.x + t * side.alongX), y = int(side.y + t * side.alongY);
+                if (!screens.OnOpenSheet(x + 12 * side.dx, y + 12 * side.dy, 2) ||
+                    !screens.OnOpenSheet(x - 3 * side.dx, y - 3 * side.dy, 2))
+                    continue;
+                const auto at = [&](int k) {
+                    return PixelAt(shot, x + k * side.dx, y + k * side.dy);
+                };
+                ++sidesSeen;
+                SCOPED_TRACE(std::to_string(side.dx) + "," + std::to_string(side.dy));
+                EXPECT_EQ(at(-3), white) << "the paper";
+                EXPECT_LT(std::min(sum(at(1)), sum(at(2))), sum(desk) - 150) << "its dark edge";
+                EXPECT_EQ(at(12), desk) << "the desk";
+                break;
+            }
+        }
+    }
+    EXPECT_GE(sidesSeen, 4) << "16:9 beside the sheet, upright above and below it";
 }
 
 // Upright, a page opened from the menu's stacked gallery fills only the region

@@ -17,7 +17,8 @@ using scenario::Rgba;
 // Two zoom-in presses are 2x. The zoom mode's drag 400 pixels to the right
 // moves the camera 400 x 0.375 / 60 = 2.5 world units (of 128 sheet pixels)
 // left, so at 2x a screen point (x, y) shows the sheet pixel
-// (704 + (x - 1024) / 2, 640 + (y - 640) / 2). The pinch then takes it to
+// (704 + (x - 1024) / 2, 640 + (y - 640) / 2). The pinch, in the zoom mode
+// (outside it the two fingers would paint), then takes it to
 // 4x on the same middle: (704 + (x - 1024) / 4, 640 + (y - 640) / 4), where
 // the short blue line drawn at 2x shows at four screen pixels a sheet pixel.
 TEST(ZoomedPainting, ToolsLandUnderThePointerAt2xAnd4x) {
@@ -51,7 +52,9 @@ TEST(ZoomedPainting, ToolsLandUnderThePointerAt2xAnd4x) {
         "screenshot " +
         (shots / "zoom_2x.png").string() +
         "\n"
+        "tap @paint.zoom-mode\n"       // two fingers pinch in the zoom mode
         "pinch 1200 500 100 200 10\n"  // spread: 4x, the most
+        "tap @paint.zoom-mode\n"       // off
         "tap @paint.swatch.13\n"       // pink
         "tap @paint.fill\n"
         "tap 1408 480\n"

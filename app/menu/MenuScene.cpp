@@ -8,6 +8,7 @@
 #include "app/ads/Promotions.h"
 #include "app/menu/MenuLayout.h"
 #include "app/menu/MenuModeView.h"
+#include "app/menu/MenuPrinting.h"
 #include "app/menu/RatingPrompt.h"
 #include "app/shared/AppContent.h"
 #include "app/shared/ButtonAnimation.h"
@@ -17,6 +18,7 @@
 #include "app/shared/StoreBanner.h"
 #include "app/shared/UiKit.h"
 #include "app/sound/SoundSettingsPanel.h"
+#include "app/sound/SpeakerIcon.h"
 #include "artwork/ColoringOption.h"
 #include "artwork/DrawingPanel.h"
 #include "artwork/LoadTexturePanel.h"
@@ -72,6 +74,7 @@ constexpr engine::Vector2 kLandscapeDrawing{408, 306};
 constexpr engine::Vector2 kSlotPicture{256, 160};
 constexpr float kGalleryInset = 22, kGalleryTop = 40, kRowGap = 40, kSlotGap = 24;
 constexpr Color kGalleryTint{0.86f, 0.94f, 1.0f, 1};
+constexpr int kDrawingSlots = 6;
 // Loading bar per physics step: the bar fills in one second.
 constexpr float kLoadingStep = 2;
 
@@ -241,7 +244,7 @@ void BuildSlotGallery(engine::Scene& scene, SceneObject& canvas, SceneObject& te
     slots.emptyMark = &pencil;
     slots.thumbnailParent = &content;
     slots.texture = BlankSheetThumbnail();
-    slots.maxDrawing = 6;
+    slots.maxDrawing = kDrawingSlots;
     slots.loadDelay = 0;  // the menu shows its slots at once
 }
 
@@ -297,10 +300,12 @@ void AddHeaderControls(engine::Scene& scene, SceneObject& canvas, MenuParts& par
                                                   engine::icon::VolumeUp),
                                   "menu.sound");
     OpensOnClick(*parts.sound, AddSoundSettings(scene));
+    ShowSoundState(*parts.sound);
     parts.rate = &AddRateButton(
         canvas, Corner(MenuLayout::kRateX, headerY, MenuLayout::kSoundButton, kHeaderHeight));
     GrownUpsCorner& corner = AddGrownUpsCorner(scene);
     AddPrivacyChoices(corner);
+    AddMenuPrinting(scene, corner, kDrawingSlots);
     parts.grownUps =
         &AddGrownUpsButton(canvas,
                            Corner(MenuLayout::kGrownUpsX, headerY, MenuLayout::kGrownUpsButton,

@@ -1,13 +1,16 @@
 #include "app/painting/ChoicePanels.h"
 
+#include <initializer_list>
 #include <string>
 
+#include "app/painting/FloatingControls.h"
 #include "app/painting/PaintingLayout.h"
 #include "app/shared/AppContent.h"
 #include "app/shared/ButtonAnimation.h"
 #include "app/shared/UiKit.h"
 #include "canvas/Tintwell.h"
 #include "controls/AddPatternAndGlitter.h"
+#include "controls/ChoiceRows.h"
 #include "controls/CustomBrushImage.h"
 #include "controls/CustomBrushPaint.h"
 #include "controls/CustomBrushPanel.h"
@@ -109,7 +112,7 @@ engine::Toggle& AddColumnToggle(SceneObject& column, const char* name, const cha
     const engine::Theme& theme = engine::Theme::Current();
     engine::Toggle& toggle = engine::IconToggle(
         name, column, TopLeft(0, float(index) * (kToggle + 12), kToggle, kToggle),
-        engine::icon::Brush, theme.accent, theme.text);
+        engine::icon::Brush, theme.accent, theme.text, kFloatingEdge);
     engine::WithId(toggle, id);
     ShowPictureAsIcon(toggle.gameObject(), ToolPicture(picture));
     AddPressFeedback(toggle.gameObject()).sound = ButtonAnimation::Sound::Tok;
@@ -148,7 +151,8 @@ gravlin_Tintwell::CustomBrushPanel& AddChoicePanels(engine::Scene& scene, SceneO
                                                     const PictureHolders& holders,
                                                     gravlin_Tintwell::Tintwell& canvas,
                                                     engine::ToggleGroup& modes,
-                                                    PaintingLayout& layout) {
+                                                    PaintingLayout& layout,
+                                                    FloatingControls& floating) {
     canvas.useCustomBrushes = true;
     canvas.useCustomPatterns = true;
     // Brush images (black tips) paint the chosen colour itself, not a tint of it.
@@ -160,6 +164,7 @@ gravlin_Tintwell::CustomBrushPanel& AddChoicePanels(engine::Scene& scene, SceneO
 
     SceneObject& column = engine::UiObject("Picture Tools", controls,
                                            At({0, 0.5f}, {16, 0}, {kToggle, 3 * kToggle + 2 * 12}));
+    floating.pictureTools = {&column, kToggle, 12};
 
     SceneObject& stampCard = AddCardAbovePalette(controls, "Stamp Choices", 1, layout);
     auto& stampRow = AddRow<CustomBrushStample>(scene, stampCard, "Stamps", 0, "stamps");
@@ -170,27 +175,37 @@ gravlin_Tintwell::CustomBrushPanel& AddChoicePanels(engine::Scene& scene, SceneO
     stamp.gameObject().AddComponent<DrawModePaint>().drawMode = DrawMode::Stample;
     ShowWhileOn(stamp, stampCard);
 
-    // Brushes last: opening the card paints with the brush row's choice.
+    // One card, two rows: the row chosen from last paints (an image brush in
+    // its own colours, a tip in the chosen colour) and alone is ringed; until
+    // then the tips, built last.
     SceneObject& brushCard = AddCardAbovePalette(controls, "Brush Choices", 2, layout);
-    AddRow<gravlin_Tintwell::CustomBrushImage>(scene, brushCard, "Image Brushes", 0,
-                                               "brushes.image")
-        .brushPaint = &brushes;
+    ChoiceRows& brushRows = brushCard.AddComponent<ChoiceRows>();
+    auto& imageRow = AddRow<gravlin_Tintwell::CustomBrushImage>(scene, brushCard, "Image Brushes",
+                                                                0, "brushes.image");
+    imageRow.brushPaint = &brushes;
+    imageRow.rows = &brushRows;
     auto& brushRow =
         AddRow<gravlin_Tintwell::CustomBrushPanel>(scene, brushCard, "Brushes", 1, "brushes.tip");
     brushRow.brushPaint = &brushes;
+    brushRow.rows = &brushRows;
     engine::Toggle& brush =
         AddColumnToggle(column, "Image Brush", "paint.brushes", "icon_image_brush", 1, modes);
     brush.gameObject().AddComponent<DrawModePaint>().drawMode = DrawMode::CustomBrush;
     ShowWhileOn(brush, brushCard);
 
-    // Patterns last, for the same reason.
+    // The same with three rows: until a choice, the patterns, built last.
     SceneObject& patternCard = AddCardAbovePalette(controls, "Pattern Choices", 3, layout);
-    AddRow<ImageTexture>(scene, patternCard, "Textures", 0, "patterns.texture").PatternGlitter =
-        &patterns;
-    AddRow<gravlin_Tintwell::GlitterPanel>(scene, patternCard, "Glitters", 1, "patterns.glitter")
-        .PatternGlitter = &patterns;
-    AddRow<gravlin_Tintwell::PatternPanel>(scene, patternCard, "Patterns", 2, "patterns.pattern")
-        .PatternGlitter = &patterns;
+    ChoiceRows& patternRows = patternCard.AddComponent<ChoiceRows>();
+    auto& textureRow = AddRow<ImageTexture>(scene, patternCard, "Textures", 0, "patterns.texture");
+    auto& glitterRow = AddRow<gravlin_Tintwell::GlitterPanel>(scene, patternCard, "Glitters", 1,
+                                                              "patterns.glitter");
+    auto& patternRow = AddRow<gravlin_Tintwell::PatternPanel>(scene, patternCard, "Patterns", 2,
+                                                              "patterns.pattern");
+    for (PatternChoicePanel* row :
+         std::initializer_list<PatternChoicePanel*>{&textureRow, &glitterRow, &patternRow}) {
+        row->PatternGlitter = &patterns;
+        row->rows = &patternRows;
+    }
     engine::Toggle& pattern =
         AddColumnToggle(column, "Pattern", "paint.patterns", "icon_pattern", 2, modes);
     pattern.gameObject().AddComponent<gravlin_Tintwell::ToggleCustomPatternModeUI>().customPanel =
@@ -200,10 +215,12 @@ gravlin_Tintwell::CustomBrushPanel& AddChoicePanels(engine::Scene& scene, SceneO
 
 void FollowBrushSize(gravlin_Tintwell::CustomBrushPanel& brushes, engine::Slider& brushSize) {
     brushes.slider = &brushSize;
-    // Only while their card is open: a change meanwhile must not swap a stamp for a brush.
+    // Only while their card is open and a tip paints: a change meanwhile must
+    // not swap a stamp or an image brush for a tip.
     engine::Ref<gravlin_Tintwell::CustomBrushPanel> rowRef = &brushes;
     brushSize.onValueChanged.Add([rowRef](float) {
-        if (rowRef && rowRef->gameObject().activeInHierarchy()) rowRef->OnSliderChange();
+        if (rowRef && rowRef->gameObject().activeInHierarchy() && rowRef->Paints())
+            rowRef->OnSliderChange();
     });
 }
 

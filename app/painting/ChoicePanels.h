@@ -13,14 +13,15 @@ class Tintwell;
 class CustomBrushPanel;
 }  // namespace gravlin_Tintwell
 
+class FloatingControls;
 class PaintingLayout;
 class CustomBrushPaint;
 class AddPatternAndGlitter;
 
 namespace app {
 
-// The painting screen's picture tools: a column of three toggles at the
-// sheet's left edge (stamps, image brushes, patterns and glitter), in the
+// The painting screen's picture tools: three toggles beside the sheet
+// (stamps, image brushes, patterns and glitter), in the
 // mode bar's group, each opening a card of scrolling picture rows above the
 // palette. The holders of the pictures are made first, so the canvas has
 // its first stamp, brush and pattern before any row starts (AddPictureHolders).
@@ -32,10 +33,12 @@ struct PictureHolders {
 // checks them when it is created.
 PictureHolders AddPictureHolders(engine::Scene& scene);
 
-// Returns the brush images' row, for FollowBrushSize.
+// Returns the brush images' row, for FollowBrushSize. The column of toggles
+// floats beside the sheet (`floating` places it).
 gravlin_Tintwell::CustomBrushPanel& AddChoicePanels(
     engine::Scene& scene, engine::SceneObject& controls, const PictureHolders& holders,
-    gravlin_Tintwell::Tintwell& canvas, engine::ToggleGroup& modes, PaintingLayout& layout);
+    gravlin_Tintwell::Tintwell& canvas, engine::ToggleGroup& modes, PaintingLayout& layout,
+    FloatingControls& floating);
 // The brush images follow the drawer's size slider (at 64 as drawn).
 void FollowBrushSize(gravlin_Tintwell::CustomBrushPanel& brushes, engine::Slider& brushSize);
 

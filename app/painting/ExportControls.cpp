@@ -1,11 +1,14 @@
 #include "app/painting/ExportControls.h"
 
+#include "app/painting/FloatingControls.h"
 #include "app/painting/PaintingScene.h"
+#include "app/painting/PrintPage.h"
 #include "app/painting/ShareDialog.h"
+#include "app/painting/SheetFit.h"
 #include "app/painting/ShotFlash.h"
 #include "app/shared/ModalPanel.h"
 #include "app/shared/ParentalGatePanel.h"
-#include "app/shared/StayBelow.h"
+#include "app/shared/PrintDialog.h"
 #include "app/shared/UiKit.h"
 #include "artwork/ScreenShotPicture.h"
 #include "artwork/SharePicture.h"
@@ -62,15 +65,14 @@ void AttachExport(engine::Scene& scene, const PaintingScreen& screen) {
     picture.backgroundShot = &flash;
     picture.deniedPanel = &AddDeniedPanel(scene, picture);
 
-    // The two buttons in a column at the right, just under the top bar.
+    // The three buttons float beside the sheet, under the top bar at the right.
     engine::SceneObject& column =
         engine::UiObject("Export Buttons", controls,
-                         engine::At({1, 1}, {-kGap, -kGap}, {kButton, 2 * kButton + kGap}));
-    StayBelow& below = column.AddComponent<StayBelow>();
-    below.above = screen.topBar;
-    below.gap = kGap;
+                         engine::At({1, 1}, {-kGap, -kGap}, {kButton, 3 * kButton + 2 * kGap}));
+    if (screen.floating) screen.floating->exportButtons = {&column, kButton, kGap};
+    if (screen.sheetFit) screen.sheetFit->keepClearOf.push_back(&column);
 
-    engine::Button& save = PressIconButton(
+    engine::Button& save = FloatingIconButton(
         "Save To Gallery", column, engine::TopLeft(0, 0, kButton, kButton), engine::icon::Save);
     engine::WithId(save, "paint.save");
     engine::Ref<ScreenShotPicture> pictureRef = &picture;
@@ -78,7 +80,7 @@ void AttachExport(engine::Scene& scene, const PaintingScreen& screen) {
         if (pictureRef) pictureRef->takeScrenShot();
     });
 
-    engine::Button& shareButton = PressIconButton(
+    engine::Button& shareButton = FloatingIconButton(
         "Share", column, engine::TopLeft(0, kButton + kGap, kButton, kButton), engine::icon::Share);
     engine::WithId(shareButton, "paint.share");
     engine::Ref<SharePicture> share = &shareButton.gameObject().AddComponent<SharePicture>();
@@ -88,6 +90,15 @@ void AttachExport(engine::Scene& scene, const PaintingScreen& screen) {
 
     AddShareDialog(scene);
     AddParentalGate(scene);
+    // Print or save as PDF: the dialog asks the gate before anything goes.
+    engine::Button& print = FloatingIconButton(
+        "Print", column, engine::TopLeft(0, 2 * (kButton + kGap), kButton, kButton),
+        engine::icon::Print);
+    engine::WithId(print, "paint.print");
+    engine::Ref<PrintDialog> dialog = &AddPrintDialog(scene);
+    print.onClick.Add([dialog] {
+        if (dialog) dialog->Open(PrintDialog::Action::Both, {CanvasPrintPage()});
+    });
 }
 
 }  // namespace app

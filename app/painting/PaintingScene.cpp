@@ -4,8 +4,10 @@
 #include <string>
 
 #include "app/painting/ChoicePanels.h"
+#include "app/painting/FloatingControls.h"
 #include "app/painting/LinePreview.h"
 #include "app/painting/PaintingLayout.h"
+#include "app/painting/SheetBacking.h"
 #include "app/painting/SheetFit.h"
 #include "app/painting/StartAgain.h"
 #include "app/painting/ZoomControls.h"
@@ -14,6 +16,7 @@
 #include "app/shared/SceneIndex.h"
 #include "app/shared/UiKit.h"
 #include "app/sound/SoundSettingsPanel.h"
+#include "app/sound/SpeakerIcon.h"
 #include "canvas/CanvasObject.h"
 #include "canvas/PaintManager.h"
 #include "canvas/Tintwell.h"
@@ -83,6 +86,8 @@ gravlin_Tintwell::Tintwell& AddCanvas(engine::Scene& scene) {
     auto& canvas = gravlin_Tintwell::AddCanvasComponents(object);
     // A blank sheet: drawing mode with undo.
     canvas.undoEnabled = true;
+    // Every finger paints its own stroke; the mouse paints while none is down.
+    canvas.enableTouch = true;
     canvas.drawMode = DrawMode::Default;
     canvas.paintColor = ToPaintColor(engine::Theme::Current().swatches[0]);
     // What the opacity slider gives at its top, before the drawer first opens.
@@ -325,12 +330,13 @@ void AddBackAndSound(engine::Scene& scene, SceneObject& topBar, PaintingScreen& 
                    Click::Pok);
     screen.back->onClick.Add([] { engine::Engine::Current().scenes().LoadScene(kMenuScene); });
     engine::WithId(*screen.back, "paint.back");
-    OpensOnClick(WithClick(WithId(engine::IconButton(
-                                      "Sound", topBar, At({0, 0.5f}, {240, 0}, {kButton, kButton}),
-                                      engine::icon::VolumeUp, theme.primary, theme.textOnPrimary),
-                                  "paint.sound"),
-                           Click::Pok),
-                 AddSoundSettings(scene));
+    engine::Button& sound = WithClick(
+        WithId(engine::IconButton("Sound", topBar, At({0, 0.5f}, {240, 0}, {kButton, kButton}),
+                                  engine::icon::VolumeUp, theme.primary, theme.textOnPrimary),
+               "paint.sound"),
+        Click::Pok);
+    OpensOnClick(sound, AddSoundSettings(scene));
+    ShowSoundState(sound);
 }
 
 struct ColourTools {
@@ -391,9 +397,10 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     const engine::Theme& theme = engine::Theme::Current();
     PaintingScreen screen;
 
-    // The window round the fitted sheet shows paper, as the sheet's own margin does.
+    // The sheet lies on a desk: what the fitted sheet leaves of the window is
+    // not paper, and the sheet's edge shows where the paper ends.
     engine::Camera& camera = engine::Camera::MakeMain(scene.CreateObject("Main Camera"));
-    camera.backgroundColor = {1, 1, 1, 1};
+    camera.backgroundColor = theme.desk;
     AddEventSystem(scene);
     const PictureHolders pictures = AddPictureHolders(scene);
     gravlin_Tintwell::Tintwell& canvas = AddCanvas(scene);
@@ -413,21 +420,33 @@ PaintingScreen BuildPaintingScene(engine::Scene& scene) {
     PaintingLayout& layout = controls.AddComponent<PaintingLayout>();
     layout.topBar = &topBar;
     layout.palette = &bottomBar;
+    FloatingControls& floating = controls.AddComponent<FloatingControls>();
+    floating.topBar = &topBar;
+    floating.palette = &bottomBar;
+    screen.floating = &floating;
     layout.modes = &AddModeBar(topBar);
     const ColourTools colours = AddRightTools(topBar, screen);
 
     AddPalette(bottomBar, *colours.indicator, layout);
     // Under the drawer, which opens over the sheet's left edge.
-    auto& brushImages = AddChoicePanels(scene, controls, pictures, canvas,
-                                        *layout.modes->GetComponent<engine::ToggleGroup>(), layout);
+    auto& brushImages =
+        AddChoicePanels(scene, controls, pictures, canvas,
+                        *layout.modes->GetComponent<engine::ToggleGroup>(), layout, floating);
     FollowBrushSize(brushImages, AddDrawer(controls, topBar, canvas));
     layout.samplerCard = &AddSampler(controls, *colours.sampler, *colours.indicator);
-    AddZoomControls(controls, camera, canvas);
+    floating.zoomButtons = {&AddZoomControls(controls, camera, canvas,
+                                             *layout.modes->GetComponent<engine::ToggleGroup>()),
+                            80, 12};
 
     SheetFit& fit = scene.CreateObject("Sheet Fit").AddComponent<SheetFit>();
     fit.canvas = &canvas;
     fit.topBar = &topBar;
     fit.bottomBar = &bottomBar;
+    fit.keepClearOf = {floating.pictureTools.object, floating.zoomButtons.object};
+    screen.sheetFit = &fit;
+    SheetBacking& backing = scene.CreateObject("Sheet Backing").AddComponent<SheetBacking>();
+    backing.canvas = &canvas;
+    fit.backing = &backing;
 
     engine::BuildColorPicker(AddScreenCanvas(scene, "Colour Picker", 20, kScreenScaling));
     return screen;

@@ -8,6 +8,8 @@ class SceneObject;
 namespace gravlin_Tintwell {
 class Tintwell;
 }
+class FloatingControls;
+class SheetFit;
 
 namespace app {
 
@@ -21,6 +23,10 @@ struct PaintingScreen {
     engine::Button* undo = nullptr;
     engine::Button* redo = nullptr;
     engine::SceneObject* topBar = nullptr;  // one row wide, more rows upright
+    // Places the controls that float beside the sheet; a feature that adds
+    // such a group hands it over, and the sheet keeps clear of it.
+    FloatingControls* floating = nullptr;
+    SheetFit* sheetFit = nullptr;
 };
 
 // Builds scene 1 in code on the 1280 x 800 reference layout:

@@ -1,6 +1,7 @@
 #include "app/painting/ZoomControls.h"
 
 #include "app/painting/PaintingLayout.h"
+#include "app/painting/ZoomModeTools.h"
 #include "app/shared/ButtonAnimation.h"
 #include "app/shared/UiKit.h"
 #include "canvas/Tintwell.h"
@@ -72,12 +73,11 @@ SceneObject& AddZoomHint(SceneObject& controls) {
 }  // namespace
 
 SceneObject& AddZoomControls(SceneObject& controls, engine::Camera& camera,
-                             gravlin_Tintwell::Tintwell& canvas) {
+                             gravlin_Tintwell::Tintwell& canvas, engine::ToggleGroup& tools) {
     const engine::Theme& theme = engine::Theme::Current();
     PinchZoomCamera& zoom = AddCameraZoom(camera, canvas);
 
-    // Centred between the bars as laid out wide; upright the band is taller
-    // and the column still clears both.
+    // A column as built; the screen lays it out beside the sheet (FloatingControls).
     const float height = kColumnButtons * kZoomButton + (kColumnButtons - 1) * kGap;
     const float middle = (PaintingLayout::kPaletteHeight - PaintingLayout::kBarHeight) / 2;
     SceneObject& column = engine::UiObject(
@@ -87,15 +87,15 @@ SceneObject& AddZoomControls(SceneObject& controls, engine::Camera& camera,
     };
     ZoomButton& buttons = column.AddComponent<ZoomButton>();
     buttons.camZoom = &zoom;
-    buttons.zoomIn = &PressIconButton("Zoom In", column, place(0), engine::icon::ZoomIn);
-    buttons.zoomOut = &PressIconButton("Zoom Out", column, place(1), engine::icon::ZoomOut);
-    buttons.reset = &PressIconButton("Whole Picture", column, place(2), engine::icon::WholePage);
+    buttons.zoomIn = &FloatingIconButton("Zoom In", column, place(0), engine::icon::ZoomIn);
+    buttons.zoomOut = &FloatingIconButton("Zoom Out", column, place(1), engine::icon::ZoomOut);
+    buttons.reset = &FloatingIconButton("Whole Picture", column, place(2), engine::icon::WholePage);
     engine::WithId(*buttons.zoomIn, "paint.zoom-in");
     engine::WithId(*buttons.zoomOut, "paint.zoom-out");
     engine::WithId(*buttons.reset, "paint.zoom-reset");
 
     engine::Toggle& mode = engine::IconToggle("Zoom Mode", column, place(3), engine::icon::Move,
-                                              theme.accent, theme.text);
+                                              theme.accent, theme.text, kFloatingEdge);
     engine::WithId(mode, "paint.zoom-mode");
     mode.SetIsOnWithoutNotify(false);
     AddPressFeedback(mode.gameObject()).sound = ButtonAnimation::Sound::Tok;
@@ -103,6 +103,9 @@ SceneObject& AddZoomControls(SceneObject& controls, engine::Camera& camera,
     mode.onValueChanged.Add([zoomRef](bool on) {
         if (zoomRef) zoomRef->ZoomArea(on);
     });
+    ZoomModeTools& rings = mode.gameObject().AddComponent<ZoomModeTools>();
+    rings.zoomMode = &mode;
+    rings.tools = &tools;
 
     SceneObject& hint = AddZoomHint(controls);
     SceneObject& hintCard = *hint.children().front();

@@ -12,12 +12,6 @@
 #include "engine/io/DataPaths.h"
 
 namespace app {
-namespace {
-
-constexpr const char* kBlankSheetName = "blank_sheet";
-
-}  // namespace
-
 std::filesystem::path ContentDir() {
     static const std::filesystem::path folder = [] {
         const auto candidates =

@@ -16,6 +16,8 @@ std::filesystem::path ContentDir();
 
 // The colouring pages in gallery order (thumbnails now, outlines on use).
 std::vector<ColoringPage> LoadPages();
+// The blank sheet's name, which starts the drawing slots' artwork keys.
+inline constexpr const char* kBlankSheetName = "blank_sheet";
 // The drawing slots' blank sheet: small on white paper for the gallery, full
 // size for the canvas. Both carry the name that starts the slots' artwork keys.
 engine::TextureHandle BlankSheetThumbnail();

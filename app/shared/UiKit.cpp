@@ -82,6 +82,22 @@ engine::Button& PressIconButton(const std::string& name, SceneObject& parent,
     return face.AddComponent<engine::Button>();
 }
 
+engine::Button& FloatingIconButton(const std::string& name, SceneObject& parent,
+                                   const Placement& place, char32_t icon) {
+    const Theme& theme = Theme::Current();
+    SceneObject& edge = UiObject(name, parent, place);
+    AddCard(edge, theme.text);
+    SceneObject& face = engine::UiFill("Face", edge, kFloatingEdge);
+    engine::Image& faceImage = engine::AddShape(
+        face, theme.primary, engine::ImageShape::RoundedRect, theme.cornerRadius - kFloatingEdge);
+    faceImage.raycastTarget = false;
+    engine::UiIcon(face, icon, theme.iconSize, theme.textOnPrimary);
+    AddPressFeedback(edge);
+    engine::Button& button = edge.AddComponent<engine::Button>();
+    button.targetGraphic = &faceImage;  // the press tints the face, not its edge
+    return button;
+}
+
 engine::Image* ShowPictureAsIcon(SceneObject& control, engine::TextureHandle picture, float inset) {
     if (!picture) return nullptr;
     for (engine::Text* text : control.GetComponentsInChildren<engine::Text>(true)) {

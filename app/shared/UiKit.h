@@ -58,6 +58,12 @@ engine::Text& Caption(engine::SceneObject& parent, const std::string& text,
 // A rounded icon button with press feedback, in the theme's primary colour.
 engine::Button& PressIconButton(const std::string& name, engine::SceneObject& parent,
                                 const engine::Placement& place, char32_t icon);
+// The same with a thin dark edge round it, for buttons that float over the
+// picture: they keep apart from any colour a child paints under them.
+engine::Button& FloatingIconButton(const std::string& name, engine::SceneObject& parent,
+                                   const engine::Placement& place, char32_t icon);
+// The dark edge's width of floating buttons and toggles, in units.
+inline constexpr float kFloatingEdge = 3;
 // Puts a picture where an icon button's or icon toggle's font icon is (for
 // icons the font has nothing a child reads); without the picture the font
 // icon stays. Returns the picture, or nullptr.

@@ -8,10 +8,12 @@
 #include "app/shared/ButtonAnimation.h"
 #include "app/sound/AudioSettings.h"
 #include "app/sound/MuteSound.h"
+#include "app/sound/SpeakerIcon.h"
 #include "engine/audio/FakeAudioDevice_test.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/ui/Icons.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTestScene_test.h"
@@ -385,6 +387,38 @@ TEST(AudioManagerScenes, TheFirstManagerStaysAndItsMusicKeepsItsPlace) {
     Audio::SetDevice(nullptr);
     Audio::ClearRecords();
     Prefs::SetCurrent(nullptr);
+}
+
+// The speaker on a sound button: its waves while anything can be heard,
+// none once music and effects are both muted or turned all the way down.
+TEST_F(AudioManagerTest, TheSpeakerShowsWhenEverythingIsSilent) {
+    AudioManager& manager = MakeManager();
+    engine::Button& button = Panel("Sound", 0, 0, 96, 96).AddComponent<engine::Button>();
+    engine::Text& icon =
+        Rectangle("Icon", &button.gameObject(), 0, 0, 96, 96).AddComponent<engine::Text>();
+    ShowSoundState(button);
+    const std::string waves = engine::IconText(engine::icon::VolumeUp);
+    const std::string silent = engine::IconText(engine::icon::VolumeOff);
+    const struct {
+        const char* name;
+        bool muteMusic, muteSfx;
+        float sfxVolume;
+        const std::string& shown;
+    } cases[] = {
+        {"all playing", false, false, 1, waves},
+        {"music muted", true, false, 1, waves},
+        {"both muted", true, true, 1, silent},
+        {"effects at the bottom, music muted", true, false, AudioManager::kMinVolume, silent},
+        {"unmuted again", false, false, 1, waves},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager.SetMuteMusic(c.muteMusic);
+        manager.SetMuteSfx(c.muteSfx);
+        manager.SetVolumeSfx(c.sfxVolume);
+        Frame();
+        EXPECT_EQ(icon.text, c.shown);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "testsupport/ScopedEnv.h"
+
 namespace engine::platform {
 namespace {
 
@@ -564,27 +566,7 @@ TEST_F(SdlHostTest, ClockRunsForward) {
     EXPECT_GE(host->NowSeconds(), first);
 }
 
-// Saves an environment variable and puts it back afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testsupport::ScopedEnv;
 
 TEST(SdlHostWithoutDisplay, FailsWithAClearMessage) {
     ScopedEnv driver("SDL_VIDEODRIVER", "x11");

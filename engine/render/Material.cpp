@@ -70,8 +70,11 @@ TextureHandle Material::GetTexture(std::string_view property) const {
 
 std::vector<TextureHandle> Material::TexturesInDrawOrder() const {
     std::vector<TextureHandle> set;
-    for (const TextureHandle& texture : textures_)
-        if (texture) set.push_back(texture);
+    for (const TextureHandle& texture : textures_) {
+        if (!texture) continue;
+        set.push_back(texture);
+        if (ownerComposes) break;
+    }
     return set;
 }
 

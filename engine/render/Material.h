@@ -43,11 +43,16 @@ public:
     TextureHandle MainTexture() const { return GetTexture(kMainTex); }
 
     Color color{1, 1, 1, 1};
+    // The owner lays the later textures over the first itself, at the
+    // textures' own resolution, so that scaling on the screen cannot pull
+    // them apart (the canvas composes its line art into its paint): only the
+    // first set texture is drawn.
+    bool ownerComposes = false;
 
     static constexpr std::string_view kMainTex = "_MainTex";
     static constexpr std::string_view kMaskTex = "_MaskTex";
 
-    // The set textures in drawing order.
+    // The set textures in drawing order (only the first with ownerComposes).
     std::vector<TextureHandle> TexturesInDrawOrder() const;
 
 private:

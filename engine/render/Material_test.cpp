@@ -34,6 +34,18 @@ TEST(Material, CanvasDrawsPaintThenLineArtWhateverTheOrderOfSetting) {
     EXPECT_EQ(canvas.TexturesInDrawOrder(), (std::vector<TextureHandle>{paint}));
 }
 
+TEST(Material, AnOwnerThatComposesHasOnlyItsFirstTextureDrawn) {
+    Material canvas("Canvas", "Canvas");
+    canvas.ownerComposes = true;
+    TextureHandle paint = Texture2D::Create(1, 1, "paint");
+    TextureHandle lineArt = Texture2D::Create(1, 1, "page");
+    canvas.SetTexture("_MaskTex", lineArt);
+    EXPECT_EQ(canvas.TexturesInDrawOrder(), (std::vector<TextureHandle>{lineArt}));
+    canvas.SetTexture("_MainTex", paint);
+    EXPECT_EQ(canvas.TexturesInDrawOrder(), (std::vector<TextureHandle>{paint}));
+    EXPECT_EQ(canvas.GetTexture("_MaskTex"), lineArt);
+}
+
 TEST(Material, AnUnknownShaderLogsAndDeclaresNothing) {
     LogCapture log;
     Material m("Broken", "NoSuchShader");

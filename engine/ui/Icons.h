@@ -44,16 +44,20 @@ inline constexpr char32_t Shield = 0xF132;  // privacy choices
 inline constexpr char32_t VolumeUp = 0xF028;
 inline constexpr char32_t VolumeOff = 0xF026;
 inline constexpr char32_t Music = 0xF001;
-inline constexpr char32_t Gift = 0xF06B;     // rewarded offers
-inline constexpr char32_t Sliders = 0xF1DE;  // brush settings drawer
-inline constexpr char32_t Blend = 0xF24D;    // two overlapping squares: blended paint
+inline constexpr char32_t Gift = 0xF06B;      // rewarded offers
+inline constexpr char32_t Sliders = 0xF1DE;   // brush settings drawer
+inline constexpr char32_t Blend = 0xF24D;     // two overlapping squares: blended paint
+inline constexpr char32_t Print = 0xF02F;     // a printer
+inline constexpr char32_t Pdf = 0xF1C1;       // a page marked PDF: save as PDF
+inline constexpr char32_t Previous = 0xF053;  // chevrons: the page before, the page after
+inline constexpr char32_t Next = 0xF054;
 
 // Every icon above, for checks that the font really has them.
 inline constexpr char32_t kAll[] = {
-    Brush, Eraser,  Fill,  Line,    Undo,        Redo,  Back,      Palette,   Eyedropper,
-    Save,  Trash,   Home,  Star,    StarOutline, Check, Close,     Plus,      Pencil,
-    Font,  Picture, Share, ZoomIn,  Magic,       Lock,  VolumeUp,  VolumeOff, Music,
-    Gift,  Sliders, Blend, NewPage, ZoomOut,     Move,  WholePage, Shield};
+    Brush,   Eraser,  Fill,  Line,        Undo,     Redo,      Back,  Palette,  Eyedropper, Save,
+    Trash,   Home,    Star,  StarOutline, Check,    Close,     Plus,  Pencil,   Font,       Picture,
+    Share,   ZoomIn,  Magic, Lock,        VolumeUp, VolumeOff, Music, Gift,     Sliders,    Blend,
+    NewPage, ZoomOut, Move,  WholePage,   Shield,   Print,     Pdf,   Previous, Next};
 }  // namespace icon
 
 inline std::string IconText(char32_t icon) {

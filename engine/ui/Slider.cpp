@@ -45,8 +45,13 @@ void Slider::OnDrag(const PointerEventData& data) {
 }
 
 void Slider::SetFromPointer(Vector2 screen) {
-    const Rect track = LocalRect(owner());
-    const Vector2 p = ScreenToLocal(owner(), screen);
+    // The handle's middle travels over its parent's rectangle (inset by half
+    // a handle, so that it stays on the track): the pointer maps onto that,
+    // and the handle drawn at the end of the track is the slider's maximum.
+    const SceneObject* handleParent = handleRect ? handleRect->parent() : nullptr;
+    const SceneObject& area = handleParent ? *handleParent : owner();
+    const Rect track = LocalRect(area);
+    const Vector2 p = ScreenToLocal(area, screen);
     const float left = track.x, right = track.x + track.width;
     const float bottom = track.y, top = track.y + track.height;
     switch (direction) {

@@ -53,6 +53,31 @@ TEST_F(SliderTest, DragFollowsThePointerOutsideTheTrack) {
     EXPECT_FLOAT_EQ(slider->normalizedValue(), 1);
 }
 
+// A handle 40 wide moves with its middle over an area inset by 20 each side
+// (x 120..280): the pointer maps onto that area, so the handle lies under
+// the finger, and the handle drawn at the end of the track is the maximum.
+TEST_F(SliderTest, WithAHandleThePointerMapsOntoItsTravel) {
+    SceneObject& area = Panel("Handle Area", 20, 0, 160, 20, &slider->owner());
+    SceneObject& handle = Panel("Handle", 0, 0, 40, 20, &area);
+    slider->handleRect = &handle;
+    slider->wholeNumbers = false;
+    const struct {
+        const char* name;
+        float x, value;
+    } cases[] = {
+        {"the handle's middle at the start of its travel", 120, 0},
+        {"left of it", 105, 0},
+        {"a quarter", 160, 2.5f},
+        {"the end of its travel", 280, 10},
+        {"the track's very end", 299, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tap(c.x, 110);
+        EXPECT_FLOAT_EQ(slider->value(), c.value);
+    }
+}
+
 TEST_F(SliderTest, ValuesFromCodeAreKeptInTheRange) {
     slider->SetValue(12.4f);
     slider->SetNormalizedValue(0.31f);

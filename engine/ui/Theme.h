@@ -23,6 +23,7 @@ struct Theme {
     Color text{0.20f, 0.16f, 0.30f, 1};  // deep plum, softer than black
     Color textOnPrimary{1, 1, 1, 1};
     Color shadow{0, 0, 0, 0.18f};
+    Color desk{0.76f, 0.84f, 0.92f, 1};  // soft blue round a sheet of paper: not paper, not a bar
 
     // Tints a button multiplies its image with in each state.
     Color normalTint{1, 1, 1, 1};

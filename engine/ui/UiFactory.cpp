@@ -107,18 +107,25 @@ Button& IconButton(const std::string& name, SceneObject& parent, const Placement
 }
 
 Toggle& IconToggle(const std::string& name, SceneObject& parent, const Placement& place,
-                   char32_t icon, Color background, Color iconColor) {
+                   char32_t icon, Color background, Color iconColor, float edge) {
     const Theme& theme = Theme::Current();
     SceneObject& object = UiObject(name, parent, place);
     // The hit area stays while the ring comes and goes with the toggle.
     AddShape(object, {1, 1, 1, 0});
     SceneObject& ring = UiFill("Ring", object);
-    Image& ringImage = AddShape(ring, theme.accent, ImageShape::RoundedRect, theme.cornerRadius);
+    Image& ringImage = AddShape(ring, theme.text, ImageShape::RoundedRect, theme.cornerRadius);
     ringImage.raycastTarget = false;
-    SceneObject& face = UiFill("Face", object, theme.borderWidth * 1.5f);
-    Image& faceImage = AddShape(face, background, ImageShape::RoundedRect, theme.cornerRadius - 4);
+    const float inset = theme.borderWidth * 1.5f;
+    SceneObject* face = &UiFill("Face", object, inset);
+    if (edge > 0) {
+        AddShape(*face, theme.text, ImageShape::RoundedRect, theme.cornerRadius - inset)
+            .raycastTarget = false;
+        face = &UiFill("Fill", *face, edge);
+    }
+    Image& faceImage =
+        AddShape(*face, background, ImageShape::RoundedRect, theme.cornerRadius - inset - edge);
     faceImage.raycastTarget = false;
-    UiIcon(face, icon, theme.iconSize, iconColor);
+    UiIcon(*face, icon, theme.iconSize, iconColor);
     Toggle& toggle = object.AddComponent<Toggle>();
     toggle.graphic = &ringImage;
     toggle.targetGraphic = &faceImage;

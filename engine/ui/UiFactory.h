@@ -71,9 +71,12 @@ Text& UiIcon(SceneObject& parent, char32_t icon, int size, Color color);
 Button& IconButton(const std::string& name, SceneObject& parent, const Placement& place,
                    char32_t icon, Color background, Color iconColor);
 
-// A rounded toggle with an icon: a ring in the accent colour shows while it is on.
+// A rounded toggle with an icon: a thick ring in the text colour shows while
+// it is on, dark on every face colour and on the bars, so that the tool in use
+// shows at a glance. With `edge` (units) the face has a thin dark edge of
+// that width at all times, for toggles that float over a picture.
 Toggle& IconToggle(const std::string& name, SceneObject& parent, const Placement& place,
-                   char32_t icon, Color background, Color iconColor);
+                   char32_t icon, Color background, Color iconColor, float edge = 0);
 
 // A horizontal slider: a rounded track, a fill and a round handle as tall as
 // the slider (so the finger target is the whole height).

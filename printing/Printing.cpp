@@ -1,0 +1,10 @@
+#include "printing/Printing.h"
+
+namespace printing {
+
+Printing& Printing::Current() {
+    static Printing printing;
+    return printing;
+}
+
+}  // namespace printing

@@ -1,0 +1,8 @@
+#include "printing/Printing.h"
+
+namespace printing {
+
+// A browser page has neither a print queue nor cairo here: nothing to offer.
+void InstallSystemPrinting() {}
+
+}  // namespace printing
