@@ -15,6 +15,7 @@
 #include "artwork/TextureColoring.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Icons.h"
+#include "printing/Printing.h"
 #include "stickers/StickerPicture.h"
 
 namespace app {
@@ -104,10 +105,13 @@ void AddMenuPrinting(engine::Scene& scene, GrownUpsCorner& corner, int drawingSl
     const auto open = [dialog, drawingSlots](PrintDialog::Action action) {
         if (dialog) dialog->Open(action, StoredPages(drawingSlots), LastOpened(drawingSlots));
     };
-    corner.AddEntry("grownups.print", "Print", engine::icon::Print,
-                    [open] { open(PrintDialog::Action::Print); });
-    corner.AddEntry("grownups.save-as-pdf", "Save as PDF", engine::icon::Pdf,
-                    [open] { open(PrintDialog::Action::SavePdf); });
+    const printing::Printing& platform = printing::Printing::Current();
+    if (platform.printers && platform.pdf)
+        corner.AddEntry("grownups.print", "Print", engine::icon::Print,
+                        [open] { open(PrintDialog::Action::Print); });
+    if (platform.pdf)
+        corner.AddEntry("grownups.save-as-pdf", "Save as PDF", engine::icon::Pdf,
+                        [open] { open(PrintDialog::Action::SavePdf); });
 }
 
 }  // namespace app
