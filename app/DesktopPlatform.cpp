@@ -14,6 +14,9 @@
 #include "standins/services/DesktopShareSheet.h"
 #include "standins/services/PicturesFolder.h"
 #include "standins/services/UrlOpener.h"
+#ifdef __EMSCRIPTEN__
+#include "standins/services/web/BrowserGallerySaver.h"
+#endif
 
 namespace app {
 
@@ -21,11 +24,16 @@ void InstallDesktopPlatform(const engine::DataFolders& folders,
                             const std::optional<std::filesystem::path>& dataDir) {
     // They live as long as the process; a save still running at exit is
     // finished when the saver goes.
-    static std::unique_ptr<platform::DesktopGallerySaver> gallery;
+    static std::unique_ptr<artwork::GallerySaver> gallery;
     static platform::DesktopShareSheet shareSheet;
     const std::filesystem::path pictures =
         platform::PicturesFolder(dataDir, platform::PicturesEnvironment::FromProcess());
+#ifdef __EMSCRIPTEN__
+    // A browser's gallery is its downloads folder.
+    gallery = std::make_unique<platform::BrowserGallerySaver>(pictures);
+#else
     gallery = std::make_unique<platform::DesktopGallerySaver>(pictures);
+#endif
     shareSheet.present = [](const artwork::ShareRequest& request) {
         if (ShareDialog* dialog = ShareDialog::instance.get()) dialog->Show(request);
     };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/BenchUtil.h"
+#include "bench/FillPage.h"
 #include "canvas/FloodFill.h"
 #include "canvas/LockArea.h"
 #include "testsupport/FillReference.h"
@@ -14,44 +15,14 @@ namespace {
 using namespace gravlin_Tintwell;
 using FillFn = void (*)(CanvasModel&, int, int);
 
-constexpr int kW = 2048, kH = 1536;
-constexpr Color32 kWhite{255, 255, 255, 255}, kRed{255, 0, 0, 255};
-
-// A white page with a black frame around a small box of about 1 % of the canvas
-// (205 x 154 inside); the mask layer has the same outline, opaque on clear.
-CanvasModel Page() {
-    CanvasModel c;
-    c.texWidth = kW;
-    c.texHeight = kH;
-    c.pixels.assign(c.BufferBytes(), 255);
-    c.maskPixels.assign(c.BufferBytes(), 0);
-    c.paintColor = kWhite;  // the first run paints red
-    const int x0 = 100, y0 = 100, x1 = x0 + 206, y1 = y0 + 155;
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            if (x != x0 && x != x1 && y != y0 && y != y1) continue;
-            const size_t i = (size_t(y) * kW + x) * 4;
-            std::memset(&c.pixels[i], 0, 3);
-            // Dark grey rather than black: with a transparent seed and opaque
-            // paint, black would pass the exact lock test channel by channel.
-            std::memset(&c.maskPixels[i], 40, 3);
-            c.maskPixels[i + 3] = 255;
-        }
-    }
-    return c;
-}
-
-// Alternates red and white so every run repaints the same region.
-void RunFill(CanvasModel& c, FillFn fill, int x, int y) {
-    c.paintColor = c.paintColor == kRed ? kWhite : kRed;
-    fill(c, x, y);
-}
+using bench::FillPage;
+using bench::RunFill;
 
 void BenchFill(benchmark::State& state, FillFn shipped, FillFn reference, bool small) {
     const int x = small ? 200 : 1000, y = small ? 170 : 1000;
-    CanvasModel c = Page();
+    CanvasModel c = FillPage();
     const double referenceSeconds = bench::TimeOnce([&] { RunFill(c, reference, x, y); }, 3);
-    CanvasModel work = Page();
+    CanvasModel work = FillPage();
     RunFill(work, shipped, x, y);  // the first run sizes the lock buffer
     double total = 0;
     for (auto _ : state) {
@@ -97,7 +68,7 @@ BENCHMARK_CAPTURE(BenchFill, GetAreaSmall, &GetArea, &ReferenceGetArea, true)
 // For scale: what a fill that touches every byte of the canvas and of the lock
 // buffer can not beat.
 void BM_FillFloor(benchmark::State& state) {
-    const size_t bytes = size_t(kW) * kH * 4;
+    const size_t bytes = size_t(bench::kFillWidth) * bench::kFillHeight * 4;
     std::vector<uint8_t> from(bytes, 7), to(bytes), lock(bytes);
     for (auto _ : state) {
         std::memcpy(to.data(), from.data(), bytes);

@@ -110,7 +110,10 @@ void StickerHandles::OnLateUpdate() {
     const float face = sticker->HandleSide(pictureScale / unitScale) * 2.4f;
 
     const engine::Engine& e = engine::Engine::Current();
-    const auto [low, high] = BandBetween(bottomBar.get(), topBar.get());
+    // Plain names, not a structured binding: the lambda below uses them, which
+    // the web build's compiler (clang 14) does not allow for bindings.
+    const ScreenBand band = BandBetween(bottomBar.get(), topBar.get());
+    const float low = band.low, high = band.high;
     const float touch = kHandleTouchSize * unitScale;
     const engine::Affine2D toParent = parentToScreen.Inverse();
     const auto place = [&](const engine::Ref<SceneObject>& button, Vector2 corner) {

@@ -136,22 +136,6 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, HttpOptions option
     return request;
 }
 
-void HttpClient::Poll() {
-    std::vector<Done> done;
-    {
-        std::lock_guard lock(mutex_);
-        done.swap(done_);
-    }
-    for (Done& d : done) {
-        auto it = waiting_.find(d.id);
-        if (it == waiting_.end()) continue;
-        std::shared_ptr<HttpRequest> request = std::move(it->second);
-        waiting_.erase(it);
-        request->response_ = std::move(d.response);
-        request->completion.Complete();
-    }
-}
-
 void HttpClient::Wake() {
     std::lock_guard lock(mutex_);
     if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));

@@ -75,6 +75,7 @@ public:
     size_t InFlight() const { return waiting_.size(); }
 
 private:
+    friend struct WebFetchHandlers;  // the browser's client (platform/web)
     struct Job {
         uint64_t id;
         std::string url;

@@ -641,6 +641,7 @@ bool SettingsStore::Commit() {
     lastCommitFailed_ = false;
     problem_ = StoreProblem::None;
     unsyncedCommits_ = persistent_;
+    if (onCommitted) onCommitted();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -104,6 +105,10 @@ public:
 
     // Drops the pending write of one key, so that it reads as stored again.
     void DiscardPending(std::string_view key);
+
+    // Called after each commit that reached the file (a browser copies the
+    // file out of its memory from there).
+    std::function<void()> onCommitted;
 
     // False when the store fell back to memory because its file could not be used.
     bool IsPersistent() const { return persistent_; }

@@ -28,6 +28,11 @@
 #include "engine/ui/TextInputSwitch.h"
 #include "engine/ui/UiRenderer.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebLoop.h"
+#include "engine/platform/web/WebStorage.h"
+#endif
+
 namespace engine {
 namespace {
 
@@ -109,6 +114,12 @@ public:
         : options_(options), app_(app) {}
 
     int Run() {
+        if (const int failed = Start()) return failed;
+        return Stop(Loop());
+    }
+
+    // Everything before the first frame; 0, or the exit code of a failure.
+    int Start() {
         const std::optional<std::filesystem::path> dataDir =
             options_.dataDir.empty() ? std::nullopt
                                      : std::optional<std::filesystem::path>(options_.dataDir);
@@ -158,14 +169,83 @@ public:
         const Size size = host_->WindowSize();
         engine_->SetWindowSize(size.width, size.height);
         engine_->onEndOfFrame.Add([this] { store_->EndFrame(); });
-        engine_->onStateSaved.Add([this] { store_->Save(); });
+        engine_->onStateSaved.Add([this] {
+            store_->Save();
+            PersistStoreFiles();
+        });
+#ifdef __EMSCRIPTEN__
+        store_->onCommitted = [this] { PersistStoreFiles(); };
+#endif
         if (app_.registerScenes) app_.registerScenes(*engine_);
         engine_->scenes().LoadScene(options_.scene);
+        last_ = host_->NowSeconds();
+        return 0;
+    }
 
-        int exitCode = Loop();
+    // One frame; false once it was the last.
+    bool Frame() {
+        const auto frameStart = std::chrono::steady_clock::now();
+        ++frame_;
+        std::vector<InputEvent> events;
+        host_->PollEvents(events);
+        if (player_) {
+            std::vector<InputEvent> scripted = player_->EventsForFrame();
+            if (!player_->Error().empty()) {
+                PrintLine(stderr, std::string(runner::kProgramName) + ": " + player_->Error());
+                exitCode_ = 2;
+                return false;
+            }
+            events.insert(events.end(), scripted.begin(), scripted.end());
+        }
+        for (const InputEvent& e : events)
+            if (e.type == InputEventType::Resize) engine_->SetWindowSize(e.width, e.height);
+
+        const double now = host_->NowSeconds();
+        const double delta = options_.headless ? kHeadlessFrameSeconds : now - last_;
+        last_ = now;
+
+        engine_->BeginFrame(delta, events);
+        LoadSceneForDebugKey(*engine_);
+        // The new size comes back as a Resize event, and the layout follows it.
+        if (engine_->input().GetKeyDown("f11") && !host_->SetFullscreen(!host_->IsFullscreen()))
+            Log::Warning("Could not switch fullscreen: the display refused");
+        renderer_->Render();
+        renderer_->ReadRequestedFrame();  // screen captures asked for in this frame
+
+        const bool lastFrame = options_.frames && frame_ >= *options_.frames;
+        if (player_)
+            for (const std::string& file : player_->ScreenshotsAfterFrame())
+                if (!WriteScreenshot(*host_, file)) exitCode_ = 1;
+        const bool scriptDone = player_ && (player_->QuitAfterFrame() || player_->Finished());
+        if ((lastFrame || scriptDone || engine_->quitRequested()) &&
+            !options_.screenshotFile.empty())
+            if (!WriteScreenshot(*host_, options_.screenshotFile)) exitCode_ = 1;
+        host_->EndFrame();
+        engine_->EndFrame();
+
+        if (lastFrame || scriptDone) engine_->RequestQuit();
+        if (engine_->quitRequested()) return false;
+        // Background work started by now sees the rest of a 60 Hz frame,
+        // as it would on a device, and no more when it ends sooner.
+        if (options_.headless) WaitForBackgroundWork(frameStart + kHeadlessFrame);
+        return true;
+    }
+
+    // What the components keep, written and made durable now: for a page
+    // that may be closed without another frame.
+    void SaveNow() {
+        if (engine_) engine_->SaveState();
+    }
+
+    // After the last frame: the control list when asked for, then Finish.
+    int Stop(int exitCode) {
         if (!options_.controlsFile.empty() && !WriteControlList(*engine_, options_.controlsFile))
             exitCode = exitCode ? exitCode : 1;
         return Finish(exitCode);
+    }
+
+    int ExitCode() const {
+        return exitCode_;
     }
 
 private:
@@ -182,53 +262,17 @@ private:
     }
 
     int Loop() {
-        int exitCode = 0;
-        double last = host_->NowSeconds();
-        for (int64_t frame = 1;; ++frame) {
-            const auto frameStart = std::chrono::steady_clock::now();
-            std::vector<InputEvent> events;
-            host_->PollEvents(events);
-            if (player_) {
-                std::vector<InputEvent> scripted = player_->EventsForFrame();
-                if (!player_->Error().empty()) {
-                    PrintLine(stderr, std::string(runner::kProgramName) + ": " + player_->Error());
-                    return 2;
-                }
-                events.insert(events.end(), scripted.begin(), scripted.end());
-            }
-            for (const InputEvent& e : events)
-                if (e.type == InputEventType::Resize) engine_->SetWindowSize(e.width, e.height);
-
-            const double now = host_->NowSeconds();
-            const double delta = options_.headless ? kHeadlessFrameSeconds : now - last;
-            last = now;
-
-            engine_->BeginFrame(delta, events);
-            LoadSceneForDebugKey(*engine_);
-            // The new size comes back as a Resize event, and the layout follows it.
-            if (engine_->input().GetKeyDown("f11") && !host_->SetFullscreen(!host_->IsFullscreen()))
-                Log::Warning("Could not switch fullscreen: the display refused");
-            renderer_->Render();
-            renderer_->ReadRequestedFrame();  // screen captures asked for in this frame
-
-            const bool lastFrame = options_.frames && frame >= *options_.frames;
-            if (player_)
-                for (const std::string& file : player_->ScreenshotsAfterFrame())
-                    if (!WriteScreenshot(*host_, file)) exitCode = 1;
-            const bool scriptDone = player_ && (player_->QuitAfterFrame() || player_->Finished());
-            if ((lastFrame || scriptDone || engine_->quitRequested()) &&
-                !options_.screenshotFile.empty())
-                if (!WriteScreenshot(*host_, options_.screenshotFile)) exitCode = 1;
-            host_->EndFrame();
-            engine_->EndFrame();
-
-            if (lastFrame || scriptDone) engine_->RequestQuit();
-            if (engine_->quitRequested()) break;
-            // Background work started by now sees the rest of a 60 Hz frame,
-            // as it would on a device, and no more when it ends sooner.
-            if (options_.headless) WaitForBackgroundWork(frameStart + kHeadlessFrame);
+        while (Frame()) {
         }
-        return exitCode;
+        return exitCode_;
+    }
+
+    // Where the store's files live in memory until copied out (a browser's
+    // storage), each commit is copied out, and so is the store made durable.
+    void PersistStoreFiles() {
+#ifdef __EMSCRIPTEN__
+        if (store_) web::PersistStorage(!store_->HasPendingWrites() && !store_->HasLaterWrites());
+#endif
     }
 
     // After the last frame components save (onSaveState) and the store is made
@@ -253,6 +297,7 @@ private:
                           store_->File().string() + ": " + StoreProblemText(store_->LastFailure()));
             exitCode = exitCode ? exitCode : 1;
         }
+        PersistStoreFiles();
         Prefs::SetCurrent(nullptr);
         store_.reset();
         TextInputSwitch::SetHost(nullptr);
@@ -270,6 +315,9 @@ private:
     std::unique_ptr<SdlTextRasterizer> text_;  // what text labels draw with
     std::unique_ptr<UiRenderer> ui_;           // draws the canvases after the scene
     std::unique_ptr<runner::ScriptPlayer> player_;
+    int64_t frame_ = 0;
+    double last_ = 0;  // the clock at the previous frame
+    int exitCode_ = 0;
 };
 
 // The app's scene indices, from its registration on an engine of its own.
@@ -299,8 +347,26 @@ int RunApp(int argc, const char* const* argv, const AppDefinition& app) {
         case runner::CommandLineAction::Run:
             break;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame, and the page lives on after this returns:
+    // the runner and what it refers to stay for the page's life.
+    static const runner::CommandLine kept = commandLine;
+    static const AppDefinition keptApp = app;
+    static Runner* page = new Runner(kept.options, keptApp);
+    if (const int failed = page->Start()) {
+        web::ReportStopped(failed);
+        return failed;
+    }
+    web::RunFrames({
+        .frame = [] { return page->Frame(); },
+        .saveNow = [] { page->SaveNow(); },
+        .finish = [] { return page->Stop(page->ExitCode()); },
+    });
+    return 0;
+#else
     Runner runner(commandLine.options, app);
     return runner.Run();
+#endif
 }
 
 }  // namespace engine

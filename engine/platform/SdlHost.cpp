@@ -47,6 +47,9 @@ bool StartHeadlessVideo() {
 // without a driver chosen by hand) SDL would only probe, fail and leave its
 // half-loaded drivers behind, so the answer is given before asking it.
 bool DisplayLikelyAvailable() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#endif
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
         const char* value = SDL_getenv(name);
         if (value && *value) return true;
@@ -116,6 +119,12 @@ bool SdlHost::Open(const HostOptions& options, std::string& error) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+#ifdef __EMSCRIPTEN__
+    // WebGL, or the software renderer where the browser has none.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        Log::Info(std::string("Drawing with SDL's ") + info.name + " renderer");
+#endif
     UpdateRenderScale();
     deferDrawing_ = options.deferDrawing;
     return true;

@@ -8,6 +8,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Background.h"
+#ifdef __EMSCRIPTEN__
+#include "standins/services/web/BrowserTab.h"
+#endif
 
 extern char** environ;
 
@@ -27,6 +30,11 @@ bool StartsWithLower(const std::string& url, const std::string& prefix) {
 }  // namespace
 
 bool SpawnDetached(const std::vector<std::string>& argv) {
+#ifdef __EMSCRIPTEN__
+    // A web page starts no programs: the address xdg-open would show opens in
+    // a tab of its own.
+    return argv.size() == 2 && argv[0] == "xdg-open" && OpenInNewTab(argv[1]);
+#else
     if (argv.empty()) return false;
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -40,6 +48,7 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
         waitpid(pid, &status, 0);
     });
     return true;
+#endif
 }
 
 bool IsAllowedUrl(const std::string& url) {

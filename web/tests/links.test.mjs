@@ -1,0 +1,57 @@
+// Links leave the app only through the grown-up gate, and then in a tab of
+// their own, with the browser's popup blocker on as in a user's browser.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import * as b from './browser.mjs';
+
+let server, browser;
+before(async () => {
+  server = await b.startServer();
+  browser = await b.launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+const tabs = async () => browser.targets().filter((t) => t.type() === 'page').map((t) => t.url());
+
+// The menu's star button asks for the gate; the gate's button is held.
+async function holdGate(page, seconds) {
+  await b.tap(page, 1119, 64);
+  await b.waitForPixel(page, 400, 480, [236, 236, 245, 255], { tolerance: 12 });  // the hold button
+  await page.mouse.move(640, 513);
+  await page.mouse.down();
+  await b.sleep(seconds * 1000);
+  await page.mouse.up();
+  await b.frames(page, 5);
+}
+
+test('a short hold on the gate opens nothing', async () => {
+  const page = await b.openApp(browser, server.url);
+  const before = await tabs();
+  await holdGate(page, 1);
+  await b.sleep(1000);
+  assert.deepEqual(await tabs(), before);
+  await page.close();
+});
+
+test('after a three-second hold the store page opens in a tab of its own', async () => {
+  const page = await b.openApp(browser, server.url);
+  await b.tap(page, 1119, 64);
+  await b.waitForPixel(page, 400, 480, [236, 236, 245, 255], { tolerance: 12 });
+  const opened = browser.waitForTarget((t) => t.type() === 'page' && t.url().startsWith('https://'),
+    { timeout: 15000 });
+  await page.mouse.move(640, 513);
+  await page.mouse.down();
+  await b.sleep(3400);
+  await page.mouse.up();
+  const target = await opened;
+  assert.match(target.url(), /^https:\/\/[^/]+\/.*[?&]id=com\.plenkogames\.tintwellpaint$/);
+  // The new tab is in front now and the app's tab waits, as a browser does.
+  await (await target.page())?.close();
+  await page.bringToFront();
+  await b.frames(page, 10);
+  assert.ok(!(await b.appLog(page)).some((l) => l.includes('Could not')), 'the app saw the tab open');
+  await page.close();
+});
