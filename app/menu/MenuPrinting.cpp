@@ -101,17 +101,15 @@ int LastOpened(int drawingSlots) {
 }  // namespace
 
 void AddMenuPrinting(engine::Scene& scene, GrownUpsCorner& corner, int drawingSlots) {
+    if (!printing::SystemPrintingBuilt()) return;
     engine::Ref<PrintDialog> dialog = &AddPrintDialog(scene);
     const auto open = [dialog, drawingSlots](PrintDialog::Action action) {
         if (dialog) dialog->Open(action, StoredPages(drawingSlots), LastOpened(drawingSlots));
     };
-    const printing::Printing& platform = printing::Printing::Current();
-    if (platform.printers && platform.pdf)
-        corner.AddEntry("grownups.print", "Print", engine::icon::Print,
-                        [open] { open(PrintDialog::Action::Print); });
-    if (platform.pdf)
-        corner.AddEntry("grownups.save-as-pdf", "Save as PDF", engine::icon::Pdf,
-                        [open] { open(PrintDialog::Action::SavePdf); });
+    corner.AddEntry("grownups.print", "Print", engine::icon::Print,
+                    [open] { open(PrintDialog::Action::Print); });
+    corner.AddEntry("grownups.save-as-pdf", "Save as PDF", engine::icon::Pdf,
+                    [open] { open(PrintDialog::Action::SavePdf); });
 }
 
 }  // namespace app

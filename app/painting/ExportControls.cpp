@@ -93,7 +93,7 @@ void AttachExport(engine::Scene& scene, const PaintingScreen& screen) {
     AddParentalGate(scene);
     // Print or save as PDF, where the platform can: the dialog asks the gate
     // before anything goes.
-    if (!printing::Printing::Current().pdf) return;
+    if (!printing::SystemPrintingBuilt()) return;
     engine::Button& print = FloatingIconButton(
         "Print", column, engine::TopLeft(0, 2 * (kButton + kGap), kButton, kButton),
         engine::icon::Print);
