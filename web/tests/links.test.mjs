@@ -55,3 +55,30 @@ test('after a three-second hold the store page opens in a tab of its own', async
   assert.ok(!(await b.appLog(page)).some((l) => l.includes('Could not')), 'the app saw the tab open');
   await page.close();
 });
+
+// (The DevTools protocol's touches count as a tap already when they land, so
+// the opening at the lift that a tablet needs is not what runs here.)
+test('held with a finger, the gate opens the store page', async () => {
+  const page = await b.openApp(browser, server.url);
+  const client = await page.createCDPSession();
+  await client.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  const touch = (type, x, y) => client.send('Input.dispatchTouchEvent',
+    { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
+  await touch('touchStart', 1119, 64);
+  await b.frames(page, 2);
+  await touch('touchEnd');
+  await b.waitForPixel(page, 400, 480, [236, 236, 245, 255], { tolerance: 12 });
+  const opened = browser.waitForTarget((t) => t.type() === 'page' && t.url().startsWith('https://'),
+    { timeout: 15000 });
+  await touch('touchStart', 640, 513);
+  await b.sleep(3400);
+  // The lift opens the tab, which puts the app's tab behind it: the lift's
+  // own answer comes once the app's tab is in front again.
+  const lifted = touch('touchEnd');
+  const target = await opened;
+  assert.match(target.url(), /[?&]id=com\.plenkogames\.tintwellpaint$/);
+  await (await target.page())?.close();
+  await page.bringToFront();
+  await lifted;
+  await page.close();
+});

@@ -77,20 +77,44 @@ describe('at 1280x800', () => {
     await page.close();
   });
 
-  test('two fingers zoom the sheet and paint nothing', async () => {
-    const page = await b.openApp(browser, server.url);
-    await openCat(page);
-    const before = await b.grab(page);
+  // Two fingers through the DevTools protocol's touch events, as a tablet sends them.
+  async function fingers(page) {
     const client = await page.createCDPSession();
     await client.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
-    const fingers = (r) => [{ x: 640 - r, y: 420, id: 1 }, { x: 640 + r, y: 420, id: 2 }];
-    await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(60) });
-    for (let r = 80; r <= 240; r += 20) {
+    return async (type, points) => {
+      await client.send('Input.dispatchTouchEvent',
+        { type, touchPoints: points.map(([x, y], id) => ({ x, y, id: id + 1 })) });
       await b.frames(page, 1);
-      await client.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(r) });
-    }
-    await b.frames(page, 1);
-    await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    };
+  }
+
+  test('two fingers paint two strokes at once, each under its finger', async () => {
+    const page = await b.openApp(browser, server.url);
+    await openCat(page);
+    const touch = await fingers(page);
+    await touch('touchStart', [[300, 500], [960, 500]]);
+    for (let y = 510; y <= 560; y += 10) await touch('touchMove', [[300, y], [960, y]]);
+    await touch('touchEnd', []);
+    await b.waitForPixel(page, 300, 530, red);
+    const shot = await b.screenshot(page, 'web_two_strokes_1280x800.png');
+    assert.deepEqual(await b.pixel(page, 960, 530), red, `the second finger's stroke: ${shot}`);
+    assert.deepEqual(await b.pixel(page, 200, 530), paper, 'nothing beside them');
+    await page.close();
+  });
+
+  test('in zoom mode two fingers zoom the sheet and paint nothing', async () => {
+    const page = await b.openApp(browser, server.url);
+    await openCat(page);
+    await b.tap(page, 1112, 550);  // zoom mode
+    await b.frames(page, 10);
+    await b.tap(page, 640, 478);  // the hint's OK, the first time
+    await b.frames(page, 10);
+    const before = await b.grab(page);
+    const touch = await fingers(page);
+    const spread = (r) => [[640 - r, 420], [640 + r, 420]];
+    await touch('touchStart', spread(60));
+    for (let r = 80; r <= 240; r += 20) await touch('touchMove', spread(r));
+    await touch('touchEnd', []);
     await b.frames(page, 10);
     const shot = await b.screenshot(page, 'web_two_fingers_1280x800.png');
     const after = await b.grab(page);

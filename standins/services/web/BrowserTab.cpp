@@ -10,15 +10,27 @@ bool OpenInNewTab(const std::string& url) {
     // market: addresses belong to a phone's store app, which a browser lacks.
     if (!IsAllowedUrl(url) || url.size() < 8 || (url[0] != 'h' && url[0] != 'H')) return false;
     // clang-format off
-    return EM_ASM_INT({
-        // With noopener the browser hands back no window even when it opened
-        // one; it opens one only while a tap's activation lasts, which the
-        // opening uses up.
+    EM_ASM({
+        // A browser opens a tab only while a tap's activation lasts. A mouse
+        // press gives one; a finger only when it lifts, and the grown-up gate
+        // lets go while the finger is still down: the tab then opens as it
+        // lifts. With noopener the browser hands back no window either way.
+        var url = UTF8ToString($0);
+        var open = function() { window.open(url, '_blank', 'noopener,noreferrer'); };
         var activation = navigator.userActivation;
-        var allowed = activation ? activation.isActive : true;
-        var tab = window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer');
-        return tab !== null || allowed ? 1 : 0;
-    }, url.c_str()) != 0;
+        if (!activation || activation.isActive) {
+            open();
+            return;
+        }
+        var onLift = function() {
+            removeEventListener('touchend', onLift, true);
+            removeEventListener('pointerup', onLift, true);
+            open();
+        };
+        addEventListener('touchend', onLift, true);
+        addEventListener('pointerup', onLift, true);
+    }, url.c_str());
+    return true;
     // clang-format on
 }
 

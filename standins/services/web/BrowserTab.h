@@ -5,7 +5,8 @@
 namespace platform {
 
 // Opens an https address in a new browser tab, apart from this page (no
-// opener); false for anything else, or when the browser blocked the tab.
+// opener), at once or, when the tap's activation has not come yet (a finger
+// still down), as the finger lifts; false for anything else.
 bool OpenInNewTab(const std::string& url);
 
 }  // namespace platform
