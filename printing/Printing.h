@@ -18,5 +18,8 @@ struct Printing {
 // The platform's own: CUPS printers and cairo's PDFs on a desktop, nothing
 // on the web. Installed once, for the whole process.
 void InstallSystemPrinting();
+// Whether this build has them at all: the screens offer printing where it
+// does, installed yet or not.
+bool SystemPrintingBuilt();
 
 }  // namespace printing

@@ -180,6 +180,9 @@ TEST_F(Printing, NoPrinterAStoppedQueueAndACancelledJobEachSayWhy) {
         std::vector<std::vector<std::string>> tools;  // after the queue, if any
         bool queue;
         bool cancel;
+        // Whether Print asks the gate: with no printer nothing would leave
+        // the app, so the line shows at once.
+        bool gate;
         const char* line;
     };
     const Case cases[] = {
@@ -187,15 +190,18 @@ TEST_F(Printing, NoPrinterAStoppedQueueAndACancelledJobEachSayWhy) {
          {},
          false,
          false,
+         false,
          "No printer is set up. Add one in the system's printer settings, or use Save as PDF."},
         {"stopped",
          {{"/usr/sbin/cupsdisable", "kitchen"}},
          true,
          false,
+         true,
          "Kitchen is stopped. Start it again in the printer settings, then print."},
         // Held until someone lets it go; the test cancels it instead.
         {"cancelled",
          {{"/usr/sbin/lpadmin", "-p", "kitchen", "-o", "job-hold-until-default=indefinite"}},
+         true,
          true,
          true,
          "The print job was cancelled."},
@@ -223,7 +229,7 @@ TEST_F(Printing, NoPrinterAStoppedQueueAndACancelledJobEachSayWhy) {
         scenario::RunApp(run,
                          "wait 5\ntap @menu.page.car\nwait 90\ntap @paint.print\nwait 20\n"
                          "tap @print.go\n" +
-                             kHold + "wait 240\n" +
+                             (c.gate ? kHold : "") + "wait 240\n" +
                              scenario::Screenshot(std::string("print_") + c.name + ".png") +
                              "quit\n",
                          {}, Environment(run));

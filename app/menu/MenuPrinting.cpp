@@ -15,6 +15,7 @@
 #include "artwork/TextureColoring.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Icons.h"
+#include "printing/Printing.h"
 #include "stickers/StickerPicture.h"
 
 namespace app {
@@ -100,6 +101,7 @@ int LastOpened(int drawingSlots) {
 }  // namespace
 
 void AddMenuPrinting(engine::Scene& scene, GrownUpsCorner& corner, int drawingSlots) {
+    if (!printing::SystemPrintingBuilt()) return;
     engine::Ref<PrintDialog> dialog = &AddPrintDialog(scene);
     const auto open = [dialog, drawingSlots](PrintDialog::Action action) {
         if (dialog) dialog->Open(action, StoredPages(drawingSlots), LastOpened(drawingSlots));

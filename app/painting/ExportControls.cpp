@@ -18,6 +18,7 @@
 #include "engine/ui/Icons.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
+#include "printing/Printing.h"
 
 namespace app {
 namespace {
@@ -90,7 +91,9 @@ void AttachExport(engine::Scene& scene, const PaintingScreen& screen) {
 
     AddShareDialog(scene);
     AddParentalGate(scene);
-    // Print or save as PDF: the dialog asks the gate before anything goes.
+    // Print or save as PDF, where the platform can: the dialog asks the gate
+    // before anything goes.
+    if (!printing::SystemPrintingBuilt()) return;
     engine::Button& print = FloatingIconButton(
         "Print", column, engine::TopLeft(0, 2 * (kButton + kGap), kButton, kButton),
         engine::icon::Print);

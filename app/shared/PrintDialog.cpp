@@ -80,6 +80,14 @@ void PrintDialog::Go(Action action) {
     const bool emptyPage = page.hasEmptyPage && empty && empty->isOn();
     const std::string printer =
         printer_ < printers_.printers.size() ? printers_.printers[printer_].name : "";
+    // Nothing to print on: nothing would leave the app, so no gate; the
+    // grown-up hears why at once.
+    if (const auto why = app::WhyNoPrinter(printers_);
+        action == Action::Print && !looking_.valid() && why) {
+        if (PrintStatus* status = PrintStatus::instance.get()) status->Tell(*why);
+        owner().SetActive(false);
+        return;
+    }
     engine::Ref<PrintDialog> self = this;
     app::AskParentalGate(
         [self, page, emptyPage, action, printer](const engine::GrownUpPass& pass) {
@@ -159,14 +167,17 @@ void PrintDialog::ShowPrinter() {
 
 void PrintDialog::PlaceButtons() {
     // One button in the middle, or both side by side.
-    const bool both = action_ == Action::Both;
+    const printing::Printing& platform = printing::Printing::Current();
+    const bool print = Offers(Action::Print) && platform.printers && platform.pdf;
+    const bool pdf = Offers(Action::SavePdf) && platform.pdf;
     if (printButton) {
-        printButton->SetActive(Offers(Action::Print));
-        engine::RectTransform::Of(*printButton).anchoredPosition.x = both ? kButtonShift : 0;
+        printButton->SetActive(print);
+        engine::RectTransform::Of(*printButton).anchoredPosition.x =
+            print && pdf ? kButtonShift : 0;
     }
     if (pdfButton) {
-        pdfButton->SetActive(Offers(Action::SavePdf));
-        engine::RectTransform::Of(*pdfButton).anchoredPosition.x = both ? -kButtonShift : 0;
+        pdfButton->SetActive(pdf);
+        engine::RectTransform::Of(*pdfButton).anchoredPosition.x = print && pdf ? -kButtonShift : 0;
     }
 }
 

@@ -19,7 +19,8 @@ class Scene;
 // are several), the picture as it is now or the empty page to colour, the
 // printer (the default one; "Change" goes through the others) or where the
 // PDF goes, and the buttons that ask the parental gate and then hand the job
-// to PrintStatus.
+// to PrintStatus. What the platform cannot do (printing::Printing) is not
+// offered.
 class PrintDialog final : public engine::ComponentOf<PrintDialog> {
 public:
     // What it offers: one of the two, or both.

@@ -42,15 +42,8 @@ std::optional<std::vector<uint8_t>> MakePdf(printing::PdfMaker& pdf,
 std::optional<printing::Printer> ChoosePrinter(printing::PrintService& printers,
                                                const std::string& wanted, JobProgress& progress) {
     const printing::PrinterList list = printers.Printers();
-    if (!list.error.empty()) {
-        progress.Finish("Printing is not available: this computer's print service is not running.",
-                        false);
-        return std::nullopt;
-    }
-    if (list.printers.empty()) {
-        progress.Finish(
-            "No printer is set up. Add one in the system's printer settings, or use Save as PDF.",
-            false);
+    if (const std::optional<std::string> why = WhyNoPrinter(list)) {
+        progress.Finish(*why, false);
         return std::nullopt;
     }
     auto found = std::find_if(list.printers.begin(), list.printers.end(),
@@ -115,6 +108,15 @@ void Follow(printing::PrintService& printers, const printing::Printer& printer, 
 }
 
 }  // namespace
+
+std::optional<std::string> WhyNoPrinter(const printing::PrinterList& list) {
+    if (!list.error.empty())
+        return "Printing is not available: this computer's print service is not running.";
+    if (list.printers.empty())
+        return "No printer is set up. Add one in the system's printer settings, or use Save as "
+               "PDF.";
+    return std::nullopt;
+}
 
 void JobProgress::Say(std::string text) {
     const std::lock_guard lock(mutex_);

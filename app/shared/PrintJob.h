@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "engine/io/Png.h"
@@ -67,6 +68,10 @@ struct JobWatch {
     std::chrono::milliseconds poll{250};
     std::chrono::milliseconds watch{std::chrono::minutes(2)};
 };
+
+// What to say when `list` has nothing to print on: the print system did not
+// answer, or it has no printer; nullopt when it has one.
+std::optional<std::string> WhyNoPrinter(const printing::PrinterList& list);
 
 // A print, whole, for a worker thread: the page made, laid out on the chosen
 // printer's paper, made a PDF, sent, and followed until the printer is done

@@ -53,6 +53,12 @@ void PrintStatus::SavePdf(app::PdfOrder order) {
     OnUpdate();
 }
 
+void PrintStatus::Tell(const std::string& outcome) {
+    if (SayBusy()) return;
+    Show(outcome);
+    outcomeLeft_ = outcomeSeconds;
+}
+
 void PrintStatus::OnUpdate() {
     if (job_) {
         const app::JobProgress::Line now = job_->Read();

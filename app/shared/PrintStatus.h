@@ -27,6 +27,8 @@ public:
     // Start the job on a worker; while one runs they only say so.
     void Print(printing::PrintPermit permit, app::PrintOrder order);
     void SavePdf(app::PdfOrder order);
+    // Shows how a print ended before it began (nothing to print on).
+    void Tell(const std::string& outcome);
 
     void VisitRefs(engine::RefVisitor& visit) override {
         visit(card);

@@ -11,4 +11,8 @@ void InstallSystemPrinting() {
     Printing::Current().pdf = &pdf;
 }
 
+bool SystemPrintingBuilt() {
+    return true;
+}
+
 }  // namespace printing

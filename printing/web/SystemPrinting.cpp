@@ -5,4 +5,8 @@ namespace printing {
 // A browser page has neither a print queue nor cairo here: nothing to offer.
 void InstallSystemPrinting() {}
 
+bool SystemPrintingBuilt() {
+    return false;
+}
+
 }  // namespace printing
