@@ -159,8 +159,9 @@ TEST(HostileStore, PromotionsTakeWhatFitsTheScreen) {
 
 TEST(HostileStore, StickersCostWhatTheyShow) {
     RunCases({
+        // At most 150 MB (143 MiB) for the stickers' letters.
         {"100 text stickers of 40 letters at size 1000",
-         [](SettingsStore& s) { TextStickers(s, 100, 1000); }, kOpenFirstSlot, 220, false,
+         [](SettingsStore& s) { TextStickers(s, 100, 1000); }, kOpenFirstSlot, 143, false,
          "SizeText 1000 is outside 16..400; it is 400",
          [](SettingsStore& s) {
              // Every sticker came back and was saved again on quitting, at the slider's top.

@@ -99,6 +99,10 @@ public:
     // it takes the bytes back for good.
     using PixelSource = std::function<std::vector<uint8_t>()>;
     void KeepPixelsOnlyOnHost(PixelSource reload);
+    // The same for pixels just made (drawn text): the bytes the texture holds
+    // go to the host at the next draw and are dropped then, so they are made
+    // once; `reload` gives them only when the host needs them again.
+    void HandPixelsToHost(PixelSource reload);
     // A copy of the pixels for a one-off CPU use, also of a host-only
     // texture (its source is read once more, and nothing is kept): width *
     // height * 4 bytes, or empty when there are none.
