@@ -226,6 +226,22 @@ void Texture2D::Reinitialize(int width, int height) {
     contentDirty_ = true;
 }
 
+void Texture2D::Adopt(int width, int height, std::vector<uint8_t> bytes) {
+    if (!SizeAllowed(name_, width, height)) return;
+    if (bytes.size() != static_cast<std::size_t>(width) * height * 4) {
+        Log::Error("Adopt: texture '" + name_ + "' of " + SizeText(width, height) + " needs " +
+                   std::to_string(static_cast<std::size_t>(width) * height * 4) + " bytes, got " +
+                   std::to_string(bytes.size()));
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    reload_ = {};
+    bytes_ = std::move(bytes);
+    layoutDirty_ = true;
+    contentDirty_ = true;
+}
+
 TextureHandle Resampled(const Texture2D& source, int width, int height) {
     TextureHandle target = Texture2D::Create(width, height, source.Name());
     target->SetFilter(source.Filter());

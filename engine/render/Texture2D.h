@@ -113,6 +113,12 @@ public:
     // neither changes anything.
     void Reinitialize(int width, int height);
 
+    // New size and these pixels (width * height * 4 bytes, row 0 at the
+    // bottom), taken as they are, without a copy: for a picture decoded
+    // elsewhere. Sizes as for Reinitialize; a wrong byte count logs an error;
+    // both change nothing.
+    void Adopt(int width, int height, std::vector<uint8_t> bytes);
+
     // For the renderer and tests: whether the next draw uploads.
     bool NeedsUpload() const { return contentDirty_; }
     TextureId HostId() const { return hostId_; }
