@@ -175,7 +175,14 @@ TEST(HostileStore, StickersCostWhatTheyShow) {
              s.SetInt("Child Count Textblank_sheet0", 2000000000);
              s.SetInt("Child Count Imageblank_sheet0", 2000000000);
          },
-         kOpenFirstSlot, 60},
+         kOpenFirstSlot, 60, false,
+         "Stored sticker count Child Count Textblank_sheet0 = 2000000000 is more than 1000; 1 "
+         "stored sticker comes back",
+         [](SettingsStore& s) {
+             // Only what was stored is stored again.
+             EXPECT_EQ(s.GetInt("Child Count Textblank_sheet0"), 1);
+             EXPECT_EQ(s.GetInt("Child Count Imageblank_sheet0"), 0);
+         }},
     });
 }
 
