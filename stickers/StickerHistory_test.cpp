@@ -79,8 +79,7 @@ TEST_F(StickerHistory, EveryChangeOfAStickerIsOneUndoStep) {
     EXPECT_FALSE(tintwell->CanUndo());
 
     for (int i = 0; i < 4; ++i) Redo();
-    EXPECT_EQ(Only(), (ImageStickerValues{100, 50, 45, 2}));
-    EXPECT_EQ(images->Stickers()[0]->SizeValue(), 100);
+    EXPECT_EQ(Only(), (ImageStickerValues{100, 50, 45, 2, 100}));
     Redo();
     EXPECT_EQ(images->StickerCount(), 0u);
     EXPECT_FALSE(tintwell->CanRedo());
