@@ -74,6 +74,10 @@ void RewardPanel::CancelWatch() {
 }
 
 void RewardPanel::OnDestroy() {
+    // The offer goes with its screen: an ad still loading for it must not
+    // come up over the next one.
+    if (watching_ && AdsManager::instance) AdsManager::instance->CancelReward();
+    watching_ = false;
     DestroyDelegateAds();
     if (AdsSettings* root = AdsSettings::instance.get())
         root->OnEndLoading.Remove(endLoadingListener_);

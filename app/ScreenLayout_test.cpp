@@ -257,6 +257,9 @@ void ExpectToastClearOf(engine::Engine& engine, const std::string& text,
 }
 
 TEST_F(ScreenLayoutTest, NoToastOnTheMenuOrOverTheRatingPrompt) {
+    // The menu alone: a menu left by an earlier test would let the rating
+    // prompt come by itself, half a second in.
+    StarPreview::Show = false;
     Open(kMenuScene);
     StarPreview* prompt = engine::Engine::FindObjectOfType<StarPreview>();
     ASSERT_NE(prompt, nullptr);

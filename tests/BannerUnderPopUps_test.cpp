@@ -42,6 +42,8 @@ TEST(BannerUnderPopUps, EachPopUpCoversTheBannerAndTakesItsTap) {
         // The rating prompt comes on the second visit of the menu.
         {"rating prompt", "tap @menu.page.cat\nwait 150\ntap @paint.back\nwait 300\n", false},
         {"cross-promotion", "wait 200\n", true},
+        {"grown-ups' corner", "tap @menu.grownups\nwait 5\ndrag @gate.hold @gate.hold 200\n",
+         false},
     };
     testsupport::TempDir serverDir;
     const auto certificates = testsupport::TestCertificates::Make(serverDir.path(), "promo");

@@ -34,9 +34,9 @@ void UnderEveryPicture(SettingsStore& store, const std::string& text) {
 // The menu for a while, then the first drawing slot for a while.
 const char* const kOpenFirstSlot =
     "wait 60\n"
-    "tap 170 560\n"  // drawing mode
+    "tap @menu.drawing\n"
     "wait 3\n"
-    "tap 514 243\n"  // the first slot
+    "tap @menu.slot.0\n"
     "wait 120\n"
     "quit\n";
 const char* const kMenuOnly = "wait 600\nquit\n";

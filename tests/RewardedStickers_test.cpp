@@ -83,7 +83,7 @@ TEST(RewardedStickers, AWatchedAdUnlocksTheBonusRowOnceAndForGood) {
     const auto locked = scenario::ReadScreenshot(shot("locked"));
     EXPECT_EQ(PixelAt(locked, 520, 660), kButtonBlue) << "the offer over the locked row";
     const auto popup = scenario::ReadScreenshot(shot("popup"));
-    EXPECT_EQ(PixelAt(popup, 520, 544), kButtonBlue) << "the pop-up's watch button";
+    EXPECT_EQ(PixelAt(popup, 520, 482), kButtonBlue) << "the pop-up's watch button";
     const auto ad = scenario::ReadScreenshot(shot("rewarded_ad"));
     EXPECT_EQ(PixelAt(ad, 640, 230), kRewardPink) << "the rewarded test creative";
     EXPECT_NE(PixelAt(ad, 1216, 64), kButtonBlue) << "no close button before the reward";
@@ -129,17 +129,21 @@ TEST(RewardedStickers, AWatchedAdUnlocksTheBonusRowOnceAndForGood) {
     EXPECT_EQ(Count(second.err, "Bonus stickers unlocked"), 0);
 }
 
-// The child says no while "Loading Ads..." shows: the offer goes (Escape, or
-// the sticker panel under it closed) and no ad comes for that watch, however
-// late its network answers; the row stays locked.
+// The child says no while "Loading Ads..." shows: the offer goes (Escape, a tap
+// beside it, the sticker panel under it closed, or the painting screen left
+// for the menu) and no ad comes for that watch, however late its network
+// answers; the row stays locked.
 TEST(RewardedStickers, ClosingTheOfferWhileTheAdLoadsShowsNoAd) {
     struct Case {
         const char* name;
+        const char* stem;
         const char* close;
     };
     const Case cases[] = {
-        {"escape", "key escape\n"},
-        {"the sticker panel closed", "tap @stickers.close\n"},
+        {"escape", "escape", "key escape\n"},
+        {"the sticker panel closed", "panel", "tap @stickers.close\n"},
+        {"the painting screen left", "menu", "tap @paint.back\n"},
+        {"a tap beside it", "beside", "tap 640 160\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,8 +155,7 @@ TEST(RewardedStickers, ClosingTheOfferWhileTheAdLoadsShowsNoAd) {
         scenario::SeedAdsStore(data, 3.0f, 0, [&](engine::SettingsStore& store) {
             store.SetString("Connectivity Probe Url", probe.server.Url("/generate_204"));
         });
-        const std::string stem =
-            std::string("reward_cancelled_") + (c.close[0] == 'k' ? "escape" : "panel");
+        const std::string stem = std::string("reward_cancelled_") + c.stem;
         const auto shot = [&](const char* name) {
             return (scenario::ScreenshotDir() / (stem + "_" + name + ".png")).string();
         };
@@ -165,7 +168,7 @@ TEST(RewardedStickers, ClosingTheOfferWhileTheAdLoadsShowsNoAd) {
             data, dir / "cancel.script", "https://127.0.0.1:1/ads.json", probe.certificates.caFile);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const auto loading = scenario::ReadScreenshot(shot("loading"));
-        EXPECT_EQ(PixelAt(loading, 520, 544), Rgba({147, 186, 226, 255}))
+        EXPECT_EQ(PixelAt(loading, 520, 482), Rgba({147, 186, 226, 255}))
             << "the watch button, disabled while loading";
         const auto after = scenario::ReadScreenshot(shot("after"));
         EXPECT_NE(PixelAt(after, 640, 230), kRewardPink) << "no rewarded ad";

@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <regex>
 
+#include "tests/AdsRun.h"
 #include "tests/AppScript.h"
 #include "tests/ControlList.h"
 
@@ -47,6 +50,7 @@ struct Case {
     std::string toScreen;               // up to the moment the toast is asked for
     std::string toast;                  // what asks for it, and the pop-up if any
     std::vector<std::string> controls;  // ids (or prefixes, "x.") the toast must miss; empty: all
+    bool consentFormFails = false;      // in the EEA: no ads this run, no privacy choices yet
 };
 
 class ToastsClearOfButtons : public ::testing::TestWithParam<std::pair<int, int>> {};
@@ -64,6 +68,13 @@ TEST_P(ToastsClearOfButtons, NoToastCoversAButton) {
         // The second visit of the menu: the rating prompt half a second in,
         // the back button's save says SAVED TEXTURE.
         {"rating", paint, "tap @paint.back\nwait 60\n", {"rating.", "dialog.close"}},
+        // A long toast on a menu without the banner's strip: the grown-ups'
+        // corner says why its privacy choices can't open.
+        {"privacy",
+         "wait 30\ntap @menu.grownups\nwait 5\ndrag @gate.hold @gate.hold 200\nwait 10\n",
+         "tap @grownups.privacy\nwait 60\n",
+         {},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,10 +82,17 @@ TEST_P(ToastsClearOfButtons, NoToastCoversAButton) {
         const std::string with = "toast_" + std::string(c.name) + "_" + size + ".png";
         const std::string without = "toast_" + std::string(c.name) + "_gone_" + size + ".png";
         const std::filesystem::path list = run.dir / "controls.json";
+        std::map<std::string, std::optional<std::string>> environment;
+        if (c.consentFormFails) {
+            scenario::SeedAdsStore(run.data(), 0.1f, 1, [](engine::SettingsStore& store) {
+                store.SetString("Consent StandIn Form", "fail");
+            });
+            environment["TINTWELL_NO_ADS"] = std::nullopt;
+        }
         scenario::RunApp(run,
                          c.toScreen + c.toast + scenario::Screenshot(with) + "wait 180\n" +
                              scenario::Screenshot(without) + "quit\n",
-                         {"--size", size, "--list-controls", list.string()});
+                         {"--size", size, "--list-controls", list.string()}, environment);
         ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
         const Box box = ToastBox(scenario::Shot(with), scenario::Shot(without));
         ASSERT_FALSE(box.empty()) << "a toast showed";

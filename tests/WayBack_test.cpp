@@ -72,6 +72,36 @@ TEST(WayBack, EveryPanelStaysReachableAndClosesWithEscapeOrTheBackdrop) {
     ExpectPixels(Shot("wayback_drawer_escape.png"), {{"drawer closed", 30, 620, kPaper}});
 }
 
+// A pop-up opened over a panel (the sound settings over the drawer or the
+// sticker panel): one press of Escape closes the pop-up alone, the next one
+// the panel.
+TEST(WayBack, EscapeClosesThePopUpOverAPanelFirstThenThePanel) {
+    struct Case {
+        const char* name;
+        std::string openPanel;
+        PixelCase panelShows;  // a pixel of the panel outside the pop-up's card
+    };
+    const Case cases[] = {
+        {"drawer", "tap @paint.drawer\nwait 30\n", {"the drawer", 30, 620, kCream}},
+        {"stickers",
+         "tap @paint.drawer\nwait 30\ntap @drawer.stickers\nwait 30\n",
+         {"the sticker panel", 300, 690, kCream}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string first = std::string("wayback_popup_over_") + c.name + "_escape.png";
+        const std::string second = std::string("wayback_popup_over_") + c.name + "_escape2.png";
+        scenario::AppRun run;
+        RunApp(run,
+               "wait 3\n" + c.openPanel + "tap @paint.sound\nwait 5\nkey escape\nwait 30\n" +
+                   Screenshot(first) + "key escape\nwait 30\n" + Screenshot(second) + "quit\n",
+               {"--scene", "1"});
+        ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+        ExpectPixels(Shot(first), {{"no pop-up's backdrop", 640, 160, kPaper}, c.panelShows});
+        ExpectPixels(Shot(second), {{"the panel closed", c.panelShows.x, c.panelShows.y, kPaper}});
+    }
+}
+
 // A second bucket tap on exactly the pixel of the first, after another colour
 // was chosen, fills with the new colour.
 TEST(WayBack, BucketTapOnTheSamePixelFillsWithTheNewColour) {

@@ -6,12 +6,13 @@
 #include "app/ads/BonusStickers.h"
 #include "app/shared/ButtonAnimation.h"
 #include "app/shared/DebugShow.h"
+#include "app/shared/ModalPanel.h"
 #include "app/shared/UiKit.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
-#include "engine/ui/Overlay.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 
@@ -22,14 +23,18 @@ using engine::SceneObject;
 using engine::TopLeft;
 
 constexpr float kPopupW = 600, kPopupH = 300;
+constexpr int kRewardOrder = 30;  // over the painting screen and its panels, under the ads
 constexpr const char* kOffer = "Watch a short video to unlock these stickers!";
 
-// The pop-up over the sticker panel: the message, the watch button and close.
-void AddRewardPopup(SceneObject& card, RewardPanel& reward) {
+// The offer's pop-up over the sticker panel: the message, the watch button
+// and close. A pop-up like the others, so a tap beside it closes it as
+// Escape and the back key do, and a watch still loading ends with it.
+void AddRewardPopup(engine::Scene& scene, RewardPanel& reward) {
     const engine::Theme& theme = engine::Theme::Current();
-    SceneObject& popup = engine::UiObject("Reward Pop-up", card,
-                                          engine::At({0.5f, 0.5f}, {0, 0}, {kPopupW, kPopupH}));
-    AddCard(popup, {1, 1, 1, 1});  // opaque: the panel's pictures stay behind it
+    const ModalPanel modal =
+        AddModalPanel(scene, "Reward Pop-up", "", kRewardOrder, {kPopupW, kPopupH});
+    SceneObject& popup = *modal.card;
+    popup.GetComponent<engine::Image>()->color = {1, 1, 1, 1};
     SceneObject& gift = engine::UiObject("Gift", popup, TopLeft(24, 24, 72, 72));
     engine::UiIcon(gift, engine::icon::Gift, 56, theme.secondary);
     SceneObject& message =
@@ -41,15 +46,11 @@ void AddRewardPopup(SceneObject& card, RewardPanel& reward) {
     engine::WithId(watch, "reward.watch");
     // The panel is built hidden: an active-only lookup would find no label.
     reward.textButton = watch.gameObject().GetComponentInChildren<engine::Text>(true);
-    reward.buttonX = &PressIconButton("Close Reward", popup, TopLeft(kPopupW - 88, 24, 64, 64),
-                                      engine::icon::Close);
-    engine::WithId(*reward.buttonX, "reward.close");
-    engine::Ref<SceneObject> popupRef = &popup;
-    popup.AddComponent<engine::Overlay>().onDismiss = [popupRef] {
-        if (popupRef) popupRef->SetActive(false);
-    };
-    popup.SetActive(false);
-    reward.panel = &popup;
+    if (SceneObject* close = popup.FindChild("Close")) {
+        reward.buttonX = close->GetComponent<engine::Button>();
+        engine::WithId(*reward.buttonX, "reward.close");
+    }
+    reward.panel = modal.panel;
 }
 
 }  // namespace
@@ -118,7 +119,7 @@ void AddBonusStickerRow(engine::Scene& scene, SceneObject& card, const BonusRow&
     reward.textMessage = kOffer;
     reward.timeType = TypeTime::Json;
     reward.nameTime = "Sticker Reward";
-    AddRewardPopup(card, reward);
+    AddRewardPopup(scene, reward);
     engine::Ref<SceneObject> unlockedRef = &unlocked, lockedRef = &locked;
     reward.OnEarnedReward.Add([unlockedRef, lockedRef] {
         if (!BonusStickers::Unlock()) return;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/shared/CloseOnBackKey.h"
 #include "app/shared/PopUps.h"
 #include "app/shared/UiKit.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
+#include "engine/ui/Overlay.h"
 #include "engine/ui/Theme.h"
 
 namespace app {
@@ -25,10 +25,16 @@ ModalPanel AddModalPanel(engine::Scene& scene, const std::string& name, const st
     engine::SceneObject& panel = engine::UiFill(name, canvas);
     panel.SetActive(false);
     PopUp& popUp = panel.AddComponent<PopUp>();
-    panel.AddComponent<CloseOnBackKey>();
     engine::Ref<engine::SceneObject> panelRef = &panel;
     auto close = [panelRef] {
         if (panelRef) panelRef->SetActive(false);
+    };
+    // Escape and the back key: one of the overlays the screen has open (its
+    // panels and pop-ups alike) closes, the one opened last; under a pop-up
+    // that keys do not close (the consent form), none.
+    engine::Ref<PopUp> popUpRef = &popUp;
+    panel.AddComponent<engine::Overlay>().onDismiss = [popUpRef, close] {
+        if (popUpRef && popUpRef->IsTopmost()) close();
     };
     // The card is the backdrop's sibling, so a tap on it never reaches the backdrop.
     engine::SceneObject& backdrop = engine::UiFill("Backdrop", panel);

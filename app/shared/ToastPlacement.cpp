@@ -15,6 +15,9 @@
 
 namespace {
 
+// Narrower widths a long toast tries when it finds no free spot (canvas units).
+constexpr float kNarrowerStep = 40, kNarrowest = 280;
+
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
            b.y < a.y + a.height;
@@ -68,9 +71,8 @@ void ToastPlacement::OnLateUpdate() {
 
     engine::RectTransform& rect = engine::RectTransform::Of(owner());
     const float textWidth = label ? label->PreferredSize().x : maxWidth;
-    const float width = std::min(maxWidth, textWidth + 2 * padding);
-    rect.sizeDelta.x = width;
-    const float w = width * scale, h = rect.sizeDelta.y * scale, below = slide * scale;
+    const float naturalWidth = std::min(maxWidth, textWidth + 2 * padding);
+    const float h = rect.sizeDelta.y * scale, below = slide * scale;
 
     engine::EventSystem* events = engine::EventSystem::current();
     if (events) events->Process();
@@ -82,8 +84,7 @@ void ToastPlacement::OnLateUpdate() {
             if (other->placed_) obstacles.push_back(*other->placed_);
     }
     const std::vector<engine::Rect> cards = PopUpCards();
-    const auto clear = [&](const std::vector<engine::Rect>& rects, float x, float y) {
-        const engine::Rect path{x, y - below, w, h + below};
+    const auto clear = [&](const std::vector<engine::Rect>& rects, const engine::Rect& path) {
         for (const engine::Rect& o : rects)
             if (Overlap(path, o)) return false;
         return true;
@@ -91,25 +92,44 @@ void ToastPlacement::OnLateUpdate() {
 
     // Spots on a grid through home over the window, nearest home first:
     // clear of the pop-ups' cards too if there is such a spot.
-    const float homeX = (windowW - w) / 2, homeY = home * scale;
+    const float homeY = home * scale;
     const float step = std::max(8.0f, 16 * scale);
     const auto first = [&](float from, float low) {
         return from - std::floor((from - low) / step) * step;
     };
-    float bestX = homeX, bestY = homeY;
-    for (bool besideCards : {true, false}) {
-        float bestDistance = -1;
-        for (float y = first(homeY, below); y + h <= windowH; y += step) {
-            for (float x = first(homeX, 0); x + w <= windowW; x += step) {
-                const float dx = x - homeX, dy = y - homeY;
-                const float distance = dx * dx + dy * dy;
-                if (bestDistance >= 0 && distance >= bestDistance) continue;
-                if (!clear(obstacles, x, y) || (besideCards && !clear(cards, x, y))) continue;
-                bestX = x, bestY = y, bestDistance = distance;
+    struct Spot {
+        float x, y;
+    };
+    const auto nearestFree = [&](float w) -> std::optional<Spot> {
+        const float homeX = (windowW - w) / 2;
+        for (bool besideCards : {true, false}) {
+            std::optional<Spot> best;
+            float bestDistance = 0;
+            for (float y = first(homeY, below); y + h <= windowH; y += step) {
+                for (float x = first(homeX, 0); x + w <= windowW; x += step) {
+                    const float dx = x - homeX, dy = y - homeY;
+                    const float distance = dx * dx + dy * dy;
+                    if (best && distance >= bestDistance) continue;
+                    const engine::Rect path{x, y - below, w, h + below};
+                    if (!clear(obstacles, path) || (besideCards && !clear(cards, path))) continue;
+                    best = Spot{x, y}, bestDistance = distance;
+                }
             }
+            if (best) return best;
         }
-        if (bestDistance >= 0) break;
+        return std::nullopt;
+    };
+    // A long text that finds no free spot at its width tries narrower ones:
+    // its label wraps and fits itself. Only when none is free does it stay home.
+    float width = naturalWidth;
+    std::optional<Spot> spot = nearestFree(width * scale);
+    for (float narrower = naturalWidth - kNarrowerStep; !spot && narrower >= kNarrowest;
+         narrower -= kNarrowerStep) {
+        if ((spot = nearestFree(narrower * scale))) width = narrower;
     }
+    const float w = width * scale, homeX = (windowW - w) / 2;
+    const float bestX = spot ? spot->x : homeX, bestY = spot ? spot->y : homeY;
+    rect.sizeDelta.x = width;
     rect.anchoredPosition = {(bestX - homeX) / scale, bestY / scale};
     placed_ = engine::Rect{bestX, bestY, w, h};
 }

@@ -11,8 +11,9 @@
 // toast takes the free spot nearest its home (centred, `home` units above the
 // bottom of its canvas), where no button, toggle, slider or hold button that
 // is on top at its middle lies under it, nor an older toast, nor the path of
-// its slide-in. Its width follows its text. Only when no spot is free anywhere
-// does it stay home.
+// its slide-in. Its width follows its text; a long one that finds no free spot
+// tries narrower widths, its label wrapping to fit. Only when no spot is free
+// anywhere does it stay home.
 class ToastPlacement final : public engine::ComponentOf<ToastPlacement> {
 public:
     engine::Ref<engine::Text> label;

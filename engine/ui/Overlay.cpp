@@ -22,10 +22,16 @@ void Forget(const Overlay* overlay) {
     std::erase_if(open, [overlay](const Ref<Overlay>& o) { return !o || o.get() == overlay; });
 }
 
-// One key press dismisses one overlay, however many update after it.
-int64_t& KeyHandledFrame() {
-    static int64_t frame = -1;
-    return frame;
+// One key press dismisses one overlay, however many update after it: the
+// press already used, by the overlay it went to (absent once that overlay's
+// run, or a test's engine, is gone) and its frame.
+struct KeyHandled {
+    Ref<Overlay> overlay;
+    int64_t frame = -1;
+};
+KeyHandled& HandledPress() {
+    static KeyHandled handled;
+    return handled;
 }
 
 bool BackKeyDown() {
@@ -70,8 +76,9 @@ void Overlay::OnDisable() {
 void Overlay::OnUpdate() {
     if (Topmost() != this || !BackKeyDown()) return;
     const int64_t frame = Time::frameCount();
-    if (KeyHandledFrame() == frame) return;
-    KeyHandledFrame() = frame;
+    KeyHandled& handled = HandledPress();
+    if (handled.overlay && handled.frame == frame) return;
+    handled = {this, frame};
     Dismiss();
 }
 
