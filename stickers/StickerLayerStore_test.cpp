@@ -191,7 +191,8 @@ TEST_F(StickerLayerStore, BadCountsAndPictureIndicesFromOutside) {
     {
         LogCapture log;
         const auto layer = stickers::LoadImageLayer(*store, "p", kImageTemplate, 24);
-        EXPECT_EQ(layer, (std::vector<ImageStickerValues>{{1, 2, 0, 0}, {3, 4, 0, 0}}));
+        // Nothing but the position stored: the rest is the template's.
+        EXPECT_EQ(layer, (std::vector<ImageStickerValues>{{1, 2, 0, 0, 256}, {3, 4, 0, 0, 256}}));
         EXPECT_EQ(log.Messages(LogLevel::Warning),
                   std::vector<std::string>{"Stored sticker count Child Count Imagep = 2000000000 "
                                            "is more than 1000; 2 stored stickers come back"});
@@ -201,7 +202,7 @@ TEST_F(StickerLayerStore, BadCountsAndPictureIndicesFromOutside) {
     {
         LogCapture log;
         EXPECT_EQ(stickers::LoadImageLayer(*store, "p", kImageTemplate, 24),
-                  (std::vector<ImageStickerValues>{{1, 2, 0, 0}}));
+                  (std::vector<ImageStickerValues>{{1, 2, 0, 0, 256}}));
         EXPECT_EQ(log.Messages(LogLevel::Warning),
                   std::vector<std::string>{"Stored sticker count Child Count Imagep = 9 names 8 "
                                            "stickers with nothing stored; they are left out"});
