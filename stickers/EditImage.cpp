@@ -15,7 +15,7 @@
 namespace stickers {
 
 void EditImage::CallBackSlider(float value) {
-    const float side = std::clamp(value, 2 * kMinStickerSize, kMaxStickerSize);
+    const float side = std::clamp(value, kMinPictureSize, kMaxStickerSize);
     engine::RectTransform::Of(gameObject()).sizeDelta = {side, side};
 }
 
@@ -69,7 +69,7 @@ engine::Rect OpaquePart(const engine::Texture2D& picture) {
 
 ImageStickerValues EditImage::Read() const {
     const engine::Vector2 at = engine::RectTransform::Of(gameObject()).anchoredPosition;
-    return {at.x, at.y, StoredAngle(transform().localRotation), indexImage};
+    return {at.x, at.y, StoredAngle(transform().localRotation), indexImage, SizeValue()};
 }
 
 void EditImage::Apply(const ImageStickerValues& v,
@@ -77,6 +77,7 @@ void EditImage::Apply(const ImageStickerValues& v,
     engine::RectTransform::Of(gameObject()).anchoredPosition = {v.x, v.y};
     transform().localRotation = v.rotation;
     SetPicture(v.imageIndex, pictures);
+    CallBackSlider(v.size);
 }
 
 }  // namespace stickers

@@ -24,7 +24,6 @@ EditImage& ImageManager::Add() {
     NameNew(edit.gameObject(), "Image(Clone)");
     Adopt(edit);
     edit.Apply(stickerTemplate, sprites);
-    edit.CallBackSlider(templateSize);
     return edit;
 }
 
@@ -72,18 +71,15 @@ void ImageManager::CreateStored() {
 }
 
 std::string ImageManager::StateOf(const Sticker& sticker) const {
-    const auto& image = static_cast<const EditImage&>(sticker);
-    const ImageStickerValues v = image.Read();
-    return JoinExactNumbers({v.x, v.y, v.rotation, float(v.imageIndex), image.SizeValue()});
+    const ImageStickerValues v = static_cast<const EditImage&>(sticker).Read();
+    return JoinExactNumbers({v.x, v.y, v.rotation, float(v.imageIndex), v.size});
 }
 
 void ImageManager::ApplyState(Sticker& sticker, std::string_view state) {
     const auto n = ParseNumbers(state, 5);
     if (!n) return;
     const auto& v = *n;
-    auto& image = static_cast<EditImage&>(sticker);
-    image.Apply({v[0], v[1], v[2], int(v[3])}, sprites);
-    image.CallBackSlider(v[4]);
+    static_cast<EditImage&>(sticker).Apply({v[0], v[1], v[2], int(v[3]), v[4]}, sprites);
 }
 
 }  // namespace stickers

@@ -7,7 +7,6 @@
 #include "engine/render/Texture2D.h"
 #include "stickers/EditImage.h"
 #include "stickers/StickerManager.h"
-#include "stickers/StickerUnits.h"
 #include "stickers/StickerValues.h"
 
 namespace stickers {
@@ -18,15 +17,11 @@ class ImageManager final : public engine::ComponentOf<ImageManager, StickerManag
 public:
     static inline engine::Ref<ImageManager> instance;
     std::vector<engine::TextureHandle> sprites;  // the pictures, in button order
-    ImageStickerValues stickerTemplate;
-    float templateSize = kNewPictureSize;  // a new or restored sticker's side
+    ImageStickerValues stickerTemplate;          // a new sticker's values
 
     ImageManager() = default;
     ImageManager(const ImageManager& other)
-        : ComponentOf(),
-          sprites(other.sprites),
-          stickerTemplate(other.stickerTemplate),
-          templateSize(other.templateSize) {}
+        : ComponentOf(), sprites(other.sprites), stickerTemplate(other.stickerTemplate) {}
 
     // One choice per picture; a press always adds a sticker.
     std::vector<StickerChoice> Choices() const override;

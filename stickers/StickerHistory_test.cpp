@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "artwork/StickerContainers.h"
 #include "stickers/StickerLayerStore.h"
 #include "stickers/StickerTestScene_test.h"
 
@@ -79,11 +80,60 @@ TEST_F(StickerHistory, EveryChangeOfAStickerIsOneUndoStep) {
     EXPECT_FALSE(tintwell->CanUndo());
 
     for (int i = 0; i < 4; ++i) Redo();
-    EXPECT_EQ(Only(), (ImageStickerValues{100, 50, 45, 2}));
-    EXPECT_EQ(images->Stickers()[0]->SizeValue(), 100);
+    EXPECT_EQ(Only(), (ImageStickerValues{100, 50, 45, 2, 100}));
     Redo();
     EXPECT_EQ(images->StickerCount(), 0u);
     EXPECT_FALSE(tintwell->CanRedo());
+}
+
+// Three pictures overlap, each over the one placed before it. The middle one
+// deleted and brought back by undo lies between the others again: under the
+// last one, which a press where both lie still selects. Redo deletes it again.
+TEST_F(StickerHistory, ADeletedStickerComesBackAtItsPlaceAmongTheOthers) {
+    tintwell->drawMode = DrawMode::Image;
+    for (float x : {-100.0f, 0.0f, 100.0f}) {
+        Press(10, 10);
+        images->AddSticker(1).Apply({x, 0, 0, 1}, images->sprites);
+        Release(10, 10);
+    }
+    const auto ids = [&] {
+        std::vector<int> order;
+        for (const auto* s : images->Stickers()) order.push_back(s->id);
+        return order;
+    };
+    const std::vector<int> placed = ids();
+    ASSERT_EQ(placed.size(), 3u);
+    // Selected by a press at (120, 0) of the layer, where the middle and the last one lie.
+    const auto pressedOnTop = [&] {
+        Press(640 + 120, 400);
+        Release(640 + 120, 400);
+        return images->SelectedImage() ? images->SelectedImage()->id : 0;
+    };
+    EXPECT_EQ(pressedOnTop(), placed[2]);
+
+    Press(10, 10);  // the delete handle
+    images->Stickers()[1]->OnDeleteButton();
+    Release(10, 10);
+    EXPECT_EQ(ids(), (std::vector<int>{placed[0], placed[2]}));
+    Undo();
+    EXPECT_EQ(ids(), placed);
+    EXPECT_EQ(images->Stickers()[1]->Read(), (ImageStickerValues{0, 0, 0, 1}));
+    EXPECT_EQ(pressedOnTop(), placed[2]);
+    Redo();
+    EXPECT_EQ(ids(), (std::vector<int>{placed[0], placed[2]}));
+    Undo();
+    EXPECT_EQ(ids(), placed);
+
+    // The page stores them in that order and reopens with it.
+    artwork::StickerContainers::SaveAll();
+    artwork::StickerContainers::DeleteAll();
+    Frame();
+    ASSERT_EQ(images->StickerCount(), 0u);
+    artwork::StickerContainers::LoadAll();
+    std::vector<float> reopened;
+    for (const auto* s : images->Stickers()) reopened.push_back(s->Read().x);
+    EXPECT_EQ(reopened, (std::vector<float>{-100, 0, 100}));
+    EXPECT_EQ(pressedOnTop(), images->Stickers()[2]->id);
 }
 
 // Stickers the store restores when the page opens, or removes, are no step

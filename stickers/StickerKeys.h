@@ -14,6 +14,7 @@ inline constexpr std::string_view kColorField = "Color";
 inline constexpr std::string_view kRotationField = "Rotation";
 inline constexpr std::string_view kTextField = "Text";
 inline constexpr std::string_view kSizeField = "SizeText";
+inline constexpr std::string_view kImageSizeField = "SizeImage";
 inline constexpr std::string_view kFontField = "Font Index";
 inline constexpr std::string_view kImageIndexField = "Image Index";
 

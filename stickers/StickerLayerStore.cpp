@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/io/SettingsStore.h"
@@ -44,9 +46,8 @@ public:
     float Float(std::string_view field, float fallback) const {
         const std::string key = Key(field);
         if (!store_.HasKey(key)) return fallback;
-        const float value = store_.GetFloat(key, std::numeric_limits<float>::quiet_NaN());
-        if (std::isfinite(value)) return value;
-        Unreadable(field, store_.GetString(key));
+        if (const std::optional<float> value = Stored<float>(key)) return *value;
+        Unreadable(field, StoredText(key));
         return fallback;
     }
 
@@ -60,21 +61,22 @@ public:
         return fallback;
     }
 
-    // An int entry brought into [low, high] (logged when it was outside);
-    // missing or unreadable reads as `fallback`.
-    int ClampedInt(std::string_view field, int low, int high, int fallback) const {
+    // An int or float entry brought into [low, high] (logged when it was
+    // outside); missing or unreadable reads as `fallback`.
+    template <class Number>
+    Number Clamped(std::string_view field, Number low, Number high, Number fallback) const {
         const std::string key = Key(field);
         if (!store_.HasKey(key)) return fallback;
-        const int value = store_.GetInt(key, kNoInt);
-        if (value == kNoInt) {
-            Unreadable(field, store_.GetString(key));
+        const std::optional<Number> value = Stored<Number>(key);
+        if (!value) {
+            Unreadable(field, StoredText(key));
             return fallback;
         }
-        const int clamped = std::clamp(value, low, high);
-        if (clamped != value)
-            engine::Log::Warning(Who() + ": " + std::string(field) + " " + std::to_string(value) +
-                                 " is outside " + std::to_string(low) + ".." +
-                                 std::to_string(high) + "; it is " + std::to_string(clamped));
+        const Number clamped = std::clamp(*value, low, high);
+        if (clamped != *value)
+            engine::Log::Warning(Who() + ": " + std::string(field) + " " + NumberText(*value) +
+                                 " is outside " + NumberText(low) + ".." + NumberText(high) +
+                                 "; it is " + NumberText(clamped));
         return clamped;
     }
 
@@ -93,6 +95,27 @@ public:
     }
 
 private:
+    template <class Number>
+    std::optional<Number> Stored(const std::string& key) const {
+        if constexpr (std::is_same_v<Number, int>) {
+            const int value = store_.GetInt(key, kNoInt);
+            return value == kNoInt ? std::nullopt : std::optional<int>(value);
+        } else {
+            const float value = store_.GetFloat(key, std::numeric_limits<float>::quiet_NaN());
+            return std::isfinite(value) ? std::optional<float>(value) : std::nullopt;
+        }
+    }
+    // What a key holds, as text for a log line: a float that is no number
+    // ("nan", "inf") reads as such, not as an empty string.
+    std::string StoredText(const std::string& key) const {
+        const float value = store_.GetFloat(key, 0);
+        if (std::isnan(value)) return "nan";
+        if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+        return store_.GetString(key);
+    }
+    static std::string NumberText(int value) { return std::to_string(value); }
+    static std::string NumberText(float value) { return FormatNumber(value); }
+
     std::string Who() const {
         return "Stored " + std::string(word_ == kTextWord ? "text" : "picture") + " sticker " +
                std::string(name_) + " of " + std::string(artworkKey_);
@@ -208,9 +231,10 @@ void SaveImageLayer(engine::SettingsStore& store, std::string_view artworkKey,
         store.SetString(StickerKey(kPositionField, name, artworkKey), JoinNumbers({s.x, s.y}));
         store.SetFloat(StickerKey(kRotationField, name, artworkKey), s.rotation);
         store.SetInt(StickerKey(kImageIndexField, name, artworkKey), s.imageIndex);
+        store.SetFloat(StickerKey(kImageSizeField, name, artworkKey), s.size);
     }
     WriteCount(store, kImageWord, artworkKey, stickers.size(),
-               {kPositionField, kRotationField, kImageIndexField});
+               {kPositionField, kRotationField, kImageIndexField, kImageSizeField});
     store.SetString(UnitsKey(artworkKey), std::string(kPictureUnits));
 }
 
@@ -236,7 +260,7 @@ std::optional<std::vector<TextStickerValues>> LoadTextLayer(const engine::Settin
             }
             s.rotation = stored.Float(kRotationField, 0);
             s.text = stored.Text(kTextField, "New Text");
-            s.size = stored.ClampedInt(kSizeField, lowest, highest, templ.size);
+            s.size = stored.Clamped(kSizeField, lowest, highest, templ.size);
             s.fontIndex = stored.Int(kFontField, 0, fontCount - 1, 0);
         },
         [&](TextStickerValues& s) {
@@ -256,6 +280,8 @@ std::optional<std::vector<ImageStickerValues>> LoadImageLayer(const engine::Sett
         [&](const StoredSticker& stored, ImageStickerValues& s) {
             s.rotation = stored.Float(kRotationField, 0);
             s.imageIndex = stored.Int(kImageIndexField, 0, imageCount - 1, 0);
+            // Stores older than the size have none: the template's, as before.
+            s.size = stored.Clamped(kImageSizeField, kMinPictureSize, kMaxStickerSize, templ.size);
         },
         [&](ImageStickerValues& s) { MoveOntoPicture(legacy, s.x, s.y); });
 }

@@ -45,7 +45,9 @@ void SaveImageLayer(engine::SettingsStore& store, std::string_view artworkKey,
 // keeps the template's value for it. Indices must be below fontCount /
 // imageCount. A page stored before stickers were kept on the picture (no
 // "Sticker Units" entry) is read through `legacy`, once: the next save
-// stores picture units and the entry.
+// stores picture units and the entry. Sizes beyond the size slider's range
+// come back at its end; a picture stored without a size (before sizes were
+// kept) has the template's.
 std::optional<std::vector<TextStickerValues>> LoadTextLayer(const engine::SettingsStore& store,
                                                             std::string_view artworkKey,
                                                             const TextStickerValues& templ,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +22,7 @@ using stickers::ImageStickerValues;
 using stickers::TextStickerValues;
 
 const TextStickerValues kTextTemplate{100, 200, 0.2f, 0.4f, 0.6f, 0, "New Text", 50, 0};
-const ImageStickerValues kImageTemplate{300, 400, 0, 0};
+const ImageStickerValues kImageTemplate{300, 400, 0, 0, 256};
 
 TextStickerValues Text(float x, const char* text, int font) {
     return {x, -12.25f, 1, 0, 0.5f, 315, text, 64, font};
@@ -35,7 +37,7 @@ TEST_F(StickerLayerStore, StoresBothLayersUnderTheirKeysAndReadsEveryFieldBack) 
     const std::vector<TextStickerValues> texts = {Text(10.5f, "Hi", 2),
                                                   Text(-7, "\xF0\x9F\x90\xB1 cat", 3)};
     const std::vector<ImageStickerValues> images = {
-        {1, 2, 45, 3}, {5.5f, 6, 0, 0}, {9, 9, 180, 23}};
+        {1, 2, 45, 3, 237.5f}, {5.5f, 6, 0, 0, 32}, {9, 9, 180, 23, 400}};
     stickers::SaveTextLayer(*store, "page3", texts);
     stickers::SaveImageLayer(*store, "page3", images);
 
@@ -49,6 +51,8 @@ TEST_F(StickerLayerStore, StoresBothLayersUnderTheirKeysAndReadsEveryFieldBack) 
     EXPECT_EQ(store->GetInt("Font IndexText1page3"), 3);
     EXPECT_EQ(store->GetString("PosisitionImage1page3"), "5.5,6");
     EXPECT_EQ(store->GetInt("Image IndexImage2page3"), 23);
+    EXPECT_EQ(store->GetFloat("SizeImageImagepage3"), 237.5f);
+    EXPECT_EQ(store->GetFloat("SizeImageImage1page3"), 32);
 
     LogCapture log;
     EXPECT_EQ(stickers::LoadTextLayer(*store, "page3", kTextTemplate, 4), texts);
@@ -81,6 +85,7 @@ TEST_F(StickerLayerStore, AnEmptiedLayerStoresZeroAndNothingComesBack) {
     stickers::SaveImageLayer(*store, "page1", {});
     EXPECT_EQ(store->GetInt("Child Count Imagepage1", -1), 0);
     EXPECT_FALSE(store->HasKey("PosisitionImagepage1"));
+    EXPECT_FALSE(store->HasKey("SizeImageImagepage1"));
     EXPECT_EQ(stickers::LoadImageLayer(*store, "page1", kImageTemplate, 24), std::nullopt);
     EXPECT_EQ(stickers::LoadTextLayer(*store, "never", kTextTemplate, 4), std::nullopt);
 }
@@ -174,7 +179,72 @@ TEST_F(StickerLayerStore, BadCountsAndPictureIndicesFromOutside) {
     store->SetString("PosisitionImagep", "1,2");
     store->SetInt("Image IndexImagep", -1);
     EXPECT_EQ(stickers::LoadImageLayer(*store, "p", kImageTemplate, 24)->at(0),
-              (ImageStickerValues{1, 2, 0, 0}));
+              (ImageStickerValues{1, 2, 0, 0, 256}));
+}
+
+// A picture's size comes back as stored; one stored before sizes were kept
+// has the template's, silently; one beyond the size slider's range comes
+// back at its end (a picture's low end is 32), and one that is no number or
+// not finite keeps the template's.
+TEST_F(StickerLayerStore, APictureComesBackAtItsStoredSize) {
+    struct Case {
+        const char* name;
+        void (*write)(SettingsStore&);
+        float size;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"as stored", [](SettingsStore&) {}, 123.25f, {}},
+        {"stored before sizes were kept",
+         [](SettingsStore& s) { s.DeleteKey("SizeImageImagep"); },
+         256,
+         {}},
+        {"past the slider",
+         [](SettingsStore& s) { s.SetFloat("SizeImageImagep", 1000); },
+         400,
+         {"Stored picture sticker Image of p: SizeImage 1000 is outside 32..400; it is 400"}},
+        {"below the slider",
+         [](SettingsStore& s) { s.SetFloat("SizeImageImagep", 20.5f); },
+         32,
+         {"Stored picture sticker Image of p: SizeImage 20.5 is outside 32..400; it is 32"}},
+        {"negative",
+         [](SettingsStore& s) { s.SetFloat("SizeImageImagep", -50); },
+         32,
+         {"Stored picture sticker Image of p: SizeImage -50 is outside 32..400; it is 32"}},
+        {"huge",
+         [](SettingsStore& s) { s.SetFloat("SizeImageImagep", 3e38f); },
+         400,
+         {"Stored picture sticker Image of p: SizeImage 3e+38 is outside 32..400; it is 400"}},
+        {"not a number",
+         [](SettingsStore& s) { s.SetFloat("SizeImageImagep", std::nanf("")); },
+         256,
+         {"Stored picture sticker Image of p: SizeImage \"nan\" is not readable; it keeps the "
+          "template's value"}},
+        {"infinite",
+         [](SettingsStore& s) {
+             s.SetFloat("SizeImageImagep", std::numeric_limits<float>::infinity());
+         },
+         256,
+         {"Stored picture sticker Image of p: SizeImage \"inf\" is not readable; it keeps the "
+          "template's value"}},
+        {"as text",
+         [](SettingsStore& s) { s.SetString("SizeImageImagep", "big"); },
+         256,
+         {"Stored picture sticker Image of p: SizeImage \"big\" is not readable; it keeps the "
+          "template's value"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->DeleteAll();
+        stickers::SaveImageLayer(*store, "p",
+                                 std::vector<ImageStickerValues>{{7, 8, 90, 2, 123.25f}});
+        c.write(*store);
+        LogCapture log;
+        const auto layer = stickers::LoadImageLayer(*store, "p", kImageTemplate, 24);
+        ASSERT_TRUE(layer);
+        EXPECT_EQ(layer->at(0), (ImageStickerValues{7, 8, 90, 2, c.size}));
+        EXPECT_EQ(log.Messages(LogLevel::Warning), c.warnings);
+    }
 }
 
 // Layers read back from the store's file and stored again leave every stored
@@ -184,14 +254,15 @@ TEST_F(StickerLayerStore, LayersReadFromTheFileAndStoredAgainKeepEveryByte) {
     const auto file = dir / engine::kSettingsFileName;
     const std::vector<TextStickerValues> texts = {Text(-340, "Hi \xF0\x9F\x90\xB1", 1),
                                                   Text(0.1f, "New Text", 0), Text(1e-3f, "x", 3)};
-    const std::vector<ImageStickerValues> images = {{-390, -160, 90.5f, 0}, {0, 2.5f, 359, 9}};
+    const std::vector<ImageStickerValues> images = {{-390, -160, 90.5f, 0, 317.75f},
+                                                    {0, 2.5f, 359, 9, 40}};
     {
         auto stored = SettingsStore::Open(file);
         stickers::SaveTextLayer(*stored, "blank_sheet0", texts);
         stickers::SaveImageLayer(*stored, "blank_sheet0", images);
     }
     const auto before = engine::testing::StoredRows(file);
-    ASSERT_EQ(before.size(), size_t(6 * 3 + 3 * 2 + 2 + 1));  // and the units
+    ASSERT_EQ(before.size(), size_t(6 * 3 + 4 * 2 + 2 + 1));  // and the units
     {
         auto stored = SettingsStore::Open(file);
         const auto readTexts = stickers::LoadTextLayer(*stored, "blank_sheet0", kTextTemplate, 4);
@@ -234,7 +305,7 @@ TEST_F(StickerLayerStore, StickersStoredInScreenUnitsAreMovedOntoThePictureOnce)
     EXPECT_EQ(
         *texts,
         (std::vector<TextStickerValues>{{-544, 160, 0.15f, 0.15f, 0.15f, 0, "New Text", 80, 0}}));
-    EXPECT_EQ(*images, (std::vector<ImageStickerValues>{{-624, -256, 0, 0}}));
+    EXPECT_EQ(*images, (std::vector<ImageStickerValues>{{-624, -256, 0, 0, 256}}));
     EXPECT_EQ(log.Messages(LogLevel::Info),
               (std::vector<std::string>{
                   "Stickers Child Count Textblank_sheet0 were stored in screen units; they are "
@@ -248,6 +319,7 @@ TEST_F(StickerLayerStore, StickersStoredInScreenUnitsAreMovedOntoThePictureOnce)
     EXPECT_EQ(store->GetString("PosisitionTextblank_sheet0"), "-544,160");
     EXPECT_EQ(store->GetInt("SizeTextTextblank_sheet0"), 80);
     EXPECT_EQ(store->GetString("PosisitionImageblank_sheet0"), "-624,-256");
+    EXPECT_EQ(store->GetFloat("SizeImageImageblank_sheet0"), 256);
     EXPECT_EQ(stickers::LoadTextLayer(*store, "blank_sheet0", kTextTemplate, 4, window), texts);
     EXPECT_EQ(stickers::LoadImageLayer(*store, "blank_sheet0", kImageTemplate, 24, window), images);
 }

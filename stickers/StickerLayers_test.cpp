@@ -32,7 +32,7 @@ TEST_F(StickerLayers, SavedLayersComeBackWithEveryFieldAfterTheLayerWasEmptied) 
     for (const auto& v : textValues) texts->AddSticker(0).Apply(v);
     tintwell->drawMode = DrawMode::Image;
     const std::vector<ImageStickerValues> imageValues = {
-        {10, 20, 45, 3}, {-300, 200, 0, 7}, {400, -250.5f, 270, 23}};
+        {10, 20, 45, 3, 320}, {-300, 200, 0, 7, 96.5f}, {400, -250.5f, 270, 23, 400}};
     for (const auto& v : imageValues) images->AddSticker(0).Apply(v, images->sprites);
     EXPECT_EQ(Names(texts->Stickers()), (std::vector<std::string>{"Text", "Text1"}));
     EXPECT_EQ(Names(images->Stickers()), (std::vector<std::string>{"Image", "Image1", "Image2"}));
@@ -52,9 +52,9 @@ TEST_F(StickerLayers, SavedLayersComeBackWithEveryFieldAfterTheLayerWasEmptied) 
     EXPECT_EQ(readText, textValues);
     EXPECT_EQ(readImages, imageValues);
     EXPECT_EQ(texts->Stickers()[1]->text->font, "Quicksand");
-    // The template's size, not the one the child gave it.
-    EXPECT_EQ(engine::RectTransform::Of(images->Stickers()[0]->gameObject()).sizeDelta,
-              (engine::Vector2{320, 320}));
+    // The size the child gave it.
+    EXPECT_EQ(engine::RectTransform::Of(images->Stickers()[1]->gameObject()).sizeDelta,
+              (engine::Vector2{96.5f, 96.5f}));
 }
 
 TEST_F(StickerLayers, LoadingOverStickersSwapsThemOneFrameLater) {

@@ -81,6 +81,9 @@ void StickerManager::RestoreLayer(const std::vector<std::pair<int, std::string>>
             sticker->id = id;
         }
         if (StateOf(*sticker) != values) ApplyState(*sticker, values);
+        // In the listed order: one that comes back lies between the others
+        // as before, not over them all.
+        sticker->gameObject().SetSiblingIndex(gameObject().childCount() - 1);
     }
 }
 

@@ -79,9 +79,10 @@ public:
     Sticker* Selected() const;
     std::vector<Sticker*> AllStickers() const { return StickersOf<Sticker>(); }
 
-    // For undo: each sticker's id and what it shows, as text; and the layer
-    // brought back to such a list (stickers with a listed id keep their
-    // object, the others go, the missing ones are made again).
+    // For undo: each sticker's id and what it shows, as text, from the
+    // bottom one up; and the layer brought back to such a list (stickers
+    // with a listed id keep their object, the others go, the missing ones
+    // are made again, all in the listed order).
     std::vector<std::pair<int, std::string>> CaptureLayer() const;
     void RestoreLayer(const std::vector<std::pair<int, std::string>>& state);
     // How many times the store has replaced or removed stickers of any layer.

@@ -9,7 +9,11 @@ namespace stickers {
 // The size slider's range, for a text's font size and a picture's side.
 inline constexpr float kMinStickerSize = 16;
 inline constexpr float kMaxStickerSize = 400;
-// A new text sticker's font size and a new or restored picture's side.
+// A picture is never smaller than twice the slider's low end: its handles
+// would cover it.
+inline constexpr float kMinPictureSize = 2 * kMinStickerSize;
+// A new text sticker's font size and a new picture's side (also a stored
+// picture's that has no size of its own: older stores kept none).
 inline constexpr int kNewTextSize = 80;
 inline constexpr float kNewPictureSize = 320;
 

@@ -17,12 +17,12 @@ struct TextStickerValues {
     bool operator==(const TextStickerValues&) const = default;
 };
 
-// What one picture sticker stores; its size is not stored (a restored sticker
-// has the template's size).
+// What one picture sticker stores.
 struct ImageStickerValues {
     float x = 0, y = 0;
     float rotation = 0;
-    int imageIndex = 0;  // into AddImage::sprites
+    int imageIndex = 0;            // into AddImage::sprites
+    float size = kNewPictureSize;  // its side, in picture pixels
     bool operator==(const ImageStickerValues&) const = default;
 };
 

@@ -116,9 +116,10 @@ void AdCreatives::ShowBanner(int id, const std::string& network, bool top) {
     const Theme& theme = Theme::Current();
     const bool wide = banner.size.x > 320;
     const engine::Vector2 edge{0.5f, banner.top ? 1.0f : 0.0f};
-    SceneObject& strip =
+    SceneObject& strip = engine::WithId(
         engine::UiObject("Banner " + network, Layer(bannerLayer_, "Ad Banners", kBannerOrder),
-                         engine::At(edge, {0, 0}, banner.size));
+                         engine::At(edge, {0, 0}, banner.size)),
+        "ad.banner");
     engine::AddShape(strip, {1, 1, 1, 1});
     SceneObject& frame = engine::UiFill("Frame", strip, 3);
     engine::AddShape(frame, theme.accent).raycastTarget = false;

@@ -88,6 +88,30 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     if (wasActive && !isActive) Lifecycle::Deactivate(*this);
 }
 
+std::vector<std::unique_ptr<SceneObject>>* SceneObject::Siblings() const {
+    if (parent_) return &parent_->children_;
+    return scene_ ? &scene_->roots_ : nullptr;
+}
+
+size_t SceneObject::SiblingIndex() const {
+    const auto* list = Siblings();
+    if (!list) return 0;
+    const auto it =
+        std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == this; });
+    return size_t(it - list->begin());
+}
+
+void SceneObject::SetSiblingIndex(size_t index) {
+    auto* list = Siblings();
+    if (!list) return;
+    const auto from = list->begin() + std::ptrdiff_t(SiblingIndex());
+    const auto to = list->begin() + std::ptrdiff_t(std::min(index, list->size() - 1));
+    if (from < to)
+        std::rotate(from, from + 1, to + 1);
+    else
+        std::rotate(to, from, from + 1);
+}
+
 std::unique_ptr<SceneObject> SceneObject::Detach() {
     auto& list = parent_ ? parent_->children_ : scene_ ? scene_->roots_ : children_;
     if (&list == &children_) return nullptr;  // not attached anywhere

@@ -65,6 +65,10 @@ public:
     // Moves this object under parent (nullptr: a root of its scene). Local
     // transform values stay unless keepWorldPosition. Refuses cycles.
     void SetParent(SceneObject* parent, bool keepWorldPosition = false);
+    // Its place among its siblings (a later one is drawn over it and takes
+    // the pointer first), and a move to `index`, or to the end past it.
+    size_t SiblingIndex() const;
+    void SetSiblingIndex(size_t index);
     // The scene whose tree holds this object (nullptr while detached).
     Scene* scene() const;
 
@@ -147,6 +151,8 @@ private:
     }
     // Takes this object out of its parent or scene; the caller owns it then.
     std::unique_ptr<SceneObject> Detach();
+    // The list this object is in: its parent's children or its scene's roots.
+    std::vector<std::unique_ptr<SceneObject>>* Siblings() const;
     void AttachTo(std::unique_ptr<SceneObject> self, SceneObject* parent, Scene* scene);
 
     std::string name_;

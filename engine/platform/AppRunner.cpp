@@ -29,6 +29,8 @@
 #include "engine/ui/UiRenderer.h"
 
 #ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+
 #include "engine/platform/web/WebLoop.h"
 #include "engine/platform/web/WebStorage.h"
 #endif
@@ -370,3 +372,21 @@ int RunApp(int argc, const char* const* argv, const AppDefinition& app) {
 }
 
 }  // namespace engine
+
+#ifdef __EMSCRIPTEN__
+// The window's size and the controls on screen now, for the page's own
+// buttons to keep clear of them (web/index.html):
+//   {"width": 1280, "height": 800, "controls": [the control list]}
+// The text stays until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tintwell_controls_on_screen() {
+    static std::string json;
+    if (!engine::Engine::HasCurrent()) return "{\"width\": 0, \"height\": 0, \"controls\": []}";
+    const engine::Engine& engine = engine::Engine::Current();
+    const float width = float(engine.windowWidth()), height = float(engine.windowHeight());
+    json = "{\"width\": " + std::to_string(engine.windowWidth()) +
+           ", \"height\": " + std::to_string(engine.windowHeight()) +
+           ", \"controls\": " + engine::ControlListJson(engine::ControlsOnScreen(width, height)) +
+           "}";
+    return json.c_str();
+}
+#endif

@@ -6,6 +6,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { execFileSync } from 'node:child_process';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { createServer } from '../serve.mjs';
 import { decodePng } from './png.mjs';
@@ -55,6 +56,25 @@ export async function launch({ extraArgs = [] } = {}) {
   const close = browser.close.bind(browser);
   browser.close = async () => { await close(); rmSync(profile, { recursive: true, force: true }); };
   return browser;
+}
+
+// One server and one browser for the tests of a file, started before the
+// first and stopped after the last; app(options) opens the app in a new tab.
+export function sharedBrowser() {
+  const shared = {
+    server: null,
+    browser: null,
+    app: (options) => openApp(shared.browser, shared.server.url, options),
+  };
+  before(async () => {
+    shared.server = await startServer();
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.server?.stop();
+  });
+  return shared;
 }
 
 // Opens the app at width x height and waits for its first frame.

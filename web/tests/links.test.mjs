@@ -1,20 +1,12 @@
 // Links leave the app only through the grown-up gate, and then in a tab of
 // their own, with the browser's popup blocker on as in a user's browser.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import * as b from './browser.mjs';
 
-let server, browser;
-before(async () => {
-  server = await b.startServer();
-  browser = await b.launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const shared = b.sharedBrowser();
 
-const tabs = async () => browser.targets().filter((t) => t.type() === 'page').map((t) => t.url());
+const tabs = async () => shared.browser.targets().filter((t) => t.type() === 'page').map((t) => t.url());
 
 // The menu's star button asks for the gate; the gate's button is held.
 async function holdGate(page, seconds) {
@@ -28,7 +20,7 @@ async function holdGate(page, seconds) {
 }
 
 test('a short hold on the gate opens nothing', async () => {
-  const page = await b.openApp(browser, server.url);
+  const page = await shared.app();
   const before = await tabs();
   await holdGate(page, 1);
   await b.sleep(1000);
@@ -37,10 +29,10 @@ test('a short hold on the gate opens nothing', async () => {
 });
 
 test('after a three-second hold the store page opens in a tab of its own', async () => {
-  const page = await b.openApp(browser, server.url);
+  const page = await shared.app();
   await b.tap(page, 1119, 64);
   await b.waitForPixel(page, 400, 480, [236, 236, 245, 255], { tolerance: 12 });
-  const opened = browser.waitForTarget((t) => t.type() === 'page' && t.url().startsWith('https://'),
+  const opened = shared.browser.waitForTarget((t) => t.type() === 'page' && t.url().startsWith('https://'),
     { timeout: 15000 });
   await page.mouse.move(640, 513);
   await page.mouse.down();
@@ -59,7 +51,7 @@ test('after a three-second hold the store page opens in a tab of its own', async
 // (The DevTools protocol's touches count as a tap already when they land, so
 // the opening at the lift that a tablet needs is not what runs here.)
 test('held with a finger, the gate opens the store page', async () => {
-  const page = await b.openApp(browser, server.url);
+  const page = await shared.app();
   const client = await page.createCDPSession();
   await client.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   const touch = (type, x, y) => client.send('Input.dispatchTouchEvent',
@@ -68,7 +60,7 @@ test('held with a finger, the gate opens the store page', async () => {
   await b.frames(page, 2);
   await touch('touchEnd');
   await b.waitForPixel(page, 400, 480, [236, 236, 245, 255], { tolerance: 12 });
-  const opened = browser.waitForTarget((t) => t.type() === 'page' && t.url().startsWith('https://'),
+  const opened = shared.browser.waitForTarget((t) => t.type() === 'page' && t.url().startsWith('https://'),
     { timeout: 15000 });
   await touch('touchStart', 640, 513);
   await b.sleep(3400);

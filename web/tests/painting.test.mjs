@@ -1,6 +1,6 @@
 // The app in headless chromium, as a child at a tablet uses it: the menu, a
 // page, a stroke and a fill under the pointer, two fingers, the screen shapes.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -12,15 +12,7 @@ const paper = [255, 255, 255, 255];
 const red = [230, 25, 45, 255];  // the starting colour
 const ink = [0, 0, 0, 255];
 
-let server, browser;
-before(async () => {
-  server = await b.startServer();
-  browser = await b.launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const shared = b.sharedBrowser();
 
 // Opens the first page (the cat) from the menu at 1280x800.
 async function openCat(page) {
@@ -31,7 +23,7 @@ async function openCat(page) {
 
 describe('at 1280x800', () => {
   test('the menu shows its modes and the gallery of pages', async () => {
-    const page = await b.openApp(browser, server.url, { ads: true });
+    const page = await shared.app({ ads: true });
     // The stand-in networks' test banner (accent) under the menu, as on a
     // desktop; the menu lays itself out above its strip.
     await b.waitForPixel(page, 290, 725, [255, 204, 26, 255], { timeout: 15000 });
@@ -52,7 +44,7 @@ describe('at 1280x800', () => {
   });
 
   test('a page opens; a stroke and a fill land under the pointer', async () => {
-    const page = await b.openApp(browser, server.url);
+    const page = await shared.app();
     await openCat(page);
     // The brush in red, on the sheet beside the cat, in six moves.
     await page.mouse.move(300, 400);
@@ -89,7 +81,7 @@ describe('at 1280x800', () => {
   }
 
   test('two fingers paint two strokes at once, each under its finger', async () => {
-    const page = await b.openApp(browser, server.url);
+    const page = await shared.app();
     await openCat(page);
     const touch = await fingers(page);
     await touch('touchStart', [[300, 500], [960, 500]]);
@@ -103,7 +95,7 @@ describe('at 1280x800', () => {
   });
 
   test('in zoom mode two fingers zoom the sheet and paint nothing', async () => {
-    const page = await b.openApp(browser, server.url);
+    const page = await shared.app();
     await openCat(page);
     await b.tap(page, 1112, 550);  // zoom mode
     await b.frames(page, 10);
@@ -135,7 +127,7 @@ describe('at 1280x800', () => {
 });
 
 test('upright at 800x1280 the menu reflows and a fill lands under the finger', async () => {
-  const page = await b.openApp(browser, server.url, { width: 800, height: 1280 });
+  const page = await shared.app({ width: 800, height: 1280 });
   await b.frames(page, 10);
   await b.screenshot(page, 'web_menu_800x1280.png');
   await b.tap(page, 125, 560);
@@ -151,7 +143,7 @@ test('upright at 800x1280 the menu reflows and a fill lands under the finger', a
 });
 
 test('turning the tablet lays the screen out anew', async () => {
-  const page = await b.openApp(browser, server.url);
+  const page = await shared.app();
   await openCat(page);
   await page.setViewport({ width: 800, height: 1280, deviceScaleFactor: 1 });
   await b.frames(page, 10);
@@ -168,7 +160,7 @@ test('turning the tablet lays the screen out anew', async () => {
 test('the save button hands the picture to the browser as a download, and keeps no copy', async () => {
   const downloads = mkdtempSync(join(tmpdir(), 'tintwell-downloads-'));
   try {
-    const page = await b.openApp(browser, server.url);
+    const page = await shared.app();
     const client = await page.createCDPSession();
     await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     await openCat(page);
