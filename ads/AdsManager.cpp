@@ -171,13 +171,20 @@ void AdsManager::LoadInterstitial() {
 
 void AdsManager::ShowInterstitial() {
     if (intersShown) return;
-    backupInterstitial = BackupInters::Backup1;
-    intersShown = true;
+    // The skipped first page starts no pause: the pause runs from the close of
+    // the last ad shown.
     if (skipFirstInterstitial && !firstInterstitialSkipped) {
+        intersShown = true;
         firstInterstitialSkipped = true;
         engine::Log::Info("No interstitial on the first page of the run");
         return;
     }
+    // The painting screen preloads the next ad while this one is still up,
+    // before its close starts the pause, so the pause is asked here too. A
+    // page within it is not marked: the first page after it shows its ad.
+    if (PauseRunning(useIntersTime, nameInsters)) return;
+    backupInterstitial = BackupInters::Backup1;
+    intersShown = true;
     ShowInters(InterstitialFirst, kStepDefaults[0]);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsTestRig_test.h"
+#include "timers/HeldClock_test.h"
 
 namespace adstest {
 namespace {
@@ -243,6 +244,62 @@ TEST(Orchestrator, WithTheBuiltInValuesTheFirstPageShowsNoInterstitialAndThenThr
         "Insterstitial Ads Manager"));
     page();
     EXPECT_EQ(AdsRig::Showing(), "") << "within the three minutes";
+}
+
+// Page openings as the app makes them: the loading bar asks for the ad many
+// times, then the painting screen preloads the next one while the ad may still
+// be up. The pause runs from the close of the last ad shown; the skipped first
+// page starts none.
+TEST(Orchestrator, ThePauseRunsFromTheCloseOfTheLastAdShownNotFromTheSkippedFirstPage) {
+    using std::chrono::seconds;
+    PlenkoGames::TimeManager::HeldClock clock;
+    AdsRig rig;
+    rig.Start([](AdsSettings& ads) { ads.settings = AdsSettings::Settings{}; });
+    const auto paused = [] {
+        return PlenkoGames::TimeManager::TimeManager::instance->CheckTimeWithDate(
+            "Insterstitial Ads Manager");
+    };
+    const auto openPage = [&] {
+        for (int ask = 0; ask < 3; ++ask) rig.ads().ShowInterstitial();
+        rig.Frames(2);
+        rig.ads().LoadInterstitial();  // the painting screen's preload
+        rig.Frames(20);
+    };
+    const auto closeAd = [&] {
+        AdsRig::Network("ADMOB").CloseShown();
+        rig.Frames(2);
+    };
+    rig.ads().LoadInterstitial();  // the menu's
+    rig.Frames(20);
+
+    openPage();
+    EXPECT_EQ(AdsRig::Showing(), "") << "the first page of the run";
+    EXPECT_FALSE(paused()) << "the skipped page starts no pause";
+
+    clock.Advance(seconds(20));
+    openPage();
+    ASSERT_EQ(AdsRig::Showing(), "ADMOB") << "the second page, seconds later";
+    clock.Advance(seconds(10));
+    closeAd();
+    EXPECT_TRUE(paused());
+
+    const struct {
+        const char* what;
+        int secondsLater;  // since the last step
+        const char* shows;
+    } pages[] = {
+        {"the third page, at once", 5, ""},
+        {"2:59 after the close", 174, ""},
+        {"3:01 after the close", 2, "ADMOB"},
+        {"the next page, after that ad's close", 10, ""},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.what);
+        clock.Advance(seconds(page.secondsLater));
+        openPage();
+        EXPECT_EQ(AdsRig::Showing(), page.shows);
+        if (AdsRig::Showing() != "") closeAd();
+    }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "testsupport/HttpsTestServer.h"
 #include "testsupport/TempDir.h"
-#include "timers/LocalClock.h"
+#include "timers/HeldClock_test.h"
 
 namespace adstest {
 namespace {
@@ -188,20 +188,7 @@ TEST(RewardPanel, TheOfferFollowsTheNoAdsAndPauseRules) {
     }
 }
 
-// The local clock stands still until the test moves it on. It starts on a
-// whole second, as the timers store their start.
-class HeldClock {
-public:
-    HeldClock()
-        : now_(std::chrono::floor<std::chrono::seconds>(PlenkoGames::TimeManager::LocalNow())) {
-        PlenkoGames::TimeManager::SetLocalClock([this] { return now_; });
-    }
-    ~HeldClock() { PlenkoGames::TimeManager::SetLocalClock(nullptr); }
-    void Advance(std::chrono::milliseconds by) { now_ += by; }
-
-private:
-    PlenkoGames::TimeManager::LocalTime now_;
-};
+using PlenkoGames::TimeManager::HeldClock;
 
 TEST(RewardPanel, AfterThePauseTheOfferComesBackOnlyWithTheNextEvaluation) {
     HeldClock clock;

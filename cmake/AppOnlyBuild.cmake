@@ -4,7 +4,7 @@
 # TINTWELL_BUILD_TESTS=OFF, without -Werror, and with GoogleTest, Google
 # Benchmark, OpenSSL and Python made unfindable. The configure step is traced
 # to show that it asks for none of the test tools either (clang-format,
-# appstreamcli, desktop-file-validate). Then `cpack -G DEB` makes the package
+# appstreamcli, desktop-file-validate, lintian). Then `cpack -G DEB` makes the package
 # that DebCheck.cmake unpacks.
 cmake_minimum_required(VERSION 3.25)
 
@@ -36,7 +36,7 @@ run("Configuring the app-only tree"
     --trace-expand --trace-redirect=${trace})
 
 file(STRINGS ${trace} asked REGEX "find_(package|program)\\(")
-set(tools clang-format appstreamcli desktop-file-validate)
+set(tools clang-format appstreamcli desktop-file-validate lintian)
 list(JOIN test_packages "|" package_names)
 list(JOIN tools "|" tool_names)
 foreach(line ${asked})

@@ -1,10 +1,13 @@
-# cmake -DSOURCE_DIR=dir -DTREE=dir -DROOT=dir -P DebCheck.cmake
+# cmake -DSOURCE_DIR=dir -DTREE=dir -DROOT=dir [-DLINTIAN=path] -P DebCheck.cmake
 #
 # Unpacks the package AppOnlyBuild.cmake made in TREE into the scratch root
 # ROOT, starts the unpacked program headless from there, and checks that the
 # package declares what the program needs: the Debian package of every
 # library the program links, and the fonts and tools that scripts/setup.sh
-# and the README name for it.
+# and the README name for it. Its documents: a machine-readable copyright
+# file whose every licence has its text and whose every Files pattern names
+# files of the source tree, and a changelog whose latest entry is the
+# package's version. Then lintian, when given, finds no error in it.
 cmake_minimum_required(VERSION 3.25)
 
 function(run)
@@ -95,6 +98,82 @@ if(NOT problems STREQUAL "")
 endif()
 list(LENGTH fonts font_count)
 message("${libraries} linked libraries and ${font_count} font packages declared")
+
+# The copyright file, in the machine-readable format (DEP-5).
+set(doc ${ROOT}/root/usr/share/doc/tintwell-paint)
+if(NOT EXISTS ${doc}/copyright)
+    message(FATAL_ERROR "The package has no usr/share/doc/tintwell-paint/copyright")
+endif()
+file(READ ${doc}/copyright copyright)
+set(format "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")
+string(FIND "${copyright}" "${format}" at)
+if(NOT at EQUAL 0)
+    message(FATAL_ERROR "The copyright file does not start with the DEP-5 ${format}")
+endif()
+# One entry a paragraph (paragraphs end at a blank line); ';' would split
+# them, and brackets keep CMake's lists from splitting.
+string(REPLACE ";" "," paragraphs "${copyright}")
+string(REPLACE "[" "(" paragraphs "${paragraphs}")
+string(REPLACE "]" ")" paragraphs "${paragraphs}")
+string(REGEX REPLACE "\n\n+" ";" paragraphs "${paragraphs}")
+set(licences_used "")
+set(licences_given "")
+set(file_paragraphs 0)
+foreach(paragraph ${paragraphs})
+    string(REGEX MATCH "(^|\n)License: *([^\n]*)" licence "${paragraph}")
+    set(licence "${CMAKE_MATCH_2}")
+    if(paragraph MATCHES "(^|\n)Files:")
+        math(EXPR file_paragraphs "${file_paragraphs} + 1")
+        if(NOT paragraph MATCHES "(^|\n)Copyright: *[^ \n]" OR licence STREQUAL "")
+            message(FATAL_ERROR "A Files paragraph without its Copyright or License:\n${paragraph}")
+        endif()
+        list(APPEND licences_used "${licence}")
+        # The patterns, on the Files line and its continuation lines.
+        string(REGEX MATCH "(^|\n)Files:([^\n]*(\n [^\n]*)*)" files "${paragraph}")
+        string(REGEX REPLACE "[ \n]+" ";" patterns "${CMAKE_MATCH_2}")
+        foreach(pattern ${patterns})
+            file(GLOB matched ${SOURCE_DIR}/${pattern})
+            if(NOT matched)
+                message(FATAL_ERROR "The copyright file's \"${pattern}\" names no file of the source")
+            endif()
+        endforeach()
+    elseif(licence AND paragraph MATCHES "^License: *[^\n]*\n ")
+        list(APPEND licences_given "${licence}")  # a stand-alone licence with its text
+    endif()
+endforeach()
+if(file_paragraphs EQUAL 0)
+    message(FATAL_ERROR "The copyright file has no Files paragraph")
+endif()
+list(REMOVE_DUPLICATES licences_used)
+foreach(licence ${licences_used})
+    if(NOT licence IN_LIST licences_given)
+        message(FATAL_ERROR "The copyright file names the licence ${licence} without its text")
+    endif()
+endforeach()
+message("copyright: ${file_paragraphs} Files paragraphs under ${licences_used}")
+
+# The changelog, compressed, its latest entry the package's version.
+run(dpkg-deb -f ${debs} Version)
+string(STRIP "${out}" version)
+run(gzip -dc ${doc}/changelog.gz)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "usr/share/doc/tintwell-paint/changelog.gz is missing or broken:\n${err}")
+endif()
+file(WRITE ${ROOT}/changelog "${out}")
+run(dpkg-parsechangelog -l ${ROOT}/changelog -S Version)
+string(STRIP "${out}" latest)
+if(NOT latest STREQUAL version)
+    message(FATAL_ERROR "The changelog's latest entry is ${latest}, the package ${version}: "
+                        "add an entry to cmake/debian/changelog")
+endif()
+
+if(LINTIAN)
+    run(${LINTIAN} --fail-on error ${debs})
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "lintian finds errors in the package:\n${out}${err}")
+    endif()
+    message("lintian: no errors\n${out}")
+endif()
 
 # The unpacked program, started from the scratch root.
 run(${program} --headless --frames 30 --data-dir ${ROOT}/data --screenshot ${ROOT}/menu.png)

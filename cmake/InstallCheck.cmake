@@ -37,7 +37,8 @@ set(expected
     share/tintwell-paint/stickers/star.png
     share/applications/${id}.desktop
     share/metainfo/${id}.metainfo.xml
-    share/icons/hicolor/scalable/apps/${id}.svg)
+    share/icons/hicolor/scalable/apps/${id}.svg
+    share/doc/tintwell-paint/copyright share/doc/tintwell-paint/changelog.gz)
 foreach(size 16 32 48 64 128 256 512)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)
 endforeach()

@@ -11,6 +11,20 @@ if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
     return()
 endif()
 
+# The package's documents, as Debian policy wants them: the copyright file in
+# the machine-readable format and the changelog, compressed reproducibly
+# (gzip -n: no name or time in it). `cmake --install` puts them there too.
+set(debian_docs ${CMAKE_BINARY_DIR}/debian)
+add_custom_command(
+    OUTPUT ${debian_docs}/changelog.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/debian/changelog ${debian_docs}/changelog
+    COMMAND gzip -9nf ${debian_docs}/changelog
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog
+    COMMENT "Compressing the package's changelog")
+add_custom_target(debian_changelog ALL DEPENDS ${debian_docs}/changelog.gz)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${debian_docs}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tintwell-paint)
+
 set(TINTWELL_RUNTIME_PACKAGES
     fonts-comic-neue fonts-sil-andika fonts-lobster fonts-quicksand fonts-font-awesome
     fonts-dejavu-core fonts-noto-color-emoji fonts-symbola xdg-utils)

@@ -26,6 +26,7 @@ packages=(
     # The printing scenarios' own scheduler, its PDF printer and the reader of what it prints.
     cups-daemon cups-client printer-driver-cups-pdf poppler-utils
     dpkg-dev file   # make deb: dpkg-shlibdeps names the libraries' packages
+    lintian   # the deb_package test checks the package with it
     time   # /usr/bin/time: the hostile-input tests read a run's peak memory from it
 )
 

@@ -156,4 +156,60 @@ TEST(AdsFlow, TheMenuKeepsClearOfItsBannerAtEveryWindowShape) {
     }
 }
 
+// On the shipped values the pause between interstitials runs from the close
+// of the last ad shown: the skipped first page starts none, so the second
+// page, seconds later, shows its ad, and the third, just after, does not.
+TEST(AdsFlow, TheFirstPageSkipsItsAdWithoutStartingThePauseWhichTheSecondPagesAdStarts) {
+    testsupport::TempDir dir;
+    const std::filesystem::path data = dir / "data";
+    std::filesystem::create_directories(data);
+    {
+        auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
+        store->SetInt("Consent Debug Geography", 2);  // no form first
+        store->SetFloat("Ads StandIn Latency", 0.1f);
+        store->SetInt(kStarPreviewDoneKey, 1);  // no rating prompt on the way back
+        store->Save();
+    }
+    const auto shot = [](const std::string& name) {
+        return (scenario::ScreenshotDir() / ("ads_pause_" + name + ".png")).string();
+    };
+    // Each page is looked at once its loading bar is past (where the ad would
+    // come) and again a few seconds on.
+    std::ofstream(dir / "pause.script")
+        << "wait 30\n"
+        << "tap @menu.page.cat\nwait 60\nscreenshot " << shot("page1") << "\n"
+        << "wait 200\nscreenshot " << shot("page1_later") << "\n"
+        << "tap @paint.back\nwait 150\n"
+        << "tap @menu.page.car\nwait 60\nscreenshot " << shot("page2") << "\n"
+        << "wait 200\ntap @ad.close\nwait 30\n"
+        << "tap @paint.back\nwait 150\n"
+        << "tap @menu.page.fish\nwait 60\nscreenshot " << shot("page3") << "\n"
+        << "wait 200\nscreenshot " << shot("page3_later") << "\nquit\n";
+    auto run = testsupport::RunProcess(
+        {TINTWELL_APP_PATH, "--headless", "--data-dir", data.string(), "--script",
+         (dir / "pause.script").string()},
+        {{"TINTWELL_ADS_DOCUMENT_URL", std::nullopt}, {"TINTWELL_NO_ADS", std::nullopt}});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("No interstitial on the first page of the run"), std::string::npos);
+
+    // The test creative: a blue card from (260, 180) to (1020, 620); the
+    // loading bar, the same blue, is a strip at y 420 to 460.
+    const struct {
+        const char* screenshot;
+        bool ad;
+    } cases[] = {
+        {"page1", false}, {"page1_later", false}, {"page2", true},
+        {"page3", false}, {"page3_later", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screenshot);
+        const engine::RgbaImage screen = scenario::ReadScreenshot(shot(c.screenshot));
+        EXPECT_EQ(PixelAt(screen, 640, 230) == kAdBlue && PixelAt(screen, 300, 580) == kAdBlue,
+                  c.ad);
+    }
+    auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
+    EXPECT_EQ(store->GetString("Insterstitial Ads ManagerstartTime"), "True")
+        << "the second page's ad started the pause";
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/render/Color32.h"
 #include "engine/ui/Theme.h"
+#include "tests/ControlList.h"
 #include "tests/Screenshots.h"
 #include "testsupport/Process.h"
 #include "testsupport/TempDir.h"
@@ -303,6 +305,56 @@ TEST(StoreFailure, TheBannerShowsTheLeavingAsksAndTheStoredPictureStays) {
         std::string why;
         for (const std::string& s : skipped) why += "\n  " + s;
         GTEST_SKIP() << "not tried on this machine:" << why;
+    }
+}
+
+// The banner of a read-only data folder lies over no control, on the menu
+// and on the painting screen, at every window shape.
+TEST(StoreFailure, TheBannerCoversNoControlAtAnyWindowShape) {
+    const struct {
+        const char* screen;
+        const char* banner;   // its id in the control list
+        const char* script;   // to the screen from the start
+        const char* nearest;  // a control that lay under it before
+    } screens[] = {
+        {"menu", "menu.store-banner", "wait 60\n", "menu.page.train"},
+        {"painting", "paint.store-banner",
+         "wait 10\ntap @menu.drawing\nwait 3\ntap @menu.slot.0\nwait 120\n", "paint.drawer"},
+    };
+    const char* shapes[] = {"1280x800", "1280x720", "1024x768", "800x1280"};
+    for (const auto& screen : screens) {
+        for (const char* shape : shapes) {
+            SCOPED_TRACE(std::string(screen.screen) + " at " + shape);
+            testsupport::TempDir dir;
+            Breakage breakage(dir.path());
+            breakage.Store(StoredPicture());
+            if (!breakage.ReadOnlyFolder())
+                GTEST_SKIP() << "a read-only folder for root needs bind mounts";
+            const fs::path shot =
+                scenario::ScreenshotDir() /
+                (std::string("store_banner_") + screen.screen + "_" + shape + ".png");
+            std::ofstream(dir / "run.script")
+                << screen.script << "screenshot " << shot.string() << "\nquit\n";
+            const fs::path listed = dir / "controls.json";
+            const testsupport::ProcessResult run = testsupport::RunProcess(
+                {TINTWELL_APP_PATH, "--headless", "--size", shape, "--data-dir",
+                 breakage.Data().string(), "--script", (dir / "run.script").string(),
+                 "--list-controls", listed.string()});
+            EXPECT_EQ(run.exitCode, 1) << run.err;  // the store could not keep the run
+            const std::vector<scenario::ControlRect> controls = scenario::ListedControls(listed);
+            const auto banner =
+                std::find_if(controls.begin(), controls.end(),
+                             [&](const scenario::ControlRect& c) { return c.id == screen.banner; });
+            ASSERT_NE(banner, controls.end()) << "the banner is on screen";
+            EXPECT_TRUE(
+                std::any_of(controls.begin(), controls.end(),
+                            [&](const scenario::ControlRect& c) { return c.id == screen.nearest; }))
+                << screen.nearest << " is listed";
+            for (const scenario::ControlRect& control : controls) {
+                if (control.id != banner->id)
+                    EXPECT_FALSE(scenario::Overlap(*banner, control)) << control.id;
+            }
+        }
     }
 }
 

@@ -39,9 +39,12 @@ void MenuLayout::Apply() {
     // A banner may take most of the bottom margin, not the last 8 units.
     app::KeepClearOfBanners(*canvas, kMargin - 8);
     const engine::Rect area = engine::LocalRect(*canvas);
-    if (area.width == width_ && area.height == height_) return;
+    const bool bannerShown = storeBanner && storeBanner->activeSelf();
+    if (area.width == width_ && area.height == height_ && bannerShown == storeBannerShown_) return;
     width_ = area.width;
     height_ = area.height;
+    storeBannerShown_ = bannerShown;
+    const float galleryBottom = GalleryBottom();
     const float W = area.width, H = area.height;
     const float headerY = H - kMargin - kHeaderHeight;
 
@@ -71,7 +74,7 @@ void MenuLayout::Apply() {
         SetScale(difficulty.get(), grow);
         PlaceCorner(difficulty.get(), left + kGalleryWidth - grow * kDifficultyWidth, rowY);
         for (auto* gallery : {pages.get(), slots.get()})
-            PlaceBox(gallery, left, kMargin, kGalleryWidth, rowY - 2 * kMargin);
+            PlaceBox(gallery, left, galleryBottom, kGalleryWidth, rowY - kMargin - galleryBottom);
         PlaceStoreBanner(left);
         return;
     }
@@ -91,13 +94,17 @@ void MenuLayout::Apply() {
     SetScale(difficulty.get(), 1);
     PlaceCorner(difficulty.get(), left + kDifficultyX, headerY);
     for (auto* gallery : {pages.get(), slots.get()})
-        PlaceBox(gallery, left + kGalleryX, kMargin, kGalleryWidth,
-                 H - 3 * kMargin - kHeaderHeight);
+        PlaceBox(gallery, left + kGalleryX, galleryBottom, kGalleryWidth,
+                 H - 2 * kMargin - kHeaderHeight - galleryBottom);
     PlaceStoreBanner(left + kGalleryX);
 }
 
+float MenuLayout::GalleryBottom() const {
+    return storeBannerShown_ ? kMargin + kStoreBannerHeight + kStoreBannerGap : kMargin;
+}
+
 void MenuLayout::PlaceStoreBanner(float galleryLeft) {
-    PlaceBox(storeBanner.get(), galleryLeft + kStoreBannerInset, kMargin + 4, kStoreBannerWidth,
+    PlaceBox(storeBanner.get(), galleryLeft + kStoreBannerInset, kMargin, kStoreBannerWidth,
              kStoreBannerHeight);
 }
 

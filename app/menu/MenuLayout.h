@@ -27,9 +27,10 @@ public:
     static constexpr float kGrownUpsX = kDifficultyX - kGap - kGrownUpsButton;
     static constexpr float kHeadingWidth = kGrownUpsX - kGap - (kGalleryX + 8);
     static constexpr float kUprightChipScale = 1.1f;
-    // The store's banner lies over the foot of the gallery.
+    // The store's banner, while it shows, lies under the gallery, whose foot
+    // moves up to make room: it covers no thumbnail, and the gallery scrolls.
     static constexpr float kStoreBannerInset = 44, kStoreBannerWidth = 820;
-    static constexpr float kStoreBannerHeight = 64;
+    static constexpr float kStoreBannerHeight = 64, kStoreBannerGap = 8;
 
     engine::Ref<engine::SceneObject> canvas;  // the menu's screen canvas
     engine::Ref<engine::SceneObject> title, heading, difficulty, sound, rate, grownUps;
@@ -47,5 +48,8 @@ private:
     void Apply();
     void PlaceMode(engine::SceneObject* button, engine::SceneObject* mark, float x, float y);
     void PlaceStoreBanner(float galleryLeft);
+    // The galleries' foot: up over the store's banner while it shows.
+    float GalleryBottom() const;
     float width_ = -1, height_ = -1;
+    bool storeBannerShown_ = false;
 };

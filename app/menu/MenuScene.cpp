@@ -326,11 +326,13 @@ void AddHeaderControls(engine::Scene& scene, SceneObject& canvas, MenuParts& par
 // promotions and the loading screen that opens the painting screen.
 void AddMenuOverlays(engine::Scene& scene, SceneObject& canvas, AdsSettings& adsRoot,
                      MenuParts& parts) {
-    // Over the foot of the gallery (the layout places it), on the menu's
-    // canvas so that it too keeps clear of the ad banner; taps go through.
-    StoreBanner& storeBanner = AddStoreBanner(
-        canvas, Corner(kGalleryX + MenuLayout::kStoreBannerInset, kMargin + 4,
-                       MenuLayout::kStoreBannerWidth, MenuLayout::kStoreBannerHeight));
+    // Under the gallery (the layout places both), on the menu's canvas so
+    // that it too keeps clear of the ad banner; taps go through.
+    StoreBanner& storeBanner =
+        AddStoreBanner(canvas,
+                       Corner(kGalleryX + MenuLayout::kStoreBannerInset, kMargin,
+                              MenuLayout::kStoreBannerWidth, MenuLayout::kStoreBannerHeight),
+                       "menu.store-banner");
     storeBanner.tellsDamagedStore = true;
     parts.storeBanner = storeBanner.banner.get();
     AddRatingPrompt(scene);

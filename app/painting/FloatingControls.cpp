@@ -1,5 +1,7 @@
 #include "app/painting/FloatingControls.h"
 
+#include <algorithm>
+
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -50,19 +52,31 @@ void FloatingControls::OnUpdate() {
         place(pictureTools, true, m, top + m);
         place(exportButtons, true, w - m - shares, top + m);
         place(zoomButtons, true, (w - zooms) / 2, h - bottom - m - zoomButtons.button);
+        const float rows = std::max(pictureTools.button, exportButtons.button);
+        PlaceNotice(top + 2 * m + rows, m, w - m, w);
         return;
     }
     const float band = h - top - bottom;
     place(pictureTools, false, m, top + (band - tools) / 2);
     const float rightX = w - m - exportButtons.button;
     place(exportButtons, false, rightX, top + m);
+    float rightColumns = rightX;
     if (shares + zooms + 3 * m <= band) {
         // Under save and share, centred on their column.
         place(zoomButtons, false, rightX + (exportButtons.button - zoomButtons.button) / 2,
               top + 2 * m + shares);
     } else {
-        place(zoomButtons, false, rightX - m - zoomButtons.button, top + (band - zooms) / 2);
+        rightColumns = rightX - m - zoomButtons.button;
+        place(zoomButtons, false, rightColumns, top + (band - zooms) / 2);
     }
+    PlaceNotice(top + m, 2 * m + pictureTools.button, rightColumns - m, w);
+}
+
+void FloatingControls::PlaceNotice(float y, float left, float right, float screenWidth) {
+    if (!notice) return;
+    const float width = std::min(noticeWidth, right - left);
+    const float x = std::clamp((screenWidth - width) / 2, left, right - width);
+    PlaceAt(*notice, x, y, width, noticeHeight);
 }
 
 std::vector<engine::SceneObject*> FloatingControls::Placed() const {
@@ -78,4 +92,5 @@ void FloatingControls::VisitRefs(engine::RefVisitor& visit) {
     visit(pictureTools.object);
     visit(exportButtons.object);
     visit(zoomButtons.object);
+    visit(notice);
 }

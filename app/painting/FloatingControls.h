@@ -13,7 +13,9 @@
 // upright they stand in rows: the picture tools and save, share and print
 // under the top bar, the zoom buttons over the palette. The sheet keeps its
 // drawing clear of all of them (SheetFit), so no part of a page lies under a
-// button.
+// button. A notice over the sheet (the store's banner, on a canvas of its own
+// that scales as the screen's) goes under the top bar clear of every group:
+// held wide between the columns, upright under the rows.
 class FloatingControls final : public engine::ComponentOf<FloatingControls> {
 public:
     struct Group {
@@ -23,7 +25,9 @@ public:
 
     engine::Ref<engine::SceneObject> topBar, palette;
     Group pictureTools, exportButtons, zoomButtons;
-    static constexpr float kMargin = 16;  // from the window's sides, the bars and each other
+    engine::Ref<engine::SceneObject> notice;
+    float noticeWidth = 820, noticeHeight = 72;  // at most; narrower where room is short
+    static constexpr float kMargin = 16;         // from the window's sides, the bars and each other
 
     // The groups placed, for SheetFit to keep clear of.
     std::vector<engine::SceneObject*> Placed() const;
@@ -40,4 +44,6 @@ private:
     // Lays the group's buttons out in a row or a column; its size follows.
     static void Line(const Group& group, bool row);
     static float Length(const Group& group);
+    // Centred on the screen at `y` from the top, within [left, right].
+    void PlaceNotice(float y, float left, float right, float screenWidth);
 };

@@ -1,10 +1,12 @@
 #include "app/painting/PaintingArtwork.h"
 
+#include "app/painting/FloatingControls.h"
 #include "app/painting/PaintingScene.h"
 #include "app/shared/AppContent.h"
 #include "app/shared/LeaveDialog.h"
 #include "app/shared/SceneIndex.h"
 #include "app/shared/SharedUi.h"
+#include "app/shared/StoreBanner.h"
 #include "artwork/ArtworkStore.h"
 #include "artwork/CleanCanvas.h"
 #include "artwork/ColoringOption.h"
@@ -44,7 +46,10 @@ void AttachArtwork(engine::Scene& scene, const PaintingScreen& screen) {
     SaveLoad& store = scene.CreateObject("SaveLoad").AddComponent<SaveLoad>();
     scene.CreateObject("Restore Artwork").AddComponent<RestoreArtwork>();
     AddToastLayer(scene);  // for "SAVED TEXTURE"
-    AddStoreBanner(scene, engine::At({0.5f, 1}, {0, -124}, {820, 72}));
+    // Its place comes from the layout of what floats over the sheet.
+    StoreBanner& banner = AddStoreBanner(scene, engine::At({0.5f, 1}, {0, -124}, {820, 72}),
+                                         "paint.store-banner", PaintingScreenScaling());
+    if (screen.floating) screen.floating->notice = banner.banner.get();
     if (!screen.back) return;
     LeaveDialog& dialog = AddLeaveDialog(scene);
     engine::Ref<SaveLoad> saving = &store;

@@ -47,6 +47,11 @@
 #include "engine/ui/UiFactory.h"
 
 namespace app {
+
+engine::CanvasScaling PaintingScreenScaling() {
+    return FitInside({1280, 720}, {720, 1280});
+}
+
 namespace {
 
 using engine::At;
@@ -67,9 +72,7 @@ constexpr float kRightW = 80;
 constexpr float RightSlot(int fromRight) {
     return -16 - float(fromRight) * (kRightW + 10);
 }
-// Wide, the screen is laid out on at least 1280 x 720 units, upright on at
-// least 720 x 1280 (PaintingLayout), so a control is never under 64 px at 1280 x 720.
-const engine::CanvasScaling kScreenScaling = FitInside({1280, 720}, {720, 1280});
+const engine::CanvasScaling kScreenScaling = PaintingScreenScaling();
 constexpr float kDrawerW = 480, kDrawerH = 440;
 constexpr float kDrawerOpenX = 16, kDrawerClosedX = -kDrawerW - 20;
 

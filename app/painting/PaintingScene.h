@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/CanvasScaling.h"
+
 namespace engine {
 class Button;
 class Scene;
@@ -12,6 +14,11 @@ class FloatingControls;
 class SheetFit;
 
 namespace app {
+
+// How the painting screen's canvases scale: wide on at least 1280 x 720
+// units, upright on at least 720 x 1280, so a control is never under 64 px at
+// 1280 x 720. A canvas of the screen's that lines up with its controls uses it.
+engine::CanvasScaling PaintingScreenScaling();
 
 // The parts of the painting screen that other features hook into.
 struct PaintingScreen {

@@ -52,7 +52,7 @@ constexpr float kButton = 96;
 constexpr float kCardW = 700, kCardH = 404;  // with three rows of pictures
 constexpr float kCell = 72;                  // picture buttons, nine to a row
 constexpr float kRowH = 104;                 // the first row: fonts and the text field
-const engine::CanvasScaling kScaling = FitInside({1280, 720}, {720, 1280});
+const engine::CanvasScaling kScaling = PaintingScreenScaling();
 
 std::optional<std::string> StickerKey() {
     SaveLoad* store = SaveLoad::instance.get();

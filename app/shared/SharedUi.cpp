@@ -13,6 +13,7 @@
 #include "app/shared/UiKit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -118,13 +119,14 @@ Loading& AddLoadingWithLabel(engine::Scene& scene, ChooseLoading mode, float tim
     return loader;
 }
 
-StoreBanner& AddStoreBanner(engine::Scene& scene, const engine::Placement& place) {
-    return AddStoreBanner(AddScreenCanvas(scene, "Store Banner", kBannerOrder), place);
+StoreBanner& AddStoreBanner(engine::Scene& scene, const engine::Placement& place, const char* id,
+                            const engine::CanvasScaling& scaling) {
+    return AddStoreBanner(AddScreenCanvas(scene, "Store Banner", kBannerOrder, scaling), place, id);
 }
 
-StoreBanner& AddStoreBanner(SceneObject& parent, const engine::Placement& place) {
+StoreBanner& AddStoreBanner(SceneObject& parent, const engine::Placement& place, const char* id) {
     const Theme& theme = Theme::Current();
-    SceneObject& banner = UiObject("Banner", parent, place);
+    SceneObject& banner = engine::WithId(UiObject("Banner", parent, place), id);
     AddCard(banner, theme.accent).raycastTarget = false;
     const float side = place.size.y - 2 * theme.borderWidth;
     SceneObject& badge =

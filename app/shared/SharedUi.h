@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/ui/CanvasScaling.h"
+
 class DebugShow;
 class DebugTest;
 class Loading;
@@ -33,11 +35,15 @@ LoadingScene& AddLoadingScreen(engine::Scene& scene, float time = 1);
 Loading& AddLoadingWithLabel(engine::Scene& scene, ChooseLoading mode, float time = 0.5f);
 // The banner that tells the grown-up when drawings can't be saved (a picture
 // and a short line with the cause), at `place` on the reference screen; it
-// lets taps through and shows only while the store takes no writes.
-StoreBanner& AddStoreBanner(engine::Scene& scene, const engine::Placement& place);
+// lets taps through and shows only while the store takes no writes. `id`
+// lists it with the controls, so that tests can see it covers none. Its
+// canvas scales as `scaling` says, so that the screen's layout can place it.
+StoreBanner& AddStoreBanner(engine::Scene& scene, const engine::Placement& place, const char* id,
+                            const engine::CanvasScaling& scaling = {});
 // The same banner inside `parent` (a screen's own canvas, where its layout
 // can place it), over the parent's earlier children.
-StoreBanner& AddStoreBanner(engine::SceneObject& parent, const engine::Placement& place);
+StoreBanner& AddStoreBanner(engine::SceneObject& parent, const engine::Placement& place,
+                            const char* id);
 // An on-screen log for DebugTest::Log filling `area` (a UI rectangle),
 // newest entry at the bottom.
 DebugTest& AddDebugLog(engine::SceneObject& area);

@@ -28,8 +28,8 @@ protected:
 // The banner follows the store: it shows with the cause while a save fails,
 // and goes once a later save gets through.
 TEST_F(StoreBannerTest, ShowsTheCauseWhileSavesFailAndGoesWhenOneGetsThrough) {
-    StoreBanner& banner =
-        app::AddStoreBanner(engine.scenes().activeScene(), At({0.5f, 0}, {0, 16}, {820, 72}));
+    StoreBanner& banner = app::AddStoreBanner(
+        engine.scenes().activeScene(), At({0.5f, 0}, {0, 16}, {820, 72}), "test.store-banner");
     Frame();
     EXPECT_FALSE(banner.banner->activeSelf());
 
@@ -65,10 +65,10 @@ TEST_F(StoreBannerTest, TellsOnceWhereADamagedStoreWasKept) {
     Prefs::SetCurrent(store.get());
     ASSERT_FALSE(store->MovedAside().empty());
 
-    StoreBanner& painting =
-        app::AddStoreBanner(engine.scenes().activeScene(), At({0.5f, 0}, {0, 16}, {820, 72}));
-    StoreBanner& menu =
-        app::AddStoreBanner(engine.scenes().activeScene(), At({0.5f, 0}, {0, 96}, {820, 72}));
+    StoreBanner& painting = app::AddStoreBanner(
+        engine.scenes().activeScene(), At({0.5f, 0}, {0, 16}, {820, 72}), "test.store-banner");
+    StoreBanner& menu = app::AddStoreBanner(engine.scenes().activeScene(),
+                                            At({0.5f, 0}, {0, 96}, {820, 72}), "test.store-banner");
     menu.tellsDamagedStore = true;
     Frame();
     EXPECT_FALSE(painting.banner->activeSelf());
@@ -77,8 +77,8 @@ TEST_F(StoreBannerTest, TellsOnceWhereADamagedStoreWasKept) {
                                    store->MovedAside().filename().string());
     EXPECT_EQ(store->MovedAside().parent_path(), damaged.path());
 
-    StoreBanner& again =
-        app::AddStoreBanner(engine.scenes().activeScene(), At({0.5f, 0}, {0, 176}, {820, 72}));
+    StoreBanner& again = app::AddStoreBanner(
+        engine.scenes().activeScene(), At({0.5f, 0}, {0, 176}, {820, 72}), "test.store-banner");
     again.tellsDamagedStore = true;
     Frame();
     EXPECT_FALSE(again.banner->activeSelf()) << "said once";
