@@ -58,7 +58,7 @@ double SlotPeakMiB(int stickers, bool sentences) {
         store->Save();
     }
     std::ofstream(dir / "slot.script")
-        << "wait 5\ntap 170 560\nwait 3\ntap 514 243\nwait 120\n"
+        << "wait 60\ntap @menu.drawing\nwait 3\ntap @menu.slot.0\nwait 120\n"
         << "screenshot " << (dir / "shot.png").string() << "\nquit\n";
     const auto run = testsupport::RunProcess(
         {TINTWELL_APP_PATH, "--headless", "--data-dir", (dir / "data").string(), "--script",
