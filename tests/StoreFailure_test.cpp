@@ -350,9 +350,10 @@ TEST(StoreFailure, TheBannerCoversNoControlAtAnyWindowShape) {
                 std::any_of(controls.begin(), controls.end(),
                             [&](const scenario::ControlRect& c) { return c.id == screen.nearest; }))
                 << screen.nearest << " is listed";
-            for (const scenario::ControlRect& control : controls)
-                if (control.id != banner->id)
-                    EXPECT_FALSE(scenario::Overlap(*banner, control)) << control.id;
+            for (const scenario::ControlRect& control : controls) {
+                if (control.id == banner->id) continue;
+                EXPECT_FALSE(scenario::Overlap(*banner, control)) << control.id;
+            }
         }
     }
 }
