@@ -7,6 +7,7 @@
 #include "ads/AdsSettings.h"
 #include "ads/DownloadedImage.h"
 #include "ads/OutsideLimits.h"
+#include "ads/PromotionPictures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
@@ -35,6 +36,7 @@ void AdsPromoteManager::OnStart() {
 
 void AdsPromoteManager::OnUpdate() {
     if (client_) client_->Poll();
+    PromotionPictures::Poll();
 }
 
 void AdsPromoteManager::OnDestroy() {
@@ -78,6 +80,12 @@ void AdsPromoteManager::LoadData() {
         bannerAds[size_t(i)] = LoadTexture(IndexedKey(AdsPromoteManagerKeys::kTextureBanner, i));
     }
     LoadUrl();
+    DecodeCurrent();
+}
+
+void AdsPromoteManager::DecodeCurrent() const {
+    PromotionPictures::Decode(IconAds());
+    PromotionPictures::Decode(BannerAds());
 }
 
 void AdsPromoteManager::ApplyUrl() {
@@ -103,7 +111,7 @@ void AdsPromoteManager::LoadUrl() {
 }
 
 engine::TextureHandle AdsPromoteManager::LoadTexture(const std::string& name) {
-    return PictureEntry(name).GetForShowing();
+    return PromotionPictures::Get(PictureEntry(name));
 }
 
 StoredImage AdsPromoteManager::PictureEntry(const std::string& key) {
@@ -115,7 +123,10 @@ void AdsPromoteManager::DeleteStoredList() {
     // The captions go too: an entry past the new end would otherwise stay for good.
     // Entries past the cap were never written by this app.
     for (int i = 0, count = StoredLength(); i < count; ++i)
-        for (const char* key : kItemKeys) Prefs::DeleteKey(IndexedKey(key, i));
+        for (const char* key : kItemKeys) {
+            Prefs::DeleteKey(IndexedKey(key, i));
+            PromotionPictures::Forget(IndexedKey(key, i));
+        }
 }
 
 engine::Routine AdsPromoteManager::GetIcon() {
@@ -143,9 +154,10 @@ engine::Routine AdsPromoteManager::GetPictures(bool icons) {
                                     [&stored](bool ok) { stored = ok; });
         // A picture of the item that was here before must not show under the
         // new item's caption and address.
-        if (!stored) Prefs::DeleteKey(key);
+        if (!stored) PictureEntry(key).Delete();
         auto& list = icons ? iconAds : bannerAds;
         if (size_t(i) < list.size()) list[size_t(i)] = stored ? LoadTexture(key) : nullptr;
+        if (i == index) DecodeCurrent();
     }
 }
 
@@ -162,6 +174,13 @@ void AdsPromoteManager::Show() {
     TimeManager* timers = TimeManager::instance.get();
     if (useTime && timers && timers->CheckTimeWithDate(NameTime)) return;
     if (!OnClose || !IconAds() || !BannerAds()) return;
+    if (!PromotionPictures::Ready(IconAds()) || !PromotionPictures::Ready(BannerAds())) {
+        // Decoded off the main thread: shown once they are there, if they
+        // turn out to be pictures.
+        DecodeCurrent();
+        StartRoutine(ShowWhenDecoded());  // a second Show then finds it on screen
+        return;
+    }
     OnClose = false;
     engine::SceneObject& copy = engine::Engine::Instantiate(*panelTemplate, nullptr, true);
     AdsPromotePanel* panel = copy.GetComponent<AdsPromotePanel>();
@@ -186,4 +205,14 @@ void AdsPromoteManager::OnCloseAds() {
 
 void AdsPromoteManager::LoadIndex() {
     index = index < StoredLength() - 1 ? index + 1 : 0;
+    DecodeCurrent();  // ready by the next time
+}
+
+engine::Routine AdsPromoteManager::ShowWhenDecoded() {
+    const engine::WaitUntil decoded{[this] {
+        PromotionPictures::Poll();
+        return !PromotionPictures::Decoding(IconAds()) && !PromotionPictures::Decoding(BannerAds());
+    }};
+    co_await decoded;
+    if (PromotionPictures::Ready(IconAds()) && PromotionPictures::Ready(BannerAds())) Show();
 }

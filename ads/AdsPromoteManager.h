@@ -41,7 +41,8 @@ public:
     void LoadTime();
     void ApplyUrl();
     void LoadUrl();
-    // A stored item picture, decoded only when it is shown.
+    // A stored item picture, decoded off the main thread for the item about
+    // to show (see PromotionPictures).
     static engine::TextureHandle LoadTexture(const std::string& name);
     void DeleteStoredList();
     void OnCloseAds();
@@ -63,6 +64,9 @@ private:
         return index >= 0 && size_t(index) < list.size() ? list[size_t(index)] : T{};
     }
     engine::Routine GetPictures(bool icons);
+    // The current item's pictures are asked for; Show waits for them.
+    void DecodeCurrent() const;
+    engine::Routine ShowWhenDecoded();
     // The entry of an item picture under `key`, with the limits of its kind;
     // `key` outlives it.
     static StoredImage PictureEntry(const std::string& key);

@@ -3,6 +3,7 @@
 // An app's first scene with the timer service and the ads root, the
 // orchestrator wired in, and the network stand-ins on the frame loop.
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "engine/core/EngineTestSupport_test.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/io/Background.h"
 #include "engine/io/Prefs.h"
 #include "standins/adnetworks/MainThreadQueue.h"
 #include "standins/adnetworks/StandInSwitches.h"
@@ -116,8 +118,16 @@ public:
         engine.scenes().LoadScene(0);
         Frames(20);
     }
+    // Each frame leaves work on other threads (a picture decoding) the real
+    // time a device's frame would, as the headless app does.
     void Frames(int n, double seconds = 0.02) {
-        for (int i = 0; i < n; ++i) engine::testing::RunFrame(engine, seconds);
+        for (int i = 0; i < n; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            engine::testing::RunFrame(engine, seconds);
+            engine::WaitForBackgroundWork(
+                start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(seconds)));
+        }
     }
     // Every network fails this format except those named.
     static void OnlyFill(Format format, std::initializer_list<std::string> filling) {

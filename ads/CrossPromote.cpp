@@ -4,6 +4,7 @@
 #include "ads/DownloadedImage.h"
 #include "ads/LinkOpener.h"
 #include "ads/OutsideLimits.h"
+#include "ads/PromotionPictures.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -33,6 +34,13 @@ void CrossPromote::OnStart() {
 
 void CrossPromote::OnUpdate() {
     if (client_) client_->Poll();
+    PromotionPictures::Poll();
+    // The corner button once both pictures are there (a broken one never shows it).
+    if (showIconWhenReady_ && PromotionPictures::Ready(iconImage_) &&
+        PromotionPictures::Ready(bannerImage_)) {
+        showIconWhenReady_ = false;
+        if (iconBUttonObjt) iconBUttonObjt->SetActive(true);
+    }
 }
 
 void CrossPromote::OnDestroy() {
@@ -40,7 +48,7 @@ void CrossPromote::OnDestroy() {
 }
 
 void CrossPromote::OnEndLoadJson() {
-    if (!ServerImage::Icon.GetForShowing() || !ServerImage::Banner.GetForShowing()) GetTexImage();
+    if (!ServerImage::Icon.IsStored() || !ServerImage::Banner.IsStored()) GetTexImage();
     Load();
 }
 
@@ -87,13 +95,15 @@ void CrossPromote::Load() {
     LinkUrl = CappedAddress(AdsSettings::Crosspromoteads::Url.Get(),
                             "The stored cross-promotion address");
     timeWait = AdsSettings::Crosspromoteads::Time.Get();
-    // One texture each, decoded when first shown, shared by the pop-up and the corner button.
-    const engine::TextureHandle iconImage = ServerImage::Icon.GetForShowing();
-    const engine::TextureHandle bannerImage = ServerImage::Banner.GetForShowing();
-    if (icon) icon->texture = iconImage;
-    if (banner) banner->texture = bannerImage;
-    if (iconButton) iconButton->texture = iconImage;
-    if (iconImage && bannerImage && iconBUttonObjt) iconBUttonObjt->SetActive(true);
+    // One texture each, decoded off the main thread, shared by the pop-up and the corner button.
+    iconImage_ = PromotionPictures::Get(ServerImage::Icon);
+    bannerImage_ = PromotionPictures::Get(ServerImage::Banner);
+    PromotionPictures::Decode(iconImage_);
+    PromotionPictures::Decode(bannerImage_);
+    if (icon) icon->texture = iconImage_;
+    if (banner) banner->texture = bannerImage_;
+    if (iconButton) iconButton->texture = iconImage_;
+    showIconWhenReady_ = iconImage_ && bannerImage_ && iconBUttonObjt;
     if (TimeManager* timers = TimeManager::instance.get())
         timers->AddTimeWithDate(nameTime, float(timeWait));
     StartShow();
@@ -112,6 +122,13 @@ bool CrossPromote::PauseRunning() const {
 void CrossPromote::Show() {
     const bool pictures = icon && icon->texture && banner && banner->texture;
     if (!panel || PauseRunning() || InstallClick.Get() || !pictures) return;
+    if (!PromotionPictures::Ready(icon->texture) || !PromotionPictures::Ready(banner->texture)) {
+        // Still decoding: a little later. A picture that did not decode shows nothing.
+        if (PromotionPictures::Decoding(icon->texture) ||
+            PromotionPictures::Decoding(banner->texture))
+            Invoke([this] { Show(); }, kDecodeRetrySeconds);
+        return;
+    }
     if (showPanel)
         showPanel(*panel);
     else

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/io/HttpClient.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 class Image;
@@ -58,6 +59,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    static constexpr float kDecodeRetrySeconds = 0.1f;
     bool PauseRunning() const;
     std::shared_ptr<engine::HttpClient> client_;
+    engine::TextureHandle iconImage_, bannerImage_;
+    bool showIconWhenReady_ = false;
 };

@@ -1,5 +1,6 @@
 #include "ads/StoredValue.h"
 
+#include "ads/PromotionPictures.h"
 #include "engine/core/Log.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Png.h"
@@ -59,44 +60,8 @@ engine::TextureHandle StoredImage::Get() const {
     return texture;
 }
 
-namespace {
-
-// Stops the decode at the header: only the picture's size is wanted.
-struct PictureSize final : engine::PngRowSink {
-    int width = 0, height = 0;
-    bool Begin(int w, int h) override {
-        width = w;
-        height = h;
-        return false;
-    }
-    void Row(int, const uint8_t*) override {}
-};
-
-}  // namespace
-
 bool StoredImage::IsStored() const {
     return !Prefs::GetString(key).empty();
-}
-
-engine::TextureHandle StoredImage::GetForShowing() const {
-    const std::string text = Prefs::GetString(key);
-    if (text.empty()) return nullptr;
-    engine::Result<std::vector<uint8_t>> bytes = engine::DecodeBase64(text);
-    PictureSize size;
-    if (!bytes || !engine::DecodePngRows(*bytes, size, limits) || size.width <= 0) {
-        engine::Log::Warning(std::string("The stored image \"") + key +
-                             "\" is not a picture within its limits");
-        return nullptr;
-    }
-    auto texture = engine::Texture2D::Create(size.width, size.height, key);
-    texture->KeepPixelsOnlyOnHost([key = std::string(key), limits = limits] {
-        // What is stored then: a newer picture of another size reads as see-through.
-        const auto again = engine::DecodeBase64(Prefs::GetString(key));
-        if (!again) return std::vector<uint8_t>{};
-        auto image = engine::DecodePngQuietly(*again, engine::RowOrder::BottomFirst, limits);
-        return image ? std::move(image->pixels) : std::vector<uint8_t>{};
-    });
-    return texture;
 }
 
 void StoredImage::Set(const engine::TextureHandle& texture) const {
@@ -109,14 +74,17 @@ void StoredImage::Set(const engine::TextureHandle& texture) const {
         return;
     }
     Prefs::SetString(key, engine::EncodeBase64(*png));
+    PromotionPictures::Forget(key);
 }
 
 void StoredImage::SetText(std::string base64Png) const {
     Prefs::SetString(key, std::move(base64Png));
+    PromotionPictures::Forget(key);
 }
 
 void StoredImage::Delete() const {
     Prefs::DeleteKey(key);
+    PromotionPictures::Forget(key);
 }
 
 std::string IndexedKey(const char* base, int index) {

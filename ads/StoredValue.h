@@ -45,15 +45,13 @@ struct StoredOptionalString {
 
 // A picture kept as the Base64 text of an RGBA PNG, within `limits`. Get
 // decodes it into a new texture (nullptr when missing, empty, unreadable or
-// past the limits); Set of nullptr stores nothing.
+// past the limits); Set of nullptr stores nothing. A picture that is only
+// shown comes from PromotionPictures, decoded off the main thread; writing
+// or deleting the entry tells it.
 struct StoredImage {
     const char* key;
     engine::PngLimits limits = {};
     engine::TextureHandle Get() const;
-    // For a picture that is only shown: a texture of its size whose pixels
-    // are decoded when the renderer first needs them and then kept on the
-    // host alone. Reading the header is all this costs now.
-    engine::TextureHandle GetForShowing() const;
     bool IsStored() const;
     void Set(const engine::TextureHandle& texture) const;
     // Stores text already made (see DownloadedImage.h).

@@ -418,6 +418,40 @@ TEST_F(PaintingSceneTest, TheHundredAndFirstStickerOfAKindIsRefusedWithANote) {
     EXPECT_FALSE(note.activeSelf());
 }
 
+// A page stored with 103 pictures (before the panel stopped at 100) shows
+// them all; no picture can be added until the layer is below 100 again.
+TEST_F(PaintingSceneTest, APageStoredPastTheLimitKeepsItsStickersAndTakesNoMore) {
+    stickers::ImageManager& images = *stickers::ImageManager::instance;
+    const auto screenKey = stickers::StickerManager::artworkKey;
+    stickers::StickerManager::artworkKey = [] { return std::optional<std::string>("page"); };
+    std::vector<stickers::ImageStickerValues> stored;
+    for (int i = 0; i < 103; ++i) stored.push_back({float(i), float(-i), 0, i % 9});
+    stickers::SaveImageLayer(engine::Prefs::Current(), "page", stored);
+    images.Load();
+    Frame();
+    ASSERT_EQ(images.StickerCount(), 103u);
+    Find("Stickers").GetComponent<engine::Button>()->onClick.Invoke();
+    Frame();
+    const auto pickFirst = [&] {
+        Find("Picture 1").GetComponent<engine::Button>()->onClick.Invoke();
+        Frame();
+    };
+    pickFirst();
+    EXPECT_EQ(images.StickerCount(), 103u);
+    EXPECT_TRUE(Find("Stickers Full").activeInHierarchy());
+    for (int i = 0; i < 3; ++i) images.Stickers()[0]->OnDeleteButton();
+    Frame();
+    pickFirst();
+    EXPECT_EQ(images.StickerCount(), 100u) << "at 100 the page is still full";
+    images.Stickers()[0]->OnDeleteButton();
+    Frame();
+    pickFirst();
+    EXPECT_EQ(images.StickerCount(), 100u) << "below 100 one more fits";
+    images.Save();
+    EXPECT_EQ(engine::Prefs::GetInt("Child Count Imagepage"), 100);
+    stickers::StickerManager::artworkKey = screenKey;
+}
+
 // One panel at a time: the sticker button sends the drawer away, and the
 // drawer's handle closes the sticker panel.
 TEST_F(PaintingSceneTest, TheDrawerAndTheStickerPanelMakeWayForEachOther) {

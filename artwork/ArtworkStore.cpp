@@ -40,8 +40,16 @@ std::string ImageText(const engine::Texture2D& image) {
 }
 
 bool DecodeImageText(std::string_view text, engine::PngRowSink& sink) {
+    return DecodeImageText(text, sink, kCanvasLimits);
+}
+
+bool DecodeImageText(std::string_view text, engine::PngRowSink& sink,
+                     const engine::PngLimits& limits) {
+    const engine::PngLimits within{std::min(limits.maxWidth, kCanvasLimits.maxWidth),
+                                   std::min(limits.maxHeight, kCanvasLimits.maxHeight),
+                                   std::min(limits.maxDecodedBytes, kCanvasLimits.maxDecodedBytes)};
     auto png = engine::DecodeBase64(text);
-    return png && engine::DecodePngRows(*png, sink, kCanvasLimits);
+    return png && engine::DecodePngRows(*png, sink, within);
 }
 
 namespace {

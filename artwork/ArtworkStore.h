@@ -23,6 +23,9 @@ std::string ImageText(const engine::Texture2D& image);
 // Feeds the picture to `sink`; false (and nothing logged) when the text breaks
 // the rule.
 bool DecodeImageText(std::string_view text, engine::PngRowSink& sink);
+// The same for a picture that must also keep within `limits`.
+bool DecodeImageText(std::string_view text, engine::PngRowSink& sink,
+                     const engine::PngLimits& limits);
 
 // The picture of a stored image text as a new texture named `name`, or nullptr
 // when DecodeImageText refuses it (nothing logged: the caller says what it was
@@ -43,6 +46,8 @@ void StoreImageText(std::string_view key, engine::TextureHandle image);
 inline std::string StickerPictureKey(std::string_view artworkKey) {
     return std::string("Sticker Picture").append(artworkKey);
 }
+// No stickers' picture is larger than a quarter of the largest canvas.
+inline constexpr engine::PngLimits kStickerPictureLimits{1024, 1024, size_t(1024) * 1024 * 4};
 
 // The stored text under key; empty when missing (or not a string).
 std::string StoredText(std::string_view key);

@@ -136,24 +136,32 @@ void DrawOver(std::span<uint8_t> base, std::span<const uint8_t> top) {
     }
 }
 
-std::optional<engine::RgbaImage> DecodeThumbnail(std::string_view text, int width, int height) {
+std::optional<engine::RgbaImage> DecodeThumbnail(std::string_view text, int width, int height,
+                                                 ThumbnailKind kind) {
     // Row by row: the full-size picture is never held, only the thumbnail's sums.
     ThumbnailSink sink(width, height);
-    if (!artwork::DecodeImageText(text, sink)) return std::nullopt;
+    const bool read = kind == ThumbnailKind::Stickers
+                          ? artwork::DecodeImageText(text, sink, kStickerPictureLimits)
+                          : artwork::DecodeImageText(text, sink);
+    if (!read) return std::nullopt;
     return sink.Finish();
 }
 
-void ThumbnailDecode::Start(std::string text, int width, int height) {
+void ThumbnailDecode::Start(std::string text, int width, int height, ThumbnailKind kind) {
     // Without a thread to spare this decodes here; a panel that closes mid-decode
     // lets the thread finish on its own. However many cards a gallery has, a
-    // few decode at once: each holds its picture's text and bytes meanwhile.
-    static std::counting_semaphore<kThumbnailDecodesAtOnce> slots(kThumbnailDecodesAtOnce);
-    result_ = engine::RunInBackground([text = std::move(text), width, height] {
-        slots.acquire();
+    // few of each kind decode at once: each holds its picture's text and bytes
+    // meanwhile.
+    using Lanes = std::counting_semaphore<kThumbnailDecodesAtOnce>;
+    static Lanes artworkLanes(kThumbnailDecodesAtOnce), stickerLanes(kThumbnailDecodesAtOnce);
+    Lanes& lanes = kind == ThumbnailKind::Stickers ? stickerLanes : artworkLanes;
+    result_ = engine::RunInBackground([text = std::move(text), width, height, kind, &lanes] {
+        lanes.acquire();
         struct Release {
-            ~Release() { slots.release(); }
-        } release;
-        return DecodeThumbnail(text, width, height);
+            Lanes& lanes;
+            ~Release() { lanes.release(); }
+        } release{lanes};
+        return DecodeThumbnail(text, width, height, kind);
     });
 }
 

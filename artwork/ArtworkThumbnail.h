@@ -23,11 +23,18 @@ engine::RgbaImage ScalePicture(const engine::RgbaImage& source, int width, int h
 // Buffers of different sizes leave `base` unchanged.
 void DrawOver(std::span<uint8_t> base, std::span<const uint8_t> top);
 
-// Base64 text of a PNG to a picture of width x height; nullopt when the text
-// is not valid Base64 or not a decodable PNG.
-std::optional<engine::RgbaImage> DecodeThumbnail(std::string_view text, int width, int height);
+// What a thumbnail decode reads: a page's artwork, or the small picture of
+// its stickers (within kStickerPictureLimits).
+enum class ThumbnailKind { Artwork, Stickers };
 
-// Thumbnails decoding at the same time, at most.
+// Base64 text of a PNG to a picture of width x height; nullopt when the text
+// is not valid Base64 or not a decodable PNG within the kind's limits.
+std::optional<engine::RgbaImage> DecodeThumbnail(std::string_view text, int width, int height,
+                                                 ThumbnailKind kind = ThumbnailKind::Artwork);
+
+// Thumbnails of each kind decoding at the same time, at most. The stickers'
+// pictures have lanes of their own: small by their limits, they never wait
+// behind the pages' artwork.
 inline constexpr int kThumbnailDecodesAtOnce = 3;
 
 // DecodeThumbnail on a worker thread, so that a gallery's thumbnails decode
@@ -42,7 +49,8 @@ public:
     ThumbnailDecode(ThumbnailDecode&&) = default;
     ThumbnailDecode& operator=(ThumbnailDecode&&) = default;
 
-    void Start(std::string text, int width, int height);
+    void Start(std::string text, int width, int height,
+               ThumbnailKind kind = ThumbnailKind::Artwork);
     bool Pending() const { return result_.valid(); }
     // The result once the work has finished (it is then no longer pending).
     std::optional<std::optional<engine::RgbaImage>> TakeIfDone();

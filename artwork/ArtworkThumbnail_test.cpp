@@ -107,6 +107,29 @@ TEST(DecodeThumbnail, StoredTextBecomesAScaledPictureAndBadTextNothing) {
     EXPECT_FALSE(DecodeThumbnail("", 2, 1).has_value());
 }
 
+// The stickers' picture is a quarter of the page each way at most: wider or
+// taller than a quarter of the largest canvas it is not ours and shows
+// nothing, while a page's artwork of that size is read.
+TEST(DecodeThumbnail, AStickersPictureKeepsWithinAQuarterOfTheLargestCanvas) {
+    const auto text = [](int w, int h) {
+        const Bytes pixels(size_t(w) * size_t(h) * 4, 200);
+        return engine::EncodeBase64(*engine::EncodePng(pixels, w, h, engine::RowOrder::BottomFirst,
+                                                       engine::PngSpeed::Fast));
+    };
+    const auto stickers = artwork::ThumbnailKind::Stickers;
+    const auto largest = DecodeThumbnail(text(1024, 2), 1, 1, stickers);
+    ASSERT_TRUE(largest.has_value());
+    EXPECT_EQ(largest->pixels, Bytes(4, 200));
+    EXPECT_TRUE(DecodeThumbnail(text(2, 1024), 1, 1, stickers).has_value());
+    EXPECT_FALSE(DecodeThumbnail(text(1025, 2), 1, 1, stickers).has_value());
+    EXPECT_FALSE(DecodeThumbnail(text(2, 1025), 1, 1, stickers).has_value());
+    EXPECT_TRUE(DecodeThumbnail(text(1025, 2), 1, 1).has_value()) << "as a page's artwork";
+
+    ThumbnailDecode decode;
+    decode.Start(text(1025, 2), 1, 1, stickers);
+    EXPECT_FALSE(decode.Wait().has_value());
+}
+
 TEST(ThumbnailDecode, RunsAwayFromTheCallerAndACopyStartsEmpty) {
     ThumbnailDecode decode;
     EXPECT_FALSE(decode.Pending());

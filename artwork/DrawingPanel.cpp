@@ -80,7 +80,8 @@ void DrawingPanel::Load() {
         slot.artworkAsked = painted;
         slot.stickersAsked = !stickers.empty();
         if (painted) slot.decode.Start(texBase[size_t(s)], width, height);
-        if (!stickers.empty()) slot.stickers.Start(stickers, width, height);
+        if (!stickers.empty())
+            slot.stickers.Start(stickers, width, height, artwork::ThumbnailKind::Stickers);
     }
 }
 

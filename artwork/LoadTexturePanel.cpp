@@ -15,7 +15,7 @@ void LoadTexturePanel::Loadtex() {
     const std::string stickers = artwork::StoredText(artwork::StickerPictureKey(key_));
     if (!stickers.empty()) {
         stickersAsked_ = true;
-        stickers_.Start(stickers, width, height);
+        stickers_.Start(stickers, width, height, artwork::ThumbnailKind::Stickers);
     }
     const std::string stored = artwork::StoredText(key_);
     const std::string blank = artwork::StoredText(artwork::kCleanCanvasKey);

@@ -5,6 +5,8 @@
 // each direction) stored beside every page and slot, drawn on each thumbnail.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -127,7 +129,7 @@ void BM_MenuOpen(benchmark::State& state, bool withStickers) {
     engine::BoxTextRasterizer rasterizer;
     engine::TextRasterizer::SetCurrent(&rasterizer);
 
-    double total = 0;
+    double total = 0, longestFrame = 0;
     int frames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -142,10 +144,17 @@ void BM_MenuOpen(benchmark::State& state, bool withStickers) {
         engine.scenes().LoadScene(0);
         frames = 0;
         while (!AllShown() && frames < 100000) {
+            const auto frameStart = std::chrono::steady_clock::now();
             engine.BeginFrame(1.0 / 60, {});
             host.BeginFrame({});
             renderer.Draw(host, uploader);
             engine.EndFrame();
+            // The scene's first frame builds it; the frames after it show the thumbnails.
+            if (frames > 0)
+                longestFrame = std::max(
+                    longestFrame,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart)
+                        .count());
             ++frames;
         }
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -159,6 +168,7 @@ void BM_MenuOpen(benchmark::State& state, bool withStickers) {
     const double mean = total / double(state.iterations());
     state.counters["open_ms"] = mean * 1000;
     state.counters["frames"] = frames;
+    state.counters["longest_frame_ms"] = longestFrame * 1000;
     state.counters["reference_ms"] = reference * 1000;
     bench::ReportRatio(state, reference, mean);
 }

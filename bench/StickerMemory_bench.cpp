@@ -2,7 +2,11 @@
 // opened with 100 text stickers of 40 letters at the largest size (a stored
 // size of 1000, brought down to the slider's 400), against the same slot
 // without stickers in the same run. added_MiB is what the stickers add
-// (target <= 150 MB, some 143 MiB); ratio = peak with / peak without.
+// (target <= 150 MB, some 143 MiB); ratio = peak with / peak without. Each
+// sticker's text runs far past the window; a large label keeps only its
+// pieces with ink, shared between labels with the same pixels. The
+// "sentences" run gives every sticker words of its own (letters of all
+// kinds, few repeated pieces); "letters" repeats one letter 40 times.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -16,7 +20,18 @@ namespace {
 
 constexpr int kStickers = 100;
 
-void StoreTextStickers(engine::SettingsStore& store, int count) {
+std::string StickerText(int i, bool sentences) {
+    if (!sentences) return std::string(40, char('A' + i % 26));
+    static const char* const kSentences[] = {"The quick brown fox jumps over the lazy dog. ",
+                                             "Happy birthday Mia, love from Grandpa Jo! ",
+                                             "HELLO WORLD, MY NAME IS SAM AND I AM SEVEN ",
+                                             "Sunny day at the beach with my big sister "};
+    const std::string line = kSentences[i % 4];
+    const size_t from = size_t(i * 3) % line.size();
+    return (line.substr(from) + line).substr(0, 40);
+}
+
+void StoreTextStickers(engine::SettingsStore& store, int count, bool sentences) {
     const std::string key = "blank_sheet0";
     for (int i = 0; i < count; ++i) {
         const std::string name = i == 0 ? "Text" : "Text" + std::to_string(i);
@@ -24,7 +39,7 @@ void StoreTextStickers(engine::SettingsStore& store, int count) {
                                                        std::to_string(-300 + (i / 10) * 60));
         store.SetString("Color" + name + key, "0.2,0.4,0.8");
         store.SetFloat("Rotation" + name + key, float(i * 7 % 360));
-        store.SetString("Text" + name + key, std::string(40, char('A' + i % 26)));
+        store.SetString("Text" + name + key, StickerText(i, sentences));
         store.SetInt("SizeText" + name + key, 1000);
         store.SetInt("Font Index" + name + key, i % 4);
     }
@@ -34,12 +49,12 @@ void StoreTextStickers(engine::SettingsStore& store, int count) {
 
 // The peak of one headless run that opens the first slot and draws it, in
 // MiB; -1 when it failed.
-double SlotPeakMiB(int stickers) {
+double SlotPeakMiB(int stickers, bool sentences) {
     testsupport::TempDir dir;
     std::filesystem::create_directories(dir / "data");
     {
         auto store = engine::SettingsStore::Open(dir / "data" / engine::kSettingsFileName);
-        StoreTextStickers(*store, stickers);
+        StoreTextStickers(*store, stickers, sentences);
         store->Save();
     }
     std::ofstream(dir / "slot.script")
@@ -55,14 +70,20 @@ double SlotPeakMiB(int stickers) {
 }  // namespace
 
 static void BM_TextStickersPeakMemory_vs_NoStickers(benchmark::State& state) {
+    const bool sentences = state.range(0) == 1;
     double with = 0, without = 0;
     for (auto _ : state) {
-        without = SlotPeakMiB(0);
-        with = SlotPeakMiB(kStickers);
+        without = SlotPeakMiB(0, sentences);
+        with = SlotPeakMiB(kStickers, sentences);
     }
     state.counters["VmHWM_MiB"] = with;
     state.counters["reference_VmHWM_MiB"] = without;
     state.counters["added_MiB"] = with - without;
     state.counters["ratio"] = without > 0 ? with / without : 0;
 }
-BENCHMARK(BM_TextStickersPeakMemory_vs_NoStickers)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_TextStickersPeakMemory_vs_NoStickers)
+    ->ArgName("sentences")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "app/painting/PaintingScene.h"
@@ -103,14 +104,16 @@ size_t Redraws() {
     return n;
 }
 
-void BM_StickerFrame(benchmark::State& state) {
-    StickerScreen screen;
+// The mean frame with the stickers `place` puts on the screen against the
+// same screen with the sticker layers off.
+void MeasureFrames(benchmark::State& state, StickerScreen& screen,
+                   const std::function<void()>& place) {
     engine::SceneObject* layers = engine::Engine::Find("Stickers");
     layers->SetActive(false);
     screen.Frame();
     const double without = MeanFrame(screen, 60);
     layers->SetActive(true);
-    screen.Place();
+    place();
     for (int i = 0; i < 3; ++i) screen.Frame();
     const size_t before = Redraws();
     double total = 0;
@@ -126,8 +129,31 @@ void BM_StickerFrame(benchmark::State& state) {
     state.counters["extra_ms"] = (with - without) * 1e3;
     state.counters["text_redraws"] = double(Redraws() - before);
 }
+
+void BM_StickerFrame(benchmark::State& state) {
+    StickerScreen screen;
+    MeasureFrames(state, screen, [&] { screen.Place(); });
+}
 BENCHMARK(BM_StickerFrame)
     ->Name("BM_StickerFrame/20text20pictures_vs_NoStickers")
+    ->Unit(benchmark::kMillisecond);
+
+// A page full of large text: 100 stickers of 40 letters at the largest size,
+// each running far past the screen, against the same screen without them.
+void BM_LargeTextStickerFrame(benchmark::State& state) {
+    StickerScreen screen;
+    MeasureFrames(state, screen, [] {
+        auto* texts = stickers::TextManager::instance.get();
+        for (int i = 0; i < 100; ++i) {
+            stickers::EditText& t = texts->AddSticker(i % 4);
+            t.Apply({float(-400 + (i % 10) * 80), float(-300 + (i / 10) * 60), 0.2f, 0.4f, 0.8f,
+                     float(i * 7 % 360), std::string(40, char('A' + i % 26)), 400, i % 4});
+            t.OnAllowButton();
+        }
+    });
+}
+BENCHMARK(BM_LargeTextStickerFrame)
+    ->Name("BM_StickerFrame/100LargeTexts_vs_NoStickers")
     ->Unit(benchmark::kMillisecond);
 
 void BM_StickerSaveLoad(benchmark::State& state) {

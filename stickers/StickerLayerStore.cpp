@@ -142,18 +142,13 @@ bool IsColorPart(float value) {
     return value >= 0 && value <= 1;
 }
 
-// How many stickers the layer stores; 0 when none or the count is not usable.
+// How many stickers the layer's count names, at most kMaxStoredStickers; 0
+// when none or the count is not usable. `capped` says that it was more.
 int StoredCount(const engine::SettingsStore& store, std::string_view word,
-                std::string_view artworkKey) {
-    const std::string key = CountKey(word, artworkKey);
-    const int count = store.GetInt(key, 0);
-    if (count > kMaxStickersPerLayer) {
-        engine::Log::Warning("Stored sticker count " + key + " = " + std::to_string(count) +
-                             " is too large; only " + std::to_string(kMaxStickersPerLayer) +
-                             " stickers are restored");
-        return kMaxStickersPerLayer;
-    }
-    return count > 0 ? count : 0;
+                std::string_view artworkKey, bool* capped = nullptr) {
+    const int count = store.GetInt(CountKey(word, artworkKey), 0);
+    if (capped) *capped = count > kMaxStoredStickers;
+    return std::clamp(count, 0, kMaxStoredStickers);
 }
 
 // Writes the count and removes the entries of stickers past it.
@@ -171,25 +166,40 @@ bool StoredInPictureUnits(const engine::SettingsStore& store, std::string_view a
     return store.GetString(UnitsKey(artworkKey)) == kPictureUnits;
 }
 
+// Whether anything at all is stored for the sticker `name`.
+bool AnythingStored(const engine::SettingsStore& store, std::string_view name,
+                    std::string_view artworkKey, std::initializer_list<std::string_view> fields) {
+    return std::any_of(fields.begin(), fields.end(), [&](std::string_view field) {
+        return store.HasKey(StickerKey(field, name, artworkKey));
+    });
+}
+
 // The stored layer in sequence: each sticker starts as the template, takes
 // its stored position, then the fields `readRest` reads; `toPicture` moves a
 // sticker stored in the reference screen's units onto the picture.
 template <class Values, class ReadRest, class ToPicture>
 std::optional<std::vector<Values>> LoadLayer(const engine::SettingsStore& store,
                                              std::string_view word, std::string_view artworkKey,
+                                             std::initializer_list<std::string_view> fields,
                                              const Values& templ, ReadRest&& readRest,
                                              ToPicture&& toPicture) {
     // Some ten reads a sticker: one snapshot of the store, not one lock a key.
     const engine::SettingsStore::ReadTogether together(store);
-    const int count = StoredCount(store, word, artworkKey);
+    bool capped = false;
+    const int count = StoredCount(store, word, artworkKey, &capped);
     if (count == 0) return std::nullopt;
     const bool legacy = !StoredInPictureUnits(store, artworkKey);
     if (legacy)
         engine::Log::Info("Stickers " + CountKey(word, artworkKey) +
                           " were stored in screen units; they are placed on the picture");
     std::vector<Values> layer;
+    int unstored = 0;
     for (int i = 0; i < count; ++i) {
         const std::string name = SequenceName(word, size_t(i));
+        if (!AnythingStored(store, name, artworkKey, fields)) {
+            ++unstored;
+            continue;
+        }
         const StoredSticker stored(store, word, name, artworkKey);
         Values s = templ;
         if (auto position = stored.Numbers(kPositionField, 2)) {
@@ -200,8 +210,25 @@ std::optional<std::vector<Values>> LoadLayer(const engine::SettingsStore& store,
         if (legacy) toPicture(s);
         layer.push_back(std::move(s));
     }
+    const std::string countText = CountKey(word, artworkKey) + " = " +
+                                  std::to_string(store.GetInt(CountKey(word, artworkKey), 0));
+    if (capped)
+        engine::Log::Warning(
+            "Stored sticker count " + countText + " is more than " +
+            std::to_string(kMaxStoredStickers) + "; " + std::to_string(layer.size()) +
+            (layer.size() == 1 ? " stored sticker comes" : " stored stickers come") + " back");
+    else if (unstored > 0)
+        engine::Log::Warning("Stored sticker count " + countText + " names " +
+                             std::to_string(unstored) +
+                             " stickers with nothing stored; they are left out");
+    if (layer.empty()) return std::nullopt;
     return layer;
 }
+
+constexpr std::initializer_list<std::string_view> kTextFields = {
+    kPositionField, kColorField, kRotationField, kTextField, kSizeField, kFontField};
+constexpr std::initializer_list<std::string_view> kImageFields = {
+    kPositionField, kRotationField, kImageIndexField, kImageSizeField};
 
 }  // namespace
 
@@ -218,8 +245,7 @@ void SaveTextLayer(engine::SettingsStore& store, std::string_view artworkKey,
         store.SetInt(StickerKey(kSizeField, name, artworkKey), s.size);
         store.SetInt(StickerKey(kFontField, name, artworkKey), s.fontIndex);
     }
-    WriteCount(store, kTextWord, artworkKey, stickers.size(),
-               {kPositionField, kColorField, kRotationField, kTextField, kSizeField, kFontField});
+    WriteCount(store, kTextWord, artworkKey, stickers.size(), kTextFields);
     store.SetString(UnitsKey(artworkKey), std::string(kPictureUnits));
 }
 
@@ -233,8 +259,7 @@ void SaveImageLayer(engine::SettingsStore& store, std::string_view artworkKey,
         store.SetInt(StickerKey(kImageIndexField, name, artworkKey), s.imageIndex);
         store.SetFloat(StickerKey(kImageSizeField, name, artworkKey), s.size);
     }
-    WriteCount(store, kImageWord, artworkKey, stickers.size(),
-               {kPositionField, kRotationField, kImageIndexField, kImageSizeField});
+    WriteCount(store, kImageWord, artworkKey, stickers.size(), kImageFields);
     store.SetString(UnitsKey(artworkKey), std::string(kPictureUnits));
 }
 
@@ -249,7 +274,7 @@ std::optional<std::vector<TextStickerValues>> LoadTextLayer(const engine::Settin
     const int lowest = int(std::ceil(float(kMinTextSize) / toPicture));
     const int highest = std::max(lowest, int(float(kMaxTextSize) / toPicture));
     return LoadLayer(
-        store, kTextWord, artworkKey, templ,
+        store, kTextWord, artworkKey, kTextFields, templ,
         [&](const StoredSticker& stored, TextStickerValues& s) {
             if (auto color = stored.Numbers(kColorField, 3)) {
                 const auto& c = *color;
@@ -276,7 +301,7 @@ std::optional<std::vector<ImageStickerValues>> LoadImageLayer(const engine::Sett
                                                               int imageCount,
                                                               const LegacyFrame& legacy) {
     return LoadLayer(
-        store, kImageWord, artworkKey, templ,
+        store, kImageWord, artworkKey, kImageFields, templ,
         [&](const StoredSticker& stored, ImageStickerValues& s) {
             s.rotation = stored.Float(kRotationField, 0);
             s.imageIndex = stored.Int(kImageIndexField, 0, imageCount - 1, 0);

@@ -14,8 +14,13 @@ class SettingsStore;
 
 namespace stickers {
 
-// Most stickers a layer restores; a larger stored count is outside data.
+// Most stickers a child can place on one layer of a page (the panel says
+// when it is full). A page stored before that limit may hold more: they all
+// come back, and no new one can be placed until the layer is below it.
 inline constexpr int kMaxStickersPerLayer = 100;
+// Most stickers a layer reads back: far above what any build could have
+// stored, so a larger stored count is outside data and bounded here.
+inline constexpr int kMaxStoredStickers = 1000;
 // Font sizes a text sticker may have: the size slider's range. A stored size
 // outside it is brought inside.
 inline constexpr int kMinTextSize = int(kMinStickerSize);
@@ -40,9 +45,12 @@ void SaveImageLayer(engine::SettingsStore& store, std::string_view artworkKey,
                     std::span<const ImageStickerValues> stickers);
 
 // The stored layer in sequence, in the picture's units, or nullopt when the
-// stored count is 0 or missing (the layer keeps what it shows). A value that
-// is missing or not readable (outside data) is logged once and the sticker
-// keeps the template's value for it. Indices must be below fontCount /
+// stored count is 0 or missing (the layer keeps what it shows). Every stored
+// sticker comes back, up to kMaxStoredStickers; a sticker the count names
+// but with nothing stored (a count past what was saved) is left out, with
+// one warning for the layer. A value that is missing or not readable
+// (outside data) is logged once and the sticker keeps the template's value
+// for it. Indices must be below fontCount /
 // imageCount. A page stored before stickers were kept on the picture (no
 // "Sticker Units" entry) is read through `legacy`, once: the next save
 // stores picture units and the entry. Sizes beyond the size slider's range

@@ -162,18 +162,53 @@ TEST_F(StickerLayerStore, BadStoredValuesKeepTheTemplatesAndWarnOnce) {
     }
 }
 
+// A page stored before the panel held a layer at 100 keeps every sticker,
+// and stored again keeps the count.
+TEST_F(StickerLayerStore, ALayerStoredPastTheHundredComesBackWhole) {
+    std::vector<ImageStickerValues> images;
+    for (int i = 0; i < 103; ++i) images.push_back({float(i) - 50, 2.5f * float(i), 0, i % 24});
+    stickers::SaveImageLayer(*store, "p", images);
+    LogCapture log;
+    const auto layer = stickers::LoadImageLayer(*store, "p", kImageTemplate, 24);
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(*layer, images);
+    EXPECT_TRUE(log.Messages(LogLevel::Warning).empty());
+    stickers::SaveImageLayer(*store, "p", *layer);
+    EXPECT_EQ(store->GetInt("Child Count Imagep"), 103);
+    EXPECT_EQ(store->GetString("PosisitionImage102p"), "52,255");
+}
+
 TEST_F(StickerLayerStore, BadCountsAndPictureIndicesFromOutside) {
     store->SetInt("Child Count Imagep", -5);
     EXPECT_EQ(stickers::LoadImageLayer(*store, "p", kImageTemplate, 24), std::nullopt);
 
-    store->SetInt("Child Count Imagep", 1000000);
-    LogCapture log;
-    const auto layer = stickers::LoadImageLayer(*store, "p", kImageTemplate, 24);
-    ASSERT_TRUE(layer);
-    EXPECT_EQ(layer->size(), size_t(stickers::kMaxStickersPerLayer));
-    EXPECT_EQ(log.Messages(LogLevel::Warning).front(),
-              "Stored sticker count Child Count Imagep = 1000000 is too large; only 100 stickers "
-              "are restored");
+    // A count far past anything stored: read up to 1000 names, and only the
+    // stickers stored among them come back, with one warning.
+    store->SetInt("Child Count Imagep", 2000000000);
+    store->SetString("PosisitionImage7p", "1,2");
+    store->SetString("PosisitionImage999p", "3,4");
+    store->SetString("PosisitionImage1000p", "5,6");
+    {
+        LogCapture log;
+        const auto layer = stickers::LoadImageLayer(*store, "p", kImageTemplate, 24);
+        // Nothing but the position stored: the rest is the template's.
+        EXPECT_EQ(layer, (std::vector<ImageStickerValues>{{1, 2, 0, 0, 256}, {3, 4, 0, 0, 256}}));
+        EXPECT_EQ(log.Messages(LogLevel::Warning),
+                  std::vector<std::string>{"Stored sticker count Child Count Imagep = 2000000000 "
+                                           "is more than 1000; 2 stored stickers come back"});
+    }
+    // A count past the stored stickers names nothing more.
+    store->SetInt("Child Count Imagep", 9);
+    {
+        LogCapture log;
+        EXPECT_EQ(stickers::LoadImageLayer(*store, "p", kImageTemplate, 24),
+                  (std::vector<ImageStickerValues>{{1, 2, 0, 0, 256}}));
+        EXPECT_EQ(log.Messages(LogLevel::Warning),
+                  std::vector<std::string>{"Stored sticker count Child Count Imagep = 9 names 8 "
+                                           "stickers with nothing stored; they are left out"});
+    }
+    store->SetInt("Child Count Imagep", 3);
+    EXPECT_EQ(stickers::LoadImageLayer(*store, "p", kImageTemplate, 24), std::nullopt);
 
     store->SetInt("Child Count Imagep", 1);
     store->SetString("PosisitionImagep", "1,2");

@@ -159,8 +159,9 @@ TEST(HostileStore, PromotionsTakeWhatFitsTheScreen) {
 
 TEST(HostileStore, StickersCostWhatTheyShow) {
     RunCases({
+        // At most 150 MB (143 MiB) for the stickers' letters.
         {"100 text stickers of 40 letters at size 1000",
-         [](SettingsStore& s) { TextStickers(s, 100, 1000); }, kOpenFirstSlot, 220, false,
+         [](SettingsStore& s) { TextStickers(s, 100, 1000); }, kOpenFirstSlot, 143, false,
          "SizeText 1000 is outside 16..400; it is 400",
          [](SettingsStore& s) {
              // Every sticker came back and was saved again on quitting, at the slider's top.
@@ -174,7 +175,14 @@ TEST(HostileStore, StickersCostWhatTheyShow) {
              s.SetInt("Child Count Textblank_sheet0", 2000000000);
              s.SetInt("Child Count Imageblank_sheet0", 2000000000);
          },
-         kOpenFirstSlot, 60},
+         kOpenFirstSlot, 60, false,
+         "Stored sticker count Child Count Textblank_sheet0 = 2000000000 is more than 1000; 1 "
+         "stored sticker comes back",
+         [](SettingsStore& s) {
+             // Only what was stored is stored again.
+             EXPECT_EQ(s.GetInt("Child Count Textblank_sheet0"), 1);
+             EXPECT_EQ(s.GetInt("Child Count Imageblank_sheet0"), 0);
+         }},
     });
 }
 

@@ -14,6 +14,7 @@
 #include "app/Scenes.h"
 #include "artwork/DrawingPanel.h"
 #include "canvas/PaintManager.h"
+#include "engine/io/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestScene_test.h"
@@ -202,6 +203,61 @@ TEST_F(StickerShapes, PanelAndStickersAtEveryWindowShape) {
         EXPECT_GT(NotPaper(placed, pictureAt, half), 0) << "the picture sticker";
         EXPECT_TRUE(SameRegion(placed, reopened, textAt, half)) << "the text sticker again";
         EXPECT_TRUE(SameRegion(placed, reopened, pictureAt, half)) << "the picture sticker again";
+    }
+}
+
+// A page full of pictures (100, piled in a corner): choosing one more shows
+// the note over the panel, and its pill holds its whole line at every window
+// shape, the letters ending well inside its right end.
+TEST(FullPageNote, HoldsItsLineInItsPillAtEveryWindowShape) {
+    constexpr scenario::Rgba kAccent{255, 204, 26, 255};
+    const WindowCase windows[] = {{1280, 800}, {1280, 720}, {1024, 768}, {800, 1280}};
+    for (const WindowCase& w : windows) {
+        SCOPED_TRACE(SizeText(w));
+        testsupport::TempDir data;
+        std::filesystem::create_directories(data / "data");
+        {
+            auto store = engine::SettingsStore::Open(data / "data" / engine::kSettingsFileName);
+            for (int i = 0; i < 100; ++i) {
+                const std::string name = i == 0 ? "Image" : "Image" + std::to_string(i);
+                store->SetString("Posisition" + name + "blank_sheet0", "-900,-560");
+                store->SetInt("Image Index" + name + "blank_sheet0", 0);
+            }
+            store->SetInt("Child Count Imageblank_sheet0", 100);
+            store->SetString("Sticker Unitsblank_sheet0", "Picture");
+        }
+        const auto shot =
+            scenario::ScreenshotDir() / ("stickers_full_note_" + SizeText(w) + ".png");
+        const auto run = RunAt(w, data / "data",
+                               "wait 3\ntap @menu.drawing\nwait 3\ntap @menu.slot.0\nwait 90\n"
+                               "tap @paint.drawer\nwait 30\ntap @drawer.stickers\nwait 30\n"
+                               "tap @stickers.picture.0\nwait 5\nscreenshot " +
+                                   shot.string() + "\nquit\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const engine::RgbaImage image = scenario::ReadScreenshot(shot);
+        ASSERT_EQ(image.width, w.width);
+        // The pill: the rows with a long run of its colour, above and below its line.
+        int top = -1, bottom = -1, left = 0, right = 0;
+        for (int y = 0; y < image.height; ++y) {
+            int run = 0;
+            for (int x = 0; x < image.width; ++x) {
+                run = scenario::PixelAt(image, x, y) == kAccent ? run + 1 : 0;
+                if (run < 200) continue;
+                if (top < 0) top = y;
+                bottom = y;
+                if (run > right - left) left = x - run + 1, right = x;
+            }
+        }
+        ASSERT_GE(top, 0) << "no note";
+        ASSERT_GT(bottom - top, 30);
+        int lastLetter = -1;  // the rightmost dark pixel in the pill's rows
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x < std::min(image.width, right + 60); ++x) {
+                const scenario::Rgba p = scenario::PixelAt(image, x, y);
+                if (p[0] + p[1] + p[2] < 240) lastLetter = std::max(lastLetter, x);
+            }
+        EXPECT_GT(lastLetter, left + (right - left) / 2) << "the line is there";
+        EXPECT_LE(lastLetter, right - 8) << "the line ends inside its pill";
     }
 }
 

@@ -115,4 +115,65 @@ TEST(Stickers, PlacedStickersComeBackAfterARestart) {
     EXPECT_EQ(reopened.pixels[bird + 2], 255);
 }
 
+// A slot as a build before the panel's limit of 100 stored it: 103 texts and
+// 103 pictures. Opened, all come back; a picture chosen in the panel is
+// refused (the page is full), and back on the menu every sticker is stored
+// again with its own values and the counts stay at 103.
+TEST(Stickers, APageStoredWith103StickersComesBackWhole) {
+    constexpr int kStored = 103;
+    const std::string key = "blank_sheet0";
+    const auto name = [](const char* word, int i) {
+        return i == 0 ? std::string(word) : word + std::to_string(i);
+    };
+    const auto position = [](int i) {
+        return std::to_string(-900 + 17 * i) + "," + std::to_string(-500 + 9 * i);
+    };
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir / "data");
+    {
+        auto store = engine::SettingsStore::Open(dir / "data" / engine::kSettingsFileName);
+        for (int i = 0; i < kStored; ++i) {
+            const std::string text = name("Text", i), picture = name("Image", i);
+            store->SetString("Posisition" + text + key, position(i));
+            store->SetString("Color" + text + key, "0.25,0.5,0.75");
+            store->SetFloat("Rotation" + text + key, float(i * 11 % 360));
+            store->SetString("Text" + text + key, "Sticker " + std::to_string(i));
+            store->SetInt("SizeText" + text + key, 30 + i);
+            store->SetInt("Font Index" + text + key, i % 4);
+            store->SetString("Posisition" + picture + key, position(kStored - i));
+            store->SetFloat("Rotation" + picture + key, float(i * 13 % 360));
+            store->SetInt("Image Index" + picture + key, i % 27);
+        }
+        store->SetInt("Child Count Text" + key, kStored);
+        store->SetInt("Child Count Image" + key, kStored);
+        store->SetString("Sticker Units" + key, "Picture");
+        ASSERT_TRUE(store->Save());
+    }
+    const std::filesystem::path fullShot = Shots() / "stickers_103_full.png";
+    const auto run = RunApp(dir / "data", std::string(kOpenSlot) + kOpenPanel +
+                                              "tap @stickers.picture.0\nwait 2\nscreenshot " +
+                                              fullShot.string() + "\n" + kClosePanel +
+                                              "tap @paint.back\nwait 30\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("Stored sticker count"), std::string::npos) << run.err;
+
+    auto store = engine::SettingsStore::Open(dir / "data" / engine::kSettingsFileName);
+    EXPECT_EQ(store->GetInt("Child Count Text" + key), kStored);
+    EXPECT_EQ(store->GetInt("Child Count Image" + key), kStored);
+    for (int i = 0; i < kStored; ++i) {
+        SCOPED_TRACE(i);
+        const std::string text = name("Text", i), picture = name("Image", i);
+        EXPECT_EQ(store->GetString("Posisition" + text + key), position(i));
+        EXPECT_EQ(store->GetString("Color" + text + key), "0.25,0.5,0.75");
+        EXPECT_EQ(store->GetFloat("Rotation" + text + key), float(i * 11 % 360));
+        EXPECT_EQ(store->GetString("Text" + text + key), "Sticker " + std::to_string(i));
+        EXPECT_EQ(store->GetInt("SizeText" + text + key), 30 + i);
+        EXPECT_EQ(store->GetInt("Font Index" + text + key), i % 4);
+        EXPECT_EQ(store->GetString("Posisition" + picture + key), position(kStored - i));
+        EXPECT_EQ(store->GetFloat("Rotation" + picture + key), float(i * 13 % 360));
+        EXPECT_EQ(store->GetInt("Image Index" + picture + key), i % 27);
+    }
+    EXPECT_FALSE(store->HasKey("Posisition" + name("Image", kStored) + key)) << "no 104th";
+}
+
 }  // namespace

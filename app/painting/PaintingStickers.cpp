@@ -19,9 +19,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/ControlId.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Overlay.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -247,7 +250,8 @@ void AddPictureRows(engine::Scene& scene, StickerPanel& panel, const StickerLaye
 }
 
 // Over the panel's top edge while a kind is full: the kind's picture under a
-// lock, and a short line.
+// lock, and a short line. The pill grows with its line, whatever the font
+// makes of it at the screen's scale.
 void AddFullNote(StickerPanel& panel) {
     const engine::Theme& theme = engine::Theme::Current();
     SceneObject& note =
@@ -255,11 +259,20 @@ void AddFullNote(StickerPanel& panel) {
                          engine::Placement{{0.5f, 1}, {0.5f, 0}, {0, 8}, {520, 72}});
     note.SetActive(false);
     AddCard(note, theme.accent).raycastTarget = false;
-    engine::UiIcon(engine::UiObject("Full Picture", note, TopLeft(12, 4, 64, 64)),
+    auto& row = note.AddComponent<engine::HorizontalLayoutGroup>();
+    row.padding = {96, 28, 4, 4};
+    row.childControlWidth = row.childControlHeight = true;
+    row.childForceExpandWidth = false;
+    note.AddComponent<engine::ContentSizeFitter>().horizontalFit = engine::FitMode::PreferredSize;
+    const auto beside = [](SceneObject& icon) {
+        icon.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+        return &icon;
+    };
+    engine::UiIcon(*beside(engine::UiObject("Full Picture", note, TopLeft(12, 4, 64, 64))),
                    engine::icon::Picture, 44, theme.text)
         .raycastTarget = false;
-    engine::UiIcon(engine::UiObject("Full Lock", note, TopLeft(52, 30, 36, 36)), engine::icon::Lock,
-                   26, theme.text)
+    engine::UiIcon(*beside(engine::UiObject("Full Lock", note, TopLeft(52, 30, 36, 36))),
+                   engine::icon::Lock, 26, theme.text)
         .raycastTarget = false;
     Caption(note, "This page is full of stickers", TopLeft(96, 4, 412, 64)).raycastTarget = false;
     panel.fullNote = &note;

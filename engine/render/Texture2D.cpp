@@ -71,16 +71,23 @@ std::string TooLarge(const std::string& name, int width, int height) {
            " pixels a side; it is left empty";
 }
 
+// Whether a texture may have this size; logs why not.
+bool SizeAllowed(const std::string& name, int width, int height) {
+    if (!ValidSize(width, height)) {
+        Log::Error("Texture '" + name + "': invalid size " + SizeText(width, height));
+        return false;
+    }
+    if (!WithinLimit(width, height)) {
+        Log::Warning(TooLarge(name, width, height));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, std::string name) : name_(std::move(name)) {
-    if (!ValidSize(width, height)) {
-        Log::Error("Texture '" + name_ + "': invalid size " + SizeText(width, height));
-        width = height = 0;
-    } else if (!WithinLimit(width, height)) {
-        Log::Warning(TooLarge(name_, width, height));
-        width = height = 0;
-    }
+    if (!SizeAllowed(name_, width, height)) width = height = 0;
     width_ = width;
     height_ = height;
     bytes_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
@@ -147,6 +154,12 @@ void Texture2D::KeepPixelsOnlyOnHost(PixelSource reload) {
     contentDirty_ = true;
 }
 
+void Texture2D::HandPixelsToHost(PixelSource reload) {
+    reload_ = std::move(reload);
+    readable_ = false;
+    contentDirty_ = true;
+}
+
 std::vector<uint8_t> Texture2D::CopyOfPixels() const {
     const std::size_t size = static_cast<std::size_t>(width_) * height_ * 4;
     std::vector<uint8_t> pixels = bytes_.size() == size ? bytes_
@@ -204,18 +217,27 @@ void Texture2D::LoadRawTextureData(const uint8_t* data, std::size_t size) {
 }
 
 void Texture2D::Reinitialize(int width, int height) {
-    if (!ValidSize(width, height)) {
-        Log::Error("Texture '" + name_ + "': invalid size " + SizeText(width, height));
-        return;
-    }
-    if (!WithinLimit(width, height)) {
-        Log::Warning(TooLarge(name_, width, height));
+    if (!SizeAllowed(name_, width, height)) return;
+    width_ = width;
+    height_ = height;
+    reload_ = {};
+    bytes_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+    layoutDirty_ = true;
+    contentDirty_ = true;
+}
+
+void Texture2D::Adopt(int width, int height, std::vector<uint8_t> bytes) {
+    if (!SizeAllowed(name_, width, height)) return;
+    if (bytes.size() != static_cast<std::size_t>(width) * height * 4) {
+        Log::Error("Adopt: texture '" + name_ + "' of " + SizeText(width, height) + " needs " +
+                   std::to_string(static_cast<std::size_t>(width) * height * 4) + " bytes, got " +
+                   std::to_string(bytes.size()));
         return;
     }
     width_ = width;
     height_ = height;
     reload_ = {};
-    bytes_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+    bytes_ = std::move(bytes);
     layoutDirty_ = true;
     contentDirty_ = true;
 }

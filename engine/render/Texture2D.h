@@ -99,6 +99,10 @@ public:
     // it takes the bytes back for good.
     using PixelSource = std::function<std::vector<uint8_t>()>;
     void KeepPixelsOnlyOnHost(PixelSource reload);
+    // The same for pixels just made (drawn text): the bytes the texture holds
+    // go to the host at the next draw and are dropped then, so they are made
+    // once; `reload` gives them only when the host needs them again.
+    void HandPixelsToHost(PixelSource reload);
     // A copy of the pixels for a one-off CPU use, also of a host-only
     // texture (its source is read once more, and nothing is kept): width *
     // height * 4 bytes, or empty when there are none.
@@ -108,6 +112,12 @@ public:
     // Negative sizes log an error, sizes past kMaxTextureSide a warning, and
     // neither changes anything.
     void Reinitialize(int width, int height);
+
+    // New size and these pixels (width * height * 4 bytes, row 0 at the
+    // bottom), taken as they are, without a copy: for a picture decoded
+    // elsewhere. Sizes as for Reinitialize; a wrong byte count logs an error;
+    // both change nothing.
+    void Adopt(int width, int height, std::vector<uint8_t> bytes);
 
     // For the renderer and tests: whether the next draw uploads.
     bool NeedsUpload() const { return contentDirty_; }

@@ -170,6 +170,27 @@ TEST(Texture2D, ReinitializeResizesToTransparentAndRefusesNegativeSizes) {
               (std::vector<std::string>{"Texture 'four': invalid size -1x4"}));
 }
 
+// A picture decoded elsewhere becomes the texture's own, at its size, with
+// no copy; bytes that do not fit the size change nothing.
+TEST(Texture2D, AdoptTakesPixelsOfANewSizeAndRefusesAWrongCount) {
+    LogCapture log;
+    TextureHandle t = Texture2D::Create(0, 0, "decoded");
+    std::vector<uint8_t> pixels = {1, 2, 3, 4, 5, 6, 7, 8};
+    const uint8_t* data = pixels.data();
+    t->Adopt(2, 1, std::move(pixels));
+    EXPECT_EQ(t->Width(), 2);
+    EXPECT_EQ(t->GetPixel32(1, 0), (Color32{5, 6, 7, 8}));
+    EXPECT_EQ(t->RawData().data(), data) << "taken, not copied";
+    EXPECT_TRUE(t->NeedsUpload());
+    t->Adopt(1, 1, std::vector<uint8_t>(5, 9));
+    t->Adopt(kMaxTextureSide + 1, 1, {});
+    EXPECT_EQ(t->Width(), 2);
+    EXPECT_EQ(t->GetPixel32(0, 0), (Color32{1, 2, 3, 4}));
+    EXPECT_EQ(log.Messages(LogLevel::Error),
+              (std::vector<std::string>{"Adopt: texture 'decoded' of 1x1 needs 4 bytes, got 5"}));
+    EXPECT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
+}
+
 std::vector<uint8_t> Row(std::initializer_list<uint8_t> reds) {
     std::vector<uint8_t> bytes;
     for (uint8_t r : reds) bytes.insert(bytes.end(), {r, 0, 0, 255});

@@ -105,6 +105,33 @@ TEST_F(TextureUploaderTest, AnUploaderThatGoesFirstFreesItsCopiesAndDetaches) {
     EXPECT_TRUE(host.textures.at(fresh).destroyed);
 }
 
+// Pixels just made go to the host as they are (nothing made twice) and are
+// dropped there; a later host copy takes them from the source.
+TEST_F(TextureUploaderTest, HandedPixelsAreUploadedOnceAndDropped) {
+    const std::vector<uint8_t> picture{9, 8, 7, 6};
+    int reloads = 0;
+    TextureHandle t = Texture2D::Create(1, 1, "label piece");
+    t->LoadRawTextureData(picture);
+    t->HandPixelsToHost([&] {
+        ++reloads;
+        return picture;
+    });
+    EXPECT_EQ(t->RawData().size(), 4u) << "kept until the host has them";
+    EXPECT_FALSE(t->IsReadable());
+    {
+        TextureUploader uploader(host);
+        const TextureId id = uploader.Prepare(*t);
+        EXPECT_EQ(host.textures.at(id).bytes, picture);
+        EXPECT_EQ(reloads, 0);
+        EXPECT_TRUE(t->RawData().empty());
+        EXPECT_EQ(t->CopyOfPixels(), picture);
+        EXPECT_EQ(reloads, 1);
+    }
+    TextureUploader again(host);
+    EXPECT_EQ(host.textures.at(again.Prepare(*t)).bytes, picture);
+    EXPECT_EQ(reloads, 2);
+}
+
 // A draw-only picture: no bytes of its own before or after the upload, the
 // same bytes on the host after every (re)upload, and writing takes them back.
 TEST_F(TextureUploaderTest, AHostOnlyTextureHoldsNoBytesAndReloadsForEveryUpload) {

@@ -49,16 +49,11 @@ int Pixels(float units, float pixelsPerUnit) {
     return int(std::lround(units * pixelsPerUnit));
 }
 
-constexpr size_t kHostOnlyTextBytes = size_t(256) << 10;
-
-// A bitmap's bytes in a texture's order (row 0 at the bottom).
-std::vector<uint8_t> BottomRowFirst(const UiBitmap& bitmap) {
-    std::vector<uint8_t> out(bitmap.rgba.size());
-    const size_t row = size_t(bitmap.width) * 4;
-    for (int y = 0; y < bitmap.height; ++y)
-        std::copy_n(&bitmap.rgba[size_t(y) * row], row, &out[size_t(bitmap.height - 1 - y) * row]);
-    return out;
-}
+// From this size a label's bitmap is kept as its pieces with ink, on the
+// host alone: a screen of large labels (a page of stickers) holds their
+// letters once, never the air around them; small ones keep one texture and
+// its bytes, and are drawn once.
+constexpr size_t kPiecesTextBytes = size_t(256) << 10;
 
 // Labels larger than the window draw only what the window can show, rounded
 // out to steps, so that moving one redraws it now and then only.
@@ -164,45 +159,77 @@ void Text::Populate(UiMeshBuilder& mesh, const Rect& rect, float pixelsPerUnit) 
     if (!(key == cache_.rendered)) {
         const RenderedText rendered =
             rasterizer.Render(text, key.style, key.boxWidth, key.boxHeight, key.clip);
-        if (!cache_.texture) {
-            cache_.texture = Texture2D::Create(1, 1, "Text");
-            cache_.texture->SetWrap(WrapMode::Clamp);
-        }
-        LoadBitmap(*cache_.texture, rendered.bitmap);
-        // A large label's letters live on the host alone, drawn once more for
-        // the upload, so that a screen of them (a page of stickers) holds one
-        // copy, never two; small ones keep theirs and are drawn once.
-        if (rendered.bitmap.rgba.size() >= kHostOnlyTextBytes)
-            cache_.texture->KeepPixelsOnlyOnHost([text = text, style = key.style, w = key.boxWidth,
-                                                  h = key.boxHeight, clip = key.clip] {
-                return BottomRowFirst(Rasterizer().Render(text, style, w, h, clip).bitmap);
-            });
-        // Colour emoji: a second texture, drawn over the letters untinted.
-        const UiBitmap colours = rendered.bitmap.ColourPlane();
-        if (colours.Empty()) {
-            cache_.colourTexture = nullptr;
+        cache_.width = rendered.bitmap.width;
+        cache_.height = rendered.bitmap.height;
+        if (rendered.bitmap.rgba.size() >= kPiecesTextBytes) {
+            cache_.texture = cache_.colourTexture = nullptr;
+            CutIntoPieces(rendered.bitmap, key);
         } else {
-            if (!cache_.colourTexture) {
-                cache_.colourTexture = Texture2D::Create(1, 1, "Text colours");
-                cache_.colourTexture->SetWrap(WrapMode::Clamp);
+            cache_.pieces.clear();
+            if (!cache_.texture) {
+                cache_.texture = Texture2D::Create(1, 1, "Text");
+                cache_.texture->SetWrap(WrapMode::Clamp);
             }
-            LoadBitmap(*cache_.colourTexture, colours);
+            LoadBitmap(*cache_.texture, rendered.bitmap);
+            // Colour emoji: a second texture, drawn over the letters untinted.
+            const UiBitmap colours = rendered.bitmap.ColourPlane();
+            if (colours.Empty()) {
+                cache_.colourTexture = nullptr;
+            } else {
+                if (!cache_.colourTexture) {
+                    cache_.colourTexture = Texture2D::Create(1, 1, "Text colours");
+                    cache_.colourTexture->SetWrap(WrapMode::Clamp);
+                }
+                LoadBitmap(*cache_.colourTexture, colours);
+            }
         }
         cache_.offsetX = rendered.offsetX;
         cache_.offsetY = rendered.offsetY;
         cache_.rendered = std::move(key);
         ++cache_.renderCount;
     }
-    if (cache_.texture->Width() <= 0 || cache_.texture->Height() <= 0) return;
-    const float w = cache_.texture->Width() / pixelsPerUnit,
-                h = cache_.texture->Height() / pixelsPerUnit;
-    const float left = rect.x + cache_.offsetX / pixelsPerUnit;
-    const float top = rect.y + rect.height - cache_.offsetY / pixelsPerUnit;
+    if (cache_.width <= 0 || cache_.height <= 0) return;
+    const float left = rect.x + float(cache_.offsetX) / pixelsPerUnit;
+    const float top = rect.y + rect.height - float(cache_.offsetY) / pixelsPerUnit;
+    RgbaColor untinted = DrawColor();
+    untinted.r = untinted.g = untinted.b = 255;
+    const float w = float(cache_.width) / pixelsPerUnit, h = float(cache_.height) / pixelsPerUnit;
+    if (!cache_.texture) {
+        for (const Piece& piece : cache_.pieces) {
+            const float x = left + float(piece.at.x) / pixelsPerUnit;
+            const float y = top - float(piece.at.y + piece.at.height) / pixelsPerUnit;
+            mesh.AddQuadPart(piece.texture.get(), {left, top - h, w, h},
+                             {x, y, float(piece.at.width) / pixelsPerUnit,
+                              float(piece.at.height) / pixelsPerUnit},
+                             piece.colour ? untinted : DrawColor());
+        }
+        return;
+    }
     mesh.AddQuad(cache_.texture.get(), {left, top - h, w, h}, {0, 0, 1, 1}, DrawColor());
-    if (cache_.colourTexture) {
-        RgbaColor untinted = DrawColor();
-        untinted.r = untinted.g = untinted.b = 255;
+    if (cache_.colourTexture)
         mesh.AddQuad(cache_.colourTexture.get(), {left, top - h, w, h}, {0, 0, 1, 1}, untinted);
+}
+
+// The letters first, then the emoji over them; each piece drawn once more
+// only should the host lose it.
+void Text::CutIntoPieces(const UiBitmap& bitmap, const Key& key) {
+    cache_.pieces.clear();
+    for (const bool colour : {false, true}) {
+        const std::vector<uint8_t>& plane = colour ? bitmap.colour : bitmap.rgba;
+        for (const TextPiece& at : InkPieces(plane, bitmap.width, bitmap.height)) {
+            auto again = [text = text, style = key.style, w = key.boxWidth, h = key.boxHeight,
+                          clip = key.clip, at, colour] {
+                const UiBitmap drawn = Rasterizer().Render(text, style, w, h, clip).bitmap;
+                const std::vector<uint8_t>& pixels = colour ? drawn.colour : drawn.rgba;
+                if (pixels.empty() || at.x + at.width > drawn.width ||
+                    at.y + at.height > drawn.height)
+                    return std::vector<uint8_t>{};
+                return PieceBytes(pixels, drawn.width, at);
+            };
+            cache_.pieces.push_back({SharedPieceTexture(PieceBytes(plane, bitmap.width, at),
+                                                        at.width, at.height, std::move(again)),
+                                     at, colour});
+        }
     }
 }
 

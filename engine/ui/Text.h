@@ -6,6 +6,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextPieces.h"
 #include "engine/ui/Theme.h"
 
 namespace engine {
@@ -25,7 +26,9 @@ enum class TextAnchor {
 // A text label. The string is drawn by TextRasterizer::Current() into a
 // texture of white coverage at the window's pixel size; it is drawn again only
 // when the text, font, size, alignment or box in pixels change. The colour
-// tints the vertices, so recolouring costs nothing.
+// tints the vertices, so recolouring costs nothing. A large label keeps only
+// the pieces of its bitmap with ink (TextPieces.h), on the host, shared with
+// every label that has the same pixels.
 class Text final : public ComponentOf<Text, Graphic> {
 public:
     Text();
@@ -63,12 +66,21 @@ private:
         bool operator==(const Key&) const = default;
     };
     TextStyle StyleAt(int pixelSize) const;
+    void CutIntoPieces(const UiBitmap& bitmap, const Key& key);
 
     // What was drawn and measured; a copied label starts without it, so that
     // copies never share a texture.
+    // One piece of a large label's bitmap and the texture that holds it.
+    struct Piece {
+        TextureHandle texture;
+        TextPiece at;
+        bool colour = false;  // of the colour plane: drawn untinted
+    };
     struct Cache {
         TextureHandle texture;
         TextureHandle colourTexture;  // colour emoji, when the text has any
+        std::vector<Piece> pieces;    // a large label's, in place of the two
+        int width = 0, height = 0;    // of the bitmap
         Key rendered;
         int offsetX = 0, offsetY = 0;
         int renderCount = 0;

@@ -34,6 +34,11 @@ public:
     // Corners of `rect` (own space, y up) with uv from `uv` (texture space,
     // v up: uv.y is the bottom edge).
     void AddQuad(Texture2D* texture, const Rect& rect, const Rect& uv, RgbaColor color);
+    // The part `part` (own space, inside `rect`) of a picture drawn over
+    // `rect`, with the whole of `texture`: its corners lie where the whole
+    // picture's rounded corners put them, so the parts of one picture line
+    // up with it as it would be drawn whole (exactly, when it is upright).
+    void AddQuadPart(Texture2D* texture, const Rect& rect, const Rect& part, RgbaColor color);
     // A grid of (xs.size() x ys.size()) points, every cell a quad.
     void AddGrid(Texture2D* texture, const float* xs, const float* us, int columns, const float* ys,
                  const float* vs, int rows, RgbaColor color);
