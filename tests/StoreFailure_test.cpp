@@ -351,9 +351,8 @@ TEST(StoreFailure, TheBannerCoversNoControlAtAnyWindowShape) {
                             [&](const scenario::ControlRect& c) { return c.id == screen.nearest; }))
                 << screen.nearest << " is listed";
             for (const scenario::ControlRect& control : controls) {
-                if (control.id != banner->id) {
-                    EXPECT_FALSE(scenario::Overlap(*banner, control)) << control.id;
-                }
+                if (control.id == banner->id) continue;
+                EXPECT_FALSE(scenario::Overlap(*banner, control)) << control.id;
             }
         }
     }
