@@ -104,10 +104,8 @@ TEST(Stickers, PlacedStickersComeBackAfterARestart) {
     const engine::RgbaImage reopened = scenario::ReadScreenshot(reopenedShot);
     ASSERT_EQ(placed.width, 1280);
     ASSERT_EQ(reopened.width, 1280);
-    // The texts and the apple are where they were; the cloud comes back at
-    // the sticker's own size (sizes are not stored), so its part is left out.
-    EXPECT_TRUE(SameRows(placed, reopened, 120, 430, 0, 1280));
-    EXPECT_TRUE(SameRows(placed, reopened, 430, 700, 0, 500));
+    // The texts, the apple and the smaller, turned cloud are where they were.
+    EXPECT_TRUE(SameRows(placed, reopened, 120, 700, 0, 1280));
     // The bird is gone: paper where it was let go.
     const size_t bird = (size_t(560) * 1280 + 1000) * 4;
     EXPECT_EQ(reopened.pixels[bird], 255);
