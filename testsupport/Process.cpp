@@ -4,12 +4,15 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "testsupport/TempDir.h"
 
@@ -36,6 +39,15 @@ std::vector<std::string> MergedEnvironment(
     for (const auto& [name, value] : changes)
         if (value) out.push_back(name + "=" + *value);
     return out;
+}
+
+// VmHWM of a running process in KiB; 0 once it has ended.
+long HighWaterKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
 }
 
 }  // namespace
@@ -70,11 +82,19 @@ ProcessResult RunProcess(const std::vector<std::string>& args,
         result.err = "could not start " + args[0];
         return result;
     }
+    // The child's rusage peak is no good here: spawning shares this process's
+    // memory until the exec, and Linux carries that high-water mark over it,
+    // so a child of a big test process would seem as big. Its own VmHWM,
+    // read while it runs, is what it used.
     int status = 0;
-    rusage usage{};
-    while (wait4(pid, &status, 0, &usage) < 0) {
+    std::chrono::microseconds pause{200};
+    while (true) {
+        const pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid || (ended < 0 && errno != EINTR)) break;
+        result.peakKiB = std::max(result.peakKiB, HighWaterKiB(pid));
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::microseconds(2000));
     }
-    result.peakKiB = usage.ru_maxrss;
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
     result.out = ReadAll(outFile);
