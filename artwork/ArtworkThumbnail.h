@@ -32,10 +32,13 @@ enum class ThumbnailKind { Artwork, Stickers };
 std::optional<engine::RgbaImage> DecodeThumbnail(std::string_view text, int width, int height,
                                                  ThumbnailKind kind = ThumbnailKind::Artwork);
 
-// Thumbnails of each kind decoding at the same time, at most. The stickers'
-// pictures have lanes of their own: small by their limits, they never wait
-// behind the pages' artwork.
-inline constexpr int kThumbnailDecodesAtOnce = 3;
+// Thumbnails of each kind decoding at the same time, at most. Memory is held
+// elsewhere (rows stream into the sums; a whole interlaced picture waits for
+// the PNG reader's budget), so this bounds busy threads: six open a full
+// gallery in about 65 ms where three took 101. The stickers' pictures have
+// lanes of their own: small by their limits, they never wait behind the
+// pages' artwork.
+inline constexpr int kThumbnailDecodesAtOnce = 6;
 
 // DecodeThumbnail on a worker thread, so that a gallery's thumbnails decode
 // side by side while the menu keeps drawing. Dropping one mid-decode does not
