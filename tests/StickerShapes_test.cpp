@@ -8,59 +8,24 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "app/Scenes.h"
-#include "artwork/DrawingPanel.h"
-#include "canvas/PaintManager.h"
 #include "engine/io/SettingsStore.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTestScene_test.h"
 #include "stickers/EditText.h"
 #include "stickers/TextManager.h"
-#include "tests/Screenshots.h"
-#include "testsupport/Process.h"
-#include "testsupport/TempDir.h"
+#include "tests/StickerScreen.h"
 
 namespace {
 
-struct WindowCase {
-    int width, height;
-};
-
-std::string SizeText(const WindowCase& w) {
-    return std::to_string(w.width) + "x" + std::to_string(w.height);
-}
-
-// A point in script coordinates: window pixels from the top left.
-struct Point {
-    int x, y;
-    std::string Text() const { return std::to_string(x) + " " + std::to_string(y); }
-};
+using scenario::Point;
+using scenario::RunAt;
+using scenario::SizeText;
+using scenario::WindowCase;
 
 constexpr float kSlack = 0.5f;
 
-class StickerShapes : public engine::testing::UiTestScene {
+class StickerShapes : public scenario::StickerScreen {
 protected:
-    ~StickerShapes() override { gravlin_Tintwell::PaintManager::tintwell = nullptr; }
-
-    static engine::SceneObject* Search(engine::SceneObject& root, const std::string& name) {
-        if (root.name() == name) return &root;
-        for (const auto& child : root.children())
-            if (engine::SceneObject* found = Search(*child, name)) return found;
-        return nullptr;
-    }
-    static engine::SceneObject& Find(const std::string& name, const char* root = "Controls") {
-        engine::SceneObject* object = Search(*engine::Engine::Find(root), name);
-        EXPECT_NE(object, nullptr) << name;
-        return *object;
-    }
-    void Click(engine::SceneObject& object, int frames) {
-        object.GetComponent<engine::Button>()->onClick.Invoke();
-        for (int i = 0; i < frames; ++i) Frame();
-    }
     void ExpectInside(const engine::Rect& r, const std::string& what) const {
         EXPECT_GE(r.x, -kSlack) << what;
         EXPECT_GE(r.y, -kSlack) << what;
@@ -75,22 +40,8 @@ protected:
     // Opens the menu and the painting screen at the size and checks the panel
     // and a selected sticker's handles.
     void LayOut(const WindowCase& w) {
-        window_ = w;
-        engine.SetWindowSize(w.width, w.height);
-        engine.scenes().LoadScene(app::kMenuScene);
-        Frame();
-        Frame();
-        Click(Find("Drawing", "Menu Canvas"), 3);
-        auto* slots = engine::Engine::FindObjectOfType<DrawingPanel>();
-        for (int i = 0; i < 300 && slots && slots->thumbnailParent &&
-                        slots->thumbnailParent->childCount() == 0;
-             ++i)
-            Frame();
-        EXPECT_TRUE(slots && slots->thumbnailParent && slots->thumbnailParent->childCount() > 0);
-
-        engine.scenes().LoadScene(app::kPaintingScene);
-        Frame();
-        Frame();
+        OpenMenu(w);
+        OpenPainting();
         Click(Find("Drawer Handle"), 40);
         Click(Find("Stickers"), 20);  // the drawer slides away
         engine::SceneObject& panel = Find("Sticker Panel");
@@ -132,18 +83,7 @@ protected:
         }
         Frame();
     }
-
-    WindowCase window_{kWidth, kHeight};
 };
-
-testsupport::ProcessResult RunAt(const WindowCase& w, const std::filesystem::path& data,
-                                 const std::string& script) {
-    testsupport::TempDir dir;
-    std::ofstream(dir / "stickers.script") << script;
-    return testsupport::RunProcess({TINTWELL_APP_PATH, "--headless", "--size", SizeText(w),
-                                    "--data-dir", data.string(), "--script",
-                                    (dir / "stickers.script").string()});
-}
 
 bool SameRegion(const engine::RgbaImage& a, const engine::RgbaImage& b, Point centre, int half) {
     for (int y = std::max(0, centre.y - half); y < std::min(a.height, centre.y + half); ++y)
@@ -161,9 +101,7 @@ int NotPaper(const engine::RgbaImage& image, Point centre, int half) {
 }
 
 TEST_F(StickerShapes, PanelAndStickersAtEveryWindowShape) {
-    app::RegisterScenes(engine);
-    const WindowCase windows[] = {{1280, 800}, {1280, 720}, {1024, 768}, {800, 1280}};
-    for (const WindowCase& w : windows) {
+    for (const WindowCase& w : scenario::kStickerWindows) {
         SCOPED_TRACE(SizeText(w));
         LayOut(w);
         const std::string size = SizeText(w);
@@ -211,8 +149,7 @@ TEST_F(StickerShapes, PanelAndStickersAtEveryWindowShape) {
 // shape, the letters ending well inside its right end.
 TEST(FullPageNote, HoldsItsLineInItsPillAtEveryWindowShape) {
     constexpr scenario::Rgba kAccent{255, 204, 26, 255};
-    const WindowCase windows[] = {{1280, 800}, {1280, 720}, {1024, 768}, {800, 1280}};
-    for (const WindowCase& w : windows) {
+    for (const WindowCase& w : scenario::kStickerWindows) {
         SCOPED_TRACE(SizeText(w));
         testsupport::TempDir data;
         std::filesystem::create_directories(data / "data");
