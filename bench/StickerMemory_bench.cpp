@@ -14,6 +14,7 @@
 
 #include "engine/io/SettingsStore.h"
 #include "testsupport/Process.h"
+#include "testsupport/StoredStickers.h"
 #include "testsupport/TempDir.h"
 
 namespace {
@@ -31,22 +32,6 @@ std::string StickerText(int i, bool sentences) {
     return (line.substr(from) + line).substr(0, 40);
 }
 
-void StoreTextStickers(engine::SettingsStore& store, int count, bool sentences) {
-    const std::string key = "blank_sheet0";
-    for (int i = 0; i < count; ++i) {
-        const std::string name = i == 0 ? "Text" : "Text" + std::to_string(i);
-        store.SetString("Posisition" + name + key, std::to_string(-400 + (i % 10) * 80) + "," +
-                                                       std::to_string(-300 + (i / 10) * 60));
-        store.SetString("Color" + name + key, "0.2,0.4,0.8");
-        store.SetFloat("Rotation" + name + key, float(i * 7 % 360));
-        store.SetString("Text" + name + key, StickerText(i, sentences));
-        store.SetInt("SizeText" + name + key, 1000);
-        store.SetInt("Font Index" + name + key, i % 4);
-    }
-    store.SetInt("Child Count Text" + key, count);
-    store.SetString("Sticker Units" + key, "Picture");
-}
-
 // The peak of one headless run that opens the first slot and draws it, in
 // MiB; -1 when it failed.
 double SlotPeakMiB(int stickers, bool sentences) {
@@ -54,7 +39,8 @@ double SlotPeakMiB(int stickers, bool sentences) {
     std::filesystem::create_directories(dir / "data");
     {
         auto store = engine::SettingsStore::Open(dir / "data" / engine::kSettingsFileName);
-        StoreTextStickers(*store, stickers, sentences);
+        testsupport::StoreTextStickers(*store, stickers, 1000,
+                                       [&](int i) { return StickerText(i, sentences); });
         store->Save();
     }
     std::ofstream(dir / "slot.script")

@@ -12,6 +12,7 @@
 #include "engine/ui/Theme.h"
 #include "tests/HostileInput.h"
 #include "tests/Screenshots.h"
+#include "testsupport/StoredStickers.h"
 #include "testsupport/TempDir.h"
 
 namespace {
@@ -42,19 +43,8 @@ const char* const kOpenFirstSlot =
 const char* const kMenuOnly = "wait 600\nquit\n";
 
 void TextStickers(SettingsStore& store, int count, int size) {
-    const std::string key = "blank_sheet0";
-    for (int i = 0; i < count; ++i) {
-        const std::string name = i == 0 ? "Text" : "Text" + std::to_string(i);
-        store.SetString("Posisition" + name + key, std::to_string(-400 + (i % 10) * 80) + "," +
-                                                       std::to_string(-300 + (i / 10) * 60));
-        store.SetString("Color" + name + key, "0.2,0.4,0.8");
-        store.SetFloat("Rotation" + name + key, float(i * 7 % 360));
-        store.SetString("Text" + name + key, std::string(40, char('A' + i % 26)));
-        store.SetInt("SizeText" + name + key, size);
-        store.SetInt("Font Index" + name + key, i % 4);
-    }
-    store.SetInt("Child Count Text" + key, count);
-    store.SetString("Sticker Units" + key, "Picture");
+    testsupport::StoreTextStickers(store, count, size,
+                                   [](int i) { return std::string(40, char('A' + i % 26)); });
 }
 
 // Ads on, with a document address that refuses at once: the app works from
