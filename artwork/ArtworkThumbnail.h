@@ -43,7 +43,6 @@ inline constexpr int kThumbnailDecodesAtOnce = 6;
 // DecodeThumbnail on a worker thread, so that a gallery's thumbnails decode
 // side by side while the menu keeps drawing. Dropping one mid-decode does not
 // wait for the decode. A copy starts empty.
-
 class ThumbnailDecode {
 public:
     ThumbnailDecode() = default;

@@ -185,7 +185,7 @@ public:
     // Rounds down to a multiple of gridSize; unchanged while there is no grid.
     int SnapToGrid(int val) const;
 
-    static constexpr int kMaxFingers = 20;
+    static constexpr int kMaxFingers = FingerLocks::kFingers;  // every finger has its lock
     // Lock-area buffers held: one, and one more for each further area that
     // fingers paint in at once.
     int LockBuffers() const { return fingerLocks_.Buffers(*this); }

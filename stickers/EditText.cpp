@@ -27,7 +27,6 @@ engine::RgbaImage EditText::Appearance(float pixelsPerUnit) const {
     style.pixelSize = std::max(1, int(std::lround(float(text->fontSize) * pixelsPerUnit)));
     style.wrap = false;
     const engine::UiBitmap drawn = rasterizer->Render(text->text, style, 0, 0).bitmap;
-    const engine::UiBitmap colours = drawn.ColourPlane();
     engine::RgbaImage out{drawn.width, drawn.height,
                           std::vector<uint8_t>(size_t(drawn.width) * size_t(drawn.height) * 4, 0)};
     const engine::Color c = text->color;
@@ -40,13 +39,10 @@ engine::RgbaImage EditText::Appearance(float pixelsPerUnit) const {
             uint8_t* p = row + size_t(x) * 4;
             const uint8_t a = drawn.AlphaAt(x, y);
             p[0] = tint[0], p[1] = tint[1], p[2] = tint[2], p[3] = a;
-            if (colours.Empty()) continue;
+            if (drawn.colour.empty()) continue;
             // The emoji over the letters, in their own colours.
-            const uint8_t* e = colours.At(x, y);
-            const int below = p[3] * (255 - e[3]) / 255, total = e[3] + below;
-            if (total == 0) continue;
-            for (int i = 0; i < 3; ++i) p[i] = uint8_t((e[i] * e[3] + p[i] * below) / total);
-            p[3] = uint8_t(total);
+            const uint8_t* e = &drawn.colour[(size_t(y) * size_t(drawn.width) + size_t(x)) * 4];
+            engine::BlendOver(p, e, e[3]);
         }
     }
     return out;

@@ -125,10 +125,10 @@ void StickerPicture::Save() {
         engine::Prefs::DeleteKey(pictureKey);
         return;
     }
-    const engine::RgbaImage picture =
+    engine::RgbaImage picture =
         DrawStickers(page->texWidth, page->texHeight, kStickerPictureShrink);
-    auto texture = engine::Texture2D::Create(picture.width, picture.height, pictureKey);
-    texture->LoadRawTextureData(picture.pixels);
+    auto texture = engine::Texture2D::Create(0, 0, pictureKey);
+    texture->Adopt(picture.width, picture.height, std::move(picture.pixels));
     artwork::StoreImageText(pictureKey, std::move(texture));
 }
 

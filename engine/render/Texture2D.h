@@ -19,6 +19,10 @@ class TextureUploader;
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
 
+// The largest side a texture may have: what every renderer the app runs on
+// takes. A larger size is refused with a warning, never allocated.
+inline constexpr int kMaxTextureSide = 8192;
+
 // An RGBA32 image in main memory with a lazily created copy in the Host.
 //
 // Layout: width * height * 4 bytes, red, green, blue, alpha; row 0 is the BOTTOM
@@ -33,10 +37,6 @@ enum class WrapMode { Clamp, Repeat };
 // Host copy: the renderer creates it at the first draw and uploads the bytes.
 // After that, changes reach the screen only through Apply(), which costs exactly
 // one upload at the next draw however often it is called in between.
-// The largest side a texture may have: what every renderer the app runs on
-// takes. A larger size is refused with a warning, never allocated.
-inline constexpr int kMaxTextureSide = 8192;
-
 class Texture2D {
 public:
     Texture2D(int width, int height, std::string name = {});

@@ -68,14 +68,14 @@ private:
     TextStyle StyleAt(int pixelSize) const;
     void CutIntoPieces(const UiBitmap& bitmap, const Key& key);
 
-    // What was drawn and measured; a copied label starts without it, so that
-    // copies never share a texture.
     // One piece of a large label's bitmap and the texture that holds it.
     struct Piece {
         TextureHandle texture;
         TextPiece at;
         bool colour = false;  // of the colour plane: drawn untinted
     };
+    // What was drawn and measured; a copied label starts without it, so that
+    // copies never share a texture.
     struct Cache {
         TextureHandle texture;
         TextureHandle colourTexture;  // colour emoji, when the text has any

@@ -9,13 +9,14 @@ namespace engine {
 
 namespace {
 
-// Byte offset just past the longest prefix of word (at least one code point)
-// that fits maxWidth.
-size_t FittingPrefix(std::string_view word, int maxWidth, const FontFace& face) {
+// Byte offset just past the longest prefix of word that fits maxWidth; with
+// atLeastOne, one code point even when it does not fit.
+size_t FittingPrefix(std::string_view word, int maxWidth, const FontFace& face,
+                     bool atLeastOne = true) {
     size_t fits = 0;
     for (size_t i = 0; i < word.size();) {
         DecodeUtf8At(word, i);
-        if (fits > 0 && face.Measure(word.substr(0, i)) > maxWidth) break;
+        if ((fits > 0 || !atLeastOne) && face.Measure(word.substr(0, i)) > maxWidth) break;
         fits = i;
     }
     return fits;
@@ -68,13 +69,8 @@ void BreakParagraph(std::string_view paragraph, int maxWidth, const FontFace& fa
 std::string Ellipsised(std::string_view line, int maxWidth, const FontFace& face) {
     static constexpr std::string_view kEllipsis = "\u2026";
     const int room = maxWidth - face.Measure(kEllipsis);
-    size_t fits = 0;
-    for (size_t i = 0; i < line.size();) {
-        DecodeUtf8At(line, i);
-        if (face.Measure(line.substr(0, i)) > room) break;
-        fits = i;
-    }
-    return std::string(line.substr(0, fits)) + std::string(kEllipsis);
+    return std::string(line.substr(0, FittingPrefix(line, room, face, false))) +
+           std::string(kEllipsis);
 }
 
 float AlignFactor(HorizontalAlignment a) {

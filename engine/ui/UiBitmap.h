@@ -6,6 +6,15 @@
 
 namespace engine {
 
+// Straight-alpha "over": the colour in[0..2] at alpha a drawn over the RGBA
+// pixel p.
+inline void BlendOver(uint8_t* p, const uint8_t* in, uint8_t a) {
+    const int below = p[3] * (255 - a) / 255, total = a + below;
+    if (total == 0) return;
+    for (int i = 0; i < 3; ++i) p[i] = uint8_t((in[i] * a + p[i] * below) / total);
+    p[3] = uint8_t(total);
+}
+
 // An RGBA8 image made by the UI (text, rounded shapes), straight (not
 // premultiplied) alpha, row 0 at the TOP: the order Host::UploadTexture takes.
 // Text keeps two planes of the same size: `rgba`, white coverage that the
@@ -37,12 +46,8 @@ struct UiBitmap {
     void BlendColour(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
         if (x < 0 || y < 0 || x >= width || y >= height || a == 0) return;
         if (colour.empty()) colour.assign(rgba.size(), 0);
-        uint8_t* p = &colour[(size_t(y) * size_t(width) + size_t(x)) * 4];
-        const int below = p[3] * (255 - a) / 255, total = a + below;
-        if (total == 0) return;
         const uint8_t in[3] = {r, g, b};
-        for (int i = 0; i < 3; ++i) p[i] = uint8_t((in[i] * a + p[i] * below) / total);
-        p[3] = uint8_t(total);
+        BlendOver(&colour[(size_t(y) * size_t(width) + size_t(x)) * 4], in, a);
     }
     // The colour plane as a bitmap of its own (empty when nothing was drawn).
     UiBitmap ColourPlane() const {
