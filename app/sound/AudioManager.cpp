@@ -105,6 +105,7 @@ void AudioManager::StopAllMusic() {
 }
 
 void AudioManager::SetMuteMusic(bool value) {
+    ++settingsChanges;
     for (Music& track : sounds.music) {
         if (engine::AudioSource* source = track.source.get()) source->SetMute(value);
         engine::Prefs::SetBool(MuteMusicKey(), value);
@@ -112,11 +113,13 @@ void AudioManager::SetMuteMusic(bool value) {
 }
 
 void AudioManager::SetMuteSfx(bool value) {
+    ++settingsChanges;
     if (engine::AudioSource* source = sounds.sfx.source.get()) source->SetMute(value);
     engine::Prefs::SetBool(MuteSfxKey(), value);
 }
 
 void AudioManager::SetVolume(const std::string& parameter, float value) {
+    ++settingsChanges;
     const float volume = ClampVolume(value);
     if (mixer && !mixer->SetFloat(parameter, engine::LinearToDecibels(volume)))
         engine::Log::Warning("The audio mixer has no volume named '" + parameter + "'");

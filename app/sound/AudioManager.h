@@ -54,6 +54,9 @@ public:
     static constexpr float kMaxVolume = 1.0f;     // 0 dB
 
     static inline engine::Ref<AudioManager> instance;
+    // Counts the setters' changes to the stored mutes and volumes, so that
+    // what shows them reads the store again only after one.
+    static inline int settingsChanges = 0;
 
     // The mixer and its two groups, whose exposed volumes are named below.
     std::shared_ptr<engine::AudioMixer> mixer;

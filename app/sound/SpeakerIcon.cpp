@@ -17,6 +17,11 @@ bool SpeakerIcon::AllSilent() {
 
 void SpeakerIcon::OnUpdate() {
     if (!icon) return;
+    // The store is read again only when the manager or its settings changed.
+    const AudioManager* manager = AudioManager::instance.get();
+    if (manager == seenManager_ && AudioManager::settingsChanges == seenChanges_) return;
+    seenManager_ = manager;
+    seenChanges_ = AudioManager::settingsChanges;
     const int silent = AllSilent() ? 1 : 0;
     if (silent == shown_) return;
     shown_ = silent;

@@ -22,6 +22,8 @@ protected:
 
 private:
     int shown_ = -1;  // 1 silent, 0 not, -1 not shown yet
+    const void* seenManager_ = nullptr;
+    int seenChanges_ = -1;  // AudioManager::settingsChanges when last read
 };
 
 // The speaker of `button` (its font icon) follows the sound settings.
