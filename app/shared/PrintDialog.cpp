@@ -25,15 +25,22 @@ namespace {
 // The two buttons' middles lie this far either side of the card's middle.
 constexpr float kButtonShift = 200;
 
-std::filesystem::path PdfFile() {
+// Where PDFs go: the gallery's album; empty when there is no pictures folder.
+std::filesystem::path PdfFolder() {
     const artwork::ExportPlatform& platform = artwork::ExportPlatform::Current();
+    if (platform.picturesFolder.empty()) return {};
+    std::error_code error;
+    return std::filesystem::absolute(platform.picturesFolder, error) / artwork::kGalleryAlbum;
+}
+
+std::filesystem::path PdfFile() {
+    const std::filesystem::path folder = PdfFolder();
+    if (folder.empty()) return {};
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    if (platform.picturesFolder.empty()) return {};
-    std::error_code error;
-    return std::filesystem::absolute(platform.picturesFolder, error) / artwork::kGalleryAlbum /
-           artwork::GalleryFileName(platform.productName, local, ".pdf");
+    return folder /
+           artwork::GalleryFileName(artwork::ExportPlatform::Current().productName, local, ".pdf");
 }
 
 }  // namespace
@@ -142,10 +149,10 @@ void PrintDialog::ShowPrinter() {
     if (pdfLine) {
         pdfLine->gameObject().SetActive(Offers(Action::SavePdf));
         const printing::Paper paper = printing::PaperForLocale(printing::PaperLocale());
-        std::error_code error;
-        const std::filesystem::path folder = std::filesystem::absolute(
-            artwork::ExportPlatform::Current().picturesFolder / artwork::kGalleryAlbum, error);
-        pdfLine->text = "PDF: " + std::string(paper.name) + " paper, into " + folder.string();
+        const std::filesystem::path folder = PdfFolder();
+        pdfLine->text = "PDF: " + std::string(paper.name) + " paper, " +
+                        (folder.empty() ? std::string("but there is no pictures folder")
+                                        : "into " + folder.string());
     }
     if (!printerLine) return;
     printerLine->gameObject().SetActive(Offers(Action::Print));
