@@ -78,14 +78,21 @@ public:
 
 }  // namespace
 
-engine::TextureHandle ImageFromText(std::string_view text, std::string name) {
+std::optional<engine::RgbaImage> DecodeStoredPicture(std::string_view text) {
+    if (text.empty()) return std::nullopt;
     WholePicture picture;
     try {
-        if (!DecodeImageText(text, picture)) return nullptr;
+        if (!DecodeImageText(text, picture)) return std::nullopt;
     } catch (const std::bad_alloc&) {
-        return nullptr;
+        return std::nullopt;
     }
-    engine::RgbaImage& decoded = picture.image;
+    return std::move(picture.image);
+}
+
+engine::TextureHandle ImageFromText(std::string_view text, std::string name) {
+    std::optional<engine::RgbaImage> picture = DecodeStoredPicture(text);
+    if (!picture) return nullptr;
+    engine::RgbaImage& decoded = *picture;
     auto texture = engine::Texture2D::Create(decoded.width, decoded.height, std::move(name));
     texture->LoadRawTextureData(decoded.pixels);
     texture->Apply();

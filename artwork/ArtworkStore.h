@@ -27,6 +27,11 @@ bool DecodeImageText(std::string_view text, engine::PngRowSink& sink);
 bool DecodeImageText(std::string_view text, engine::PngRowSink& sink,
                      const engine::PngLimits& limits);
 
+// A stored image text (a page's artwork, its stickers' picture) whole, in the
+// canvas layout; nullopt when the text is empty, breaks the stored-image rule
+// (DecodeImageText) or does not fit in memory. Safe on any thread.
+std::optional<engine::RgbaImage> DecodeStoredPicture(std::string_view text);
+
 // The picture of a stored image text as a new texture named `name`, or nullptr
 // when DecodeImageText refuses it (nothing logged: the caller says what it was
 // reading).

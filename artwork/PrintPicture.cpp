@@ -43,31 +43,7 @@ void TakeInMarks(const std::vector<uint8_t>& paper, int width, int height, Box& 
     }
 }
 
-// Keeps the whole picture, upright rows turned to the canvas layout.
-struct WholePicture final : engine::PngRowSink {
-    engine::RgbaImage image;
-    bool Begin(int width, int height) override {
-        image = {width, height, std::vector<uint8_t>(size_t(width) * size_t(height) * 4)};
-        return true;
-    }
-    void Row(int y, const uint8_t* rgba) override {
-        const size_t row = size_t(image.width) * 4;
-        std::memcpy(&image.pixels[size_t(image.height - 1 - y) * row], rgba, row);
-    }
-    std::optional<engine::RowOrder> WholeImageOrder() const override {
-        return engine::RowOrder::BottomFirst;
-    }
-    void Whole(engine::RgbaImage whole) override { image = std::move(whole); }
-};
-
 }  // namespace
-
-std::optional<engine::RgbaImage> DecodeStoredPicture(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    WholePicture sink;
-    if (!DecodeImageText(text, sink)) return std::nullopt;
-    return std::move(sink.image);
-}
 
 engine::RgbaImage ComposePrintPicture(const PageLayers& layers) {
     const int width = std::max(layers.width, 0), height = std::max(layers.height, 0);

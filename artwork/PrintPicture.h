@@ -32,9 +32,4 @@ struct PageLayers {
 // empty.
 engine::RgbaImage ComposePrintPicture(const PageLayers& layers);
 
-// A stored image text (a page's artwork, its stickers' picture) whole, in the
-// canvas layout; nullopt when the text is empty or breaks the stored-image
-// rule (DecodeImageText). Safe on any thread.
-std::optional<engine::RgbaImage> DecodeStoredPicture(std::string_view text);
-
 }  // namespace artwork
