@@ -47,7 +47,7 @@ engine::TextureHandle PromotionPictures::Get(const StoredImage& entry) {
     auto& entries = Entries();
     if (auto it = entries.find(entry.key); it != entries.end())
         if (engine::TextureHandle picture = it->second.picture.lock()) return picture;
-    if (!engine::Prefs::HasKey(entry.key)) return nullptr;
+    if (!entry.IsStored()) return nullptr;
     auto picture = engine::Texture2D::Create(0, 0, entry.key);
     entries[entry.key] = Entry{picture, entry.limits, nullptr, false};
     return picture;
