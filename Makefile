@@ -79,7 +79,10 @@ levels: setup $(ASAN_DIR)/build.ninja
 
 # ---- the web build: the same app in a browser (see web/README.md) ----
 WEB_DIR    := $(BUILD)/web
-WEB_DEPS   ?= $(BUILD)/web-deps
+# The libraries are kept per user, keyed by the script that builds them, so
+# every checkout on the machine (and CI's fresh clones) builds them once.
+WEB_DEPS_KEY := $(shell sha256sum scripts/web/build-libs.sh | cut -c1-16)
+WEB_DEPS   ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/tintwell-paint/web-deps-$(WEB_DEPS_KEY)
 WEB_ST_DIR := $(WEB_DIR)/st
 WEB_MT_DIR := $(WEB_DIR)/mt
 WEB_SITE   := $(WEB_DIR)/site
