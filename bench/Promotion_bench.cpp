@@ -10,6 +10,7 @@
 
 #include "ads/AdsConfigKeys.h"
 #include "ads/CrossPromote.h"
+#include "bench/BenchScreen.h"
 #include "bench/BenchUtil.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Background.h"
@@ -17,7 +18,6 @@
 #include "engine/io/Png.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SettingsStore.h"
-#include "engine/render/FakeHost_test.h"
 #include "engine/ui/BoxTextRasterizer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -25,12 +25,6 @@
 #include "engine/ui/UiRenderer.h"
 
 namespace {
-
-class NullHost final : public engine::FakeHost {
-public:
-    void UploadTexture(engine::TextureId, const uint8_t*) override {}
-    void DrawTriangles(engine::TextureId, const engine::Vertex2D*, int, const int*, int) override {}
-};
 
 // A banner as an artist draws one: bands of colour, a gradient, some noise.
 std::string StoredPicture(int w, int h) {
@@ -69,7 +63,7 @@ void BM_PromotionPictureFrames(benchmark::State& state) {
     for (auto _ : state) {
         engine::Engine engine;
         engine.SetWindowSize(1280, 800);
-        NullHost host;
+        bench::NullHost host;
         engine::TextureUploader uploader(host);
         engine::UiRenderer renderer;
         engine::SceneObject& canvas = engine::Engine::CreateObject("Canvas");

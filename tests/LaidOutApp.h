@@ -27,10 +27,11 @@ namespace scenario {
 // A rectangle of the window in pixels from its top-left corner.
 struct WindowRect {
     double x = 0, y = 0, width = 0, height = 0;
-    bool Holds(double px, double py) const {
-        return px >= x && px < x + width && py >= y && py < y + height;
+    // Inside, or within `margin` pixels of it.
+    bool Holds(double px, double py, double margin = 0) const {
+        return px >= x - margin && px < x + width + margin && py >= y - margin &&
+               py < y + height + margin;
     }
-    Tap Centre() const { return {int(x + width / 2), int(y + height / 2)}; }
     bool Empty() const { return width <= 0 || height <= 0; }
 };
 
@@ -67,7 +68,6 @@ public:
         ADD_FAILURE() << "no object " << name << " under " << parent;
         return {};
     }
-    Tap Centre(const std::string& name) const { return Rect(name).Centre(); }
 
     // The whole sheet on the window, once the painting screen shows a page of
     // sheetWidth x sheetHeight, after `zoomIns` presses of zoom in from the
@@ -139,9 +139,7 @@ struct ScreensAt {
         if (x < 0 || y < 0 || x >= width || y >= height) return false;
         if (y < topBar.y + topBar.height + margin || y >= palette.y - margin) return false;
         for (const WindowRect& r : floating)
-            if (x >= r.x - margin && x < r.x + r.width + margin && y >= r.y - margin &&
-                y < r.y + r.height + margin)
-                return false;
+            if (r.Holds(x, y, margin)) return false;
         return true;
     }
 };

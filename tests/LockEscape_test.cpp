@@ -56,8 +56,7 @@ std::vector<EdgeStart> EdgeStarts(const PageAreas& page, const SheetOnWindow& ma
     // Clear of the picture cards, which open over the sheet with their tools.
     const auto offCards = [&](double x, double y) {
         for (const WindowRect& c : l.cards)
-            if (x >= c.x - 16 && x < c.x + c.width + 16 && y >= c.y - 16 && y < c.y + c.height + 16)
-                return false;
+            if (c.Holds(x, y, 16)) return false;
         return true;
     };
     const double perWindow = 1 / map.Scale();  // page pixels a window pixel
