@@ -12,6 +12,7 @@
 
 #include "artwork/StarPreview.h"
 #include "engine/io/SettingsStore.h"
+#include "tests/AdsRun.h"
 #include "tests/Screenshots.h"
 #include "testsupport/Process.h"
 #include "testsupport/TempDir.h"
@@ -162,14 +163,9 @@ TEST(AdsFlow, TheMenuKeepsClearOfItsBannerAtEveryWindowShape) {
 TEST(AdsFlow, TheFirstPageSkipsItsAdWithoutStartingThePauseWhichTheSecondPagesAdStarts) {
     testsupport::TempDir dir;
     const std::filesystem::path data = dir / "data";
-    std::filesystem::create_directories(data);
-    {
-        auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
-        store->SetInt("Consent Debug Geography", 2);  // no form first
-        store->SetFloat("Ads StandIn Latency", 0.1f);
-        store->SetInt(kStarPreviewDoneKey, 1);  // no rating prompt on the way back
-        store->Save();
-    }
+    // Outside the EEA (no form first), and no rating prompt on the way back.
+    scenario::SeedAdsStore(data, 0.1f, 2,
+                           [](engine::SettingsStore& s) { s.SetInt(kStarPreviewDoneKey, 1); });
     const auto shot = [](const std::string& name) {
         return (scenario::ScreenshotDir() / ("ads_pause_" + name + ".png")).string();
     };

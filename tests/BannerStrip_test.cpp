@@ -34,14 +34,10 @@ public:
         EXPECT_TRUE(server_.Listening());
         const std::filesystem::path data = dir_ / "data";
         std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        {
-            auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
+        scenario::SeedAdsStore(data, 0.6f, 0, [outcome](engine::SettingsStore& s) {
             for (const char* network : {"ADMOB", "APPLOVIN", "UNITY"})
-                store->SetString(std::string("Ads StandIn ") + network + " Banner", outcome);
-            store->SetFloat("Ads StandIn Latency", 0.6f);
-            store->Save();
-        }
+                s.SetString(std::string("Ads StandIn ") + network + " Banner", outcome);
+        });
         std::ofstream(dir_ / "strip.script") << script;
         return scenario::RunWithAds(data, dir_ / "strip.script", server_.Url("/ads.json"),
                                     certificates_.caFile);

@@ -12,6 +12,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/render/Color32.h"
 #include "engine/ui/Theme.h"
+#include "tests/AdsRun.h"
 #include "tests/AppScript.h"
 #include "testsupport/Process.h"
 #include "testsupport/TempDir.h"
@@ -32,13 +33,7 @@ Rgba Bytes(engine::Color color) {
 testsupport::ProcessResult RunMenu(const std::filesystem::path& data, int geography,
                                    const std::string& script,
                                    const std::vector<std::string>& extra = {}) {
-    std::filesystem::create_directories(data);
-    {
-        auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
-        store->SetInt("Consent Debug Geography", geography);
-        store->SetFloat("Ads StandIn Latency", 0.1f);
-        store->Save();
-    }
+    scenario::SeedAdsStore(data, 0.1f, geography);
     std::ofstream(data / "corner.script") << script;
     std::vector<std::string> args = {TINTWELL_APP_PATH, "--headless",
                                      "--data-dir",      data.string(),

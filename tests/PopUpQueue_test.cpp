@@ -63,12 +63,7 @@ TEST(PopUpQueue, TheRatingPromptFirstThenThePopUpAndTheXIsLater) {
         const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
         SCOPED_TRACE(size);
         const std::filesystem::path data = dir / ("data_" + size);
-        std::filesystem::create_directories(data);
-        {
-            auto store = engine::SettingsStore::Open(data / engine::kSettingsFileName);
-            store->SetFloat("Ads StandIn Latency", 0.1f);
-            store->Save();
-        }
+        scenario::SeedAdsStore(data, 0.1f);
         const auto shot = [&](const char* name) {
             return (scenario::ScreenshotDir() /
                     ("queue_" + std::string(name) + "_" + size + ".png"))

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/SettingsStore.h"
+#include "tests/AdsRun.h"
 #include "tests/AppScript.h"
 #include "tests/OpenedOutside.h"
 #include "testsupport/HttpsTestServer.h"
@@ -137,14 +138,10 @@ TEST(WaysOut, EachPromotionAsksTheGateAndOpensItsLinkAfterTheHold) {
         SCOPED_TRACE(c.name);
         OpenedOutside opened;
         AppRun run;
-        std::filesystem::create_directories(run.data());
-        {
-            auto store = engine::SettingsStore::Open(run.data() / engine::kSettingsFileName);
+        scenario::SeedAdsStore(run.data(), 0.1f, 0, [](engine::SettingsStore& s) {
             for (const char* network : {"ADMOB", "APPLOVIN", "UNITY"})
-                store->SetString(std::string("Ads StandIn ") + network + " Interstitial", "nofill");
-            store->SetFloat("Ads StandIn Latency", 0.1f);
-            store->Save();
-        }
+                s.SetString(std::string("Ads StandIn ") + network + " Interstitial", "nofill");
+        });
         auto environment = opened.Environment();
         environment["TINTWELL_ADS_DOCUMENT_URL"] = server.Url("/ads.json");
         environment["TINTWELL_ADS_CA_FILE"] = certificates.caFile.string();
