@@ -5,10 +5,10 @@
 
 #include "ads/AdNetwork.h"
 #include "ads/AdapterReports.h"
-#include "ads/MainThreadGuard.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "standins/adnetworks/AdmobStandIn.h"
+#include "standins/adnetworks/MainThreadGuard.h"
 
 namespace PlenkoGames::Admob {
 

@@ -5,9 +5,9 @@
 
 #include "ads/AdNetwork.h"
 #include "ads/AdapterReports.h"
-#include "ads/MainThreadGuard.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "standins/adnetworks/MainThreadGuard.h"
 #include "standins/adnetworks/UnityAdsStandIn.h"
 
 namespace PlenkoGames::UnityAds {
